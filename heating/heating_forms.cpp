@@ -1,0 +1,5 @@
+#include "heating/heating_forms.h"
+
+namespace kelvaro {
+void addHeatingForms(FormCatalog&) {}
+}  // namespace kelvaro

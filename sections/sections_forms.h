@@ -1,0 +1,7 @@
+#pragma once
+#include "shell/form_catalog.h"
+
+namespace kelvaro {
+// The forms of this folder, by form name.
+void addSectionsForms(FormCatalog& catalog);
+}  // namespace kelvaro

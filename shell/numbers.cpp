@@ -1,0 +1,252 @@
+#include "shell/numbers.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace kelvaro {
+namespace {
+
+// A C locale of our own, so "." is the decimal point whatever the user's
+// settings (Qt sets the process locale from the environment).
+locale_t cLocale() {
+  static locale_t loc = newlocale(LC_ALL_MASK, "C", nullptr);
+  return loc;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A well-formed decimal number split into its parts.
+struct Decimal {
+  bool negative = false;
+  std::string digits;      // significant digits, no leading zeros
+  long long exponent = 0;  // value = 0.digits x 10^exponent
+};
+
+// Keeps a digit string short enough for strtod while rounding the same way:
+// 800 significant digits decide every halfway case of a double, and a
+// trailing 1 stands for any non-zero digits dropped after them.
+constexpr std::size_t kKeptDigits = 800;
+
+double toDouble(const Decimal& d) {
+  if (d.digits.empty()) return d.negative ? -0.0 : 0.0;
+  // Far outside the range of a double: decide without strtod.
+  if (d.exponent > 400) return d.negative ? -HUGE_VAL : HUGE_VAL;
+  if (d.exponent < -400) return d.negative ? -0.0 : 0.0;
+  std::string s;
+  s.reserve(kKeptDigits + 16);
+  if (d.negative) s += '-';
+  s += "0.";
+  if (d.digits.size() > kKeptDigits) {
+    s.append(d.digits, 0, kKeptDigits);
+    s += '1';
+  } else {
+    s += d.digits;
+  }
+  s += 'e';
+  s += std::to_string(d.exponent);
+  return strtod_l(s.c_str(), nullptr, cLocale());
+}
+
+// Reads sign, digits, point and exponent from a stream of characters that
+// next() hands out (0 at the end). Shared by both readings; they differ only
+// in what they skip and which exponent letters they accept.
+template <class Next>
+Decimal scan(Next next, bool acceptD) {
+  Decimal d;
+  char c = next();
+  if (c == '+' || c == '-') {
+    d.negative = (c == '-');
+    c = next();
+  }
+  bool sawDigit = false, sawPoint = false;
+  long long pointShift = 0;  // digits before the point, counted after the first significant digit
+  for (;; c = next()) {
+    if (isDigit(c)) {
+      sawDigit = true;
+      if (d.digits.empty() && c == '0') {
+        if (sawPoint) --pointShift;  // leading zero after the point
+        continue;
+      }
+      if (d.digits.size() <= kKeptDigits) {
+        d.digits += c;
+      } else if (c != '0' && d.digits.back() == '0') {
+        d.digits.back() = '1';  // remember that something non-zero was dropped
+      }
+      if (!sawPoint) ++pointShift;
+    } else if (c == '.' && !sawPoint) {
+      sawPoint = true;
+    } else {
+      break;
+    }
+  }
+  if (!sawDigit) return Decimal{};
+  bool isExp = (c == 'e' || c == 'E' || (acceptD && (c == 'd' || c == 'D')));
+  long long exp = 0;
+  if (isExp) {
+    char e = next();
+    bool expNegative = false;
+    if (e == '+' || e == '-') {
+      expNegative = (e == '-');
+      e = next();
+    }
+    // An exponent letter without digits ends the number before the letter.
+    for (; isDigit(e); e = next()) {
+      if (exp < 100000000) exp = exp * 10 + (e - '0');
+    }
+    if (expNegative) exp = -exp;
+  }
+  d.exponent = pointShift + exp;
+  // Trailing zeros carry no value; drop them so the digit count stays honest.
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+// The 15 significant digits of a finite, non-zero |x| and its decimal
+// exponent e, so that |x| ~ d1.d2...d15 x 10^e.
+struct Digits15 {
+  char digits[16];
+  int exponent;
+};
+
+Digits15 digits15(double x) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+  Digits15 r{};
+  int n = 0;
+  const char* p = buf;
+  for (; *p && *p != 'e'; ++p)
+    if (isDigit(*p)) r.digits[n++] = *p;
+  r.digits[n] = '\0';
+  r.exponent = std::atoi(p + 1);
+  return r;
+}
+
+}  // namespace
+
+double readLenient(std::string_view text) {
+  std::size_t i = 0;
+  auto next = [&]() -> char {
+    while (i < text.size()) {
+      char c = text[i++];
+      if (c == ' ' || c == '\t' || c == '\n') continue;
+      return c == '\0' ? '\x01' : c;
+    }
+    return '\0';
+  };
+  return toDouble(scan(next, true));
+}
+
+double readStrict(std::string_view text) {
+  std::size_t i = 0;
+  auto next = [&]() -> char {
+    if (i >= text.size()) return '\0';
+    char c = text[i++];
+    return c == '\0' ? '\x01' : c;
+  };
+  return toDouble(scan(next, false));
+}
+
+std::string toText(double x) {
+  if (!std::isfinite(x)) return {};
+  if (x == 0) return "0";
+  Digits15 d = digits15(x);
+  int n = 15;
+  while (n > 1 && d.digits[n - 1] == '0') --n;
+  std::string s;
+  if (x < 0) s += '-';
+  const int e = d.exponent;
+  if (e < -4 || e >= 15) {
+    s += d.digits[0];
+    if (n > 1) {
+      s += '.';
+      s.append(d.digits + 1, n - 1);
+    }
+    char exp[8];
+    std::snprintf(exp, sizeof exp, "E%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
+    s += exp;
+  } else if (e < 0) {
+    s += "0.";
+    s.append(static_cast<std::size_t>(-e - 1), '0');
+    s.append(d.digits, n);
+  } else {
+    const int intDigits = e + 1;
+    for (int k = 0; k < intDigits; ++k) s += k < n ? d.digits[k] : '0';
+    if (n > intDigits) {
+      s += '.';
+      s.append(d.digits + intDigits, n - intDigits);
+    }
+  }
+  return s;
+}
+
+int placesOfMask(std::string_view mask) {
+  auto point = mask.find('.');
+  return point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
+}
+
+std::string formatFixedValue(double x, int places) {
+  if (!std::isfinite(x)) return {};
+  places = std::clamp(places, 0, 60);
+  // Digits of the 15-digit decimal text; value = 0.digits x 10^(e+1).
+  std::string digits;
+  int e = 0;
+  if (x != 0) {
+    Digits15 d = digits15(x);
+    digits = d.digits;
+    e = d.exponent;
+  }
+  // Keep the digits down to 10^-places, rounding the first dropped one.
+  const long long kept = digits.empty() ? 0 : static_cast<long long>(e) + 1 + places;
+  std::string number;  // all digits of the rounded value, scaled by 10^places
+  if (kept <= 0) {
+    number = (kept == 0 && !digits.empty() && digits[0] >= '5') ? "1" : "0";
+  } else {
+    if (kept < static_cast<long long>(digits.size())) {
+      bool up = digits[static_cast<std::size_t>(kept)] >= '5';
+      number = digits.substr(0, static_cast<std::size_t>(kept));
+      for (std::size_t k = number.size(); up && k-- > 0;) {
+        if (number[k] == '9') {
+          number[k] = '0';
+        } else {
+          ++number[k];
+          up = false;
+        }
+      }
+      if (up) number.insert(number.begin(), '1');
+    } else {
+      number = digits;
+      number.append(static_cast<std::size_t>(kept) - digits.size(), '0');
+    }
+  }
+  if (number.size() < static_cast<std::size_t>(places) + 1)
+    number.insert(0, static_cast<std::size_t>(places) + 1 - number.size(), '0');
+  const bool allZero = number.find_first_not_of('0') == std::string::npos;
+  std::string s;
+  if (x < 0 && !allZero) s += '-';
+  s.append(number, 0, number.size() - static_cast<std::size_t>(places));
+  if (places > 0) {
+    s += '.';
+    s.append(number, number.size() - static_cast<std::size_t>(places), std::string::npos);
+  }
+  return s;
+}
+
+std::string formatFixed(std::string_view text, int places) {
+  if (text.empty()) return {};
+  return formatFixedValue(readStrict(text), places);
+}
+
+std::string formatPlaces(std::string_view resultText, Places places) {
+  return places ? formatFixed(resultText, *places) : std::string(resultText);
+}
+
+double pi() {
+  static const double value = readStrict("3.141592654");
+  return value;
+}
+
+}  // namespace kelvaro

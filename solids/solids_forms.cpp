@@ -1,0 +1,5 @@
+#include "solids/solids_forms.h"
+
+namespace kelvaro {
+void addSolidsForms(FormCatalog&) {}
+}  // namespace kelvaro

@@ -1,0 +1,5 @@
+#include "tools/tools_forms.h"
+
+namespace kelvaro {
+void addToolsForms(FormCatalog&) {}
+}  // namespace kelvaro
