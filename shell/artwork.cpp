@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QtMath>
 
 namespace kelvaro::artwork {
@@ -149,7 +150,9 @@ QPixmap emblem(QSize size) {
   return pixmap;
 }
 
-QPixmap backdrop(Backdrop which, QSize size) {
+namespace {
+
+QPixmap drawBackdrop(Backdrop which, QSize size) {
   QPixmap pixmap(size);
   QColor base = which == Backdrop::MainMenu     ? QColor(255, 224, 192)
                 : which == Backdrop::VolumeMenu ? QColor(255, 192, 255)
@@ -172,6 +175,23 @@ QPixmap backdrop(Backdrop which, QSize size) {
   QColor prop = base.darker(125);
   prop.setAlpha(70);
   drawPropeller(p, QPointF(size.width() * 0.74, size.height() * 0.5), size.height() * 0.26, prop);
+  return pixmap;
+}
+
+}  // namespace
+
+QPixmap backdrop(Backdrop which, QSize size) {
+  // Drawn once per menu and size: the gradient and the antialiased paths take
+  // tens of milliseconds, far more than the rest of opening a menu.
+  const QString key = QStringLiteral("kelvaro-backdrop-%1-%2x%3")
+                          .arg(static_cast<int>(which))
+                          .arg(size.width())
+                          .arg(size.height());
+  QPixmap pixmap;
+  if (!QPixmapCache::find(key, &pixmap)) {
+    pixmap = drawBackdrop(which, size);
+    QPixmapCache::insert(key, pixmap);
+  }
   return pixmap;
 }
 
