@@ -167,9 +167,14 @@ QPixmap drawBackdrop(Backdrop which, QSize size) {
   // A faint engineering grid, like the squared paper of a machinery drawing.
   QColor grid = base.darker(112);
   grid.setAlpha(90);
-  p.setPen(QPen(grid, 1));
-  for (int x = 0; x < size.width(); x += 24) p.drawLine(x, 0, x, size.height());
-  for (int y = 0; y < size.height(); y += 24) p.drawLine(0, y, size.width(), y);
+  // One fill for the whole grid: line by line, every line is a fill of its
+  // own, and each fill of many rows is split over threads, which costs far
+  // more than the drawing itself.
+  QPainterPath lines;
+  lines.setFillRule(Qt::WindingFill);
+  for (int x = 0; x < size.width(); x += 24) lines.addRect(x, 0, 1, size.height());
+  for (int y = 0; y < size.height(); y += 24) lines.addRect(0, y, size.width(), 1);
+  p.fillPath(lines, grid);
   // Waves along the foot and a large, pale propeller in the right half.
   drawWaves(p, QRectF(0, size.height() * 0.82, size.width(), size.height() * 0.16), base.darker(150), 3);
   QColor prop = base.darker(125);
