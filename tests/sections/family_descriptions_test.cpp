@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sections/sections_family.h"
+#include "shell/navigation.h"
 #include "solids/family.h"
 
 using namespace kelvaro;
@@ -54,6 +55,15 @@ TEST(FamilyDescriptions, EverySubMenuEntryHasItsFormAndGoesBackThere) {
     }
   }
   EXPECT_EQ(seen.size(), volumes.size() + weights.size());
+}
+
+TEST(FamilyDescriptions, AgreeWithTheMenus) {
+  const auto forms = allForms();
+  for (std::string_view menu : {kVolumeMenu, kWeightMenu})
+    for (const MenuEntry& entry : menuEntries(menu))
+      EXPECT_TRUE(std::any_of(forms.begin(), forms.end(), [&](const Description* d) { return d->form == entry.target; }))
+          << entry.target << " of " << menu << " has no description";
+  for (const Description* d : forms) EXPECT_EQ(backTarget(d->form), d->back.menu) << d->form;
 }
 
 TEST(FamilyDescriptions, EachControlIsNamedOnce) {
