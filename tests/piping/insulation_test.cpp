@@ -113,9 +113,9 @@ TEST(PipeInsulationSearch, AgreesWithTheLiteralLoopAtEdges) {
       {0, 0.5},              // a pipe on a binade boundary
       {0, 1},                // ... and another
       {1e-3, 0.0625},        // a balance just past a binade boundary
-      {-0.9999999, 0.1},     // f − R passes 1 at once: never stops
-      {-0.999999999, 1e-3},  // ... the same near the start
-      {1.5, 0.2},            // a stop beyond 2 m, past two binade changes
+      {-1 + 1e-9, 0.1},      // f − R just below 1 at the pipe's diameter
+      {-1 + 1e-12, 0.1},     // ... and just past 1 there: never stops
+      {2.5, 0.3},            // a stop 2.4 million additions away, past 1 and 2
   };
   for (const Edge& e : edges) {
     const LiteralRun literal = literalSearch(e.R, e.D0m, 3'000'000);
