@@ -99,8 +99,7 @@ const Row kPipeRows[] = {
     {"D0-管子外径", "Text6", "mm", "", false, {24, 250}},
 };
 
-// Each note carries five blanks where its first line ends; the label is made
-// just wide enough for the text before them, so the rest wraps there.
+// Each note carries five blanks where its first line ends.
 const char* const kPipeNote1 = "1、公式及参考值参照《船舶设计实用手册》轮机分     册P612-P614，国防工业出版社出版。";
 const char* const kPipeNote2 = "2、程序中所列出的公式为估算公式，因此计算结果     仅供参考。";
 
@@ -123,22 +122,13 @@ class PipeInsulationForm : public Form {
     addPicture(QStringLiteral("Image1"), pictures::pipeFormula(QSize(390, 256)), QRect(10, 24, 390, 256), formula);
 
     QGroupBox* notes = addFrame(QStringLiteral("Frame2"), QStringLiteral("说明"), QRect(390, 366, 410, 176));
-    addNote(QStringLiteral("Label7"), kPipeNote1, 30, notes);
-    addNote(QStringLiteral("Label2"), kPipeNote2, 100, notes);
+    addNotes(QStringLiteral("Label7"), QString::fromUtf8(kPipeNote1), QRect(14, 30, 380, 60), notes);
+    addNotes(QStringLiteral("Label2"), QString::fromUtf8(kPipeNote2), QRect(14, 100, 380, 60), notes);
   }
 
   void load() override { emptyFields({"Text3", "Text6", "Text7"}); }
 
  private:
-  void addNote(const QString& name, const char* note, int y, QWidget* frame) {
-    const QString text = QString::fromUtf8(note);
-    QLabel* label = addLabel(name, text, QRect(14, y, 380, 60), frame);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QFontMetrics metrics(label->font());
-    const QString firstLine = text.left(text.indexOf(QStringLiteral("     ")));
-    label->setFixedWidth(metrics.horizontalAdvance(firstLine + QStringLiteral("  ")));
-  }
-
   void calculate() {
     showAnswer(*this, pipeInsulation({read(*this, "Text1"), read(*this, "Text2"), read(*this, "Text3"),
                                       read(*this, "Text4"), read(*this, "Text5"), read(*this, "Text6")}));

@@ -99,7 +99,7 @@ QPixmap pipeFormula(QSize size) {
   p.setPen(QPen(kInk, 1.2));
 
   const QFont math = formFont(QStringLiteral("Times New Roman"), 14);
-  const QFont body = formFont(QStringLiteral("宋体"), 10);
+  const QFont body = formFont(QStringLiteral("宋体"), 9.5);
   const Run Dis{{"D", "is"}}, D0{{"D", "0"}}, kis{{"k", "is"}}, his{{"h", "is"}};
   const Run tpta{{"t", "p"}, {QStringLiteral(" − "), {}}, {"t", "a"}};
   const Run tista{{"t", "is"}, {QStringLiteral(" − "), {}}, {"t", "a"}};
@@ -172,7 +172,7 @@ QPixmap tankNotes(QSize size) {
   const QFont math = formFont(QStringLiteral("Times New Roman"), 13);
   const QFontMetricsF metrics(body);
   p.setPen(QPen(kInk, 1.2));
-  const double left = 230;
+  double left = 230;
   double y = 28;
   auto line = [&](const QString& text, double indent = 0) {
     drawText(p, body, text, left + indent, y);
@@ -200,11 +200,14 @@ QPixmap tankNotes(QSize size) {
   x += drawText(p, math, QStringLiteral("q = α("), x, y);
   x += drawRun(p, math, {{"t", "2"}, {QStringLiteral(" − "), {}}, {"t", "w"}}, x, y);
   drawText(p, math, QStringLiteral(")"), x, y);
-  y += metrics.height() + 14;
 
+  // The assumptions in a column of their own.
+  left = 540;
+  y = 28;
   line(QStringLiteral("4、假定条件："));
   const double indent = metrics.horizontalAdvance(QStringLiteral("4、"));
-  line(QStringLiteral("α取3～15 W/(m²·℃)，通风条件越好取值越大；"), indent);
+  line(QStringLiteral("α取3～15 W/(m²·℃)，"), indent);
+  line(QStringLiteral("通风条件越好取值越大；"), indent);
   line(QStringLiteral("空气层按 Nu = 1.3～1.5 计算；"), indent);
   line(QStringLiteral("钢隔条的导热忽略不计。"), indent);
   return pixmap;
