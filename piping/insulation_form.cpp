@@ -118,10 +118,10 @@ class PipeInsulationForm : public Form {
     addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(24, 450, 220, 40));
     addExitButton(*this, QStringLiteral("Command3"), QRect(24, 502, 220, 40));
 
-    QGroupBox* formula = addFrame(QStringLiteral("Frame1"), QStringLiteral("估算公式："), QRect(390, 64, 410, 290));
-    addPicture(QStringLiteral("Image1"), pictures::pipeFormula(QSize(390, 256)), QRect(10, 24, 390, 256), formula);
+    QGroupBox* formula = addFrame(QStringLiteral("Frame1"), QStringLiteral("估算公式："), QRect(380, 64, 424, 290));
+    addPicture(QStringLiteral("Image1"), pictures::pipeFormula(QSize(404, 256)), QRect(10, 24, 404, 256), formula);
 
-    QGroupBox* notes = addFrame(QStringLiteral("Frame2"), QStringLiteral("说明"), QRect(390, 366, 410, 176));
+    QGroupBox* notes = addFrame(QStringLiteral("Frame2"), QStringLiteral("说明"), QRect(380, 366, 424, 176));
     addNotes(QStringLiteral("Label7"), QString::fromUtf8(kPipeNote1), QRect(14, 30, 380, 60), notes);
     addNotes(QStringLiteral("Label2"), QString::fromUtf8(kPipeNote2), QRect(14, 100, 380, 60), notes);
   }

@@ -125,8 +125,8 @@ QPixmap pipeFormula(QSize size) {
       {{{"t", "a"}}, "环境温度，℃。"},
   };
   const QFontMetricsF bodyMetrics(body);
-  const double lead = drawText(p, body, QStringLiteral("式中："), 16, 100);
-  const double symbolColumn = 16 + lead;
+  const double lead = drawText(p, body, QStringLiteral("式中："), 12, 100);
+  const double symbolColumn = 12 + lead;
   const double dashColumn = symbolColumn + runWidth(body, Dis) + bodyMetrics.horizontalAdvance(QStringLiteral(" "));
   double y = 100;
   for (const Meaning& m : meanings) {
