@@ -20,7 +20,8 @@ namespace {
 const QColor kRecommended(255, 0, 0);
 
 // One typed quantity: its caption, field, unit and designed text. Red fields
-// hold a recommended value. A unit "W/m K" gets its "2" raised into the gap.
+// hold a recommended value. A unit per square metre, "W/m K", gets its "2"
+// raised into the gap after the m.
 struct Row {
   const char* caption;
   const char* field;
@@ -28,6 +29,7 @@ struct Row {
   const char* designed;
   bool recommended;
   QPoint at;  // the caption's top left
+  bool squared = false;
 };
 
 constexpr int kRowHeight = 26;
@@ -41,10 +43,9 @@ void addRows(Form& form, std::span<const Row> rows, int captionWidth, int fieldW
     QLineEdit* field = form.addText(QString::fromUtf8(row.field), QString::fromUtf8(row.designed),
                                     QRect(caption.right() + 6, row.at.y(), fieldWidth, kRowHeight));
     if (row.recommended) Form::setTextColor(field, kRecommended);
-    const QString unitText = QString::fromUtf8(row.unit);
-    QLabel* unit = form.addLabel(arrayName(QStringLiteral("Label5"), k), unitText,
+    QLabel* unit = form.addLabel(arrayName(QStringLiteral("Label5"), k), QString::fromUtf8(row.unit),
                                  QRect(field->geometry().right() + 6, row.at.y(), 70, kRowHeight));
-    if (unitText == QStringLiteral("W/m K")) {
+    if (row.squared) {
       const QFontMetrics metrics(unit->font());
       QLabel* two = form.addLabel(arrayName(QStringLiteral("Label6"), k), QStringLiteral("2"),
                                   QRect(unit->x() + metrics.horizontalAdvance(QStringLiteral("W/m")),
@@ -77,7 +78,7 @@ void addResult(Form& form, const QString& heading, const QString& caption, const
   form.addLabel(QStringLiteral("Label9"), unit, QRect(field->geometry().right() + 6, y, 40, kRowHeight));
 }
 
-double read(const Form& form, const char* field) {
+double readField(const Form& form, const char* field) {
   return readLenient(form.text(QString::fromUtf8(field)).toStdString());
 }
 
@@ -92,7 +93,7 @@ void showAnswer(Form& form, const InsulationAnswer& answer) {
 
 const Row kPipeRows[] = {
     {"kis-导热系数", "Text1", "W/mK", "0.074", true, {24, 70}},
-    {"his-传热系数", "Text2", "W/m K", "20", true, {24, 106}},
+    {"his-传热系数", "Text2", "W/m K", "20", true, {24, 106}, true},
     {"tp-管内介质温度", "Text3", "℃", "", false, {24, 142}},
     {"tis-包扎后温度", "Text4", "℃", "50", true, {24, 178}},
     {"ta-环境温度", "Text5", "℃", "32", true, {24, 214}},
@@ -130,8 +131,8 @@ class PipeInsulationForm : public Form {
 
  private:
   void calculate() {
-    showAnswer(*this, pipeInsulation({read(*this, "Text1"), read(*this, "Text2"), read(*this, "Text3"),
-                                      read(*this, "Text4"), read(*this, "Text5"), read(*this, "Text6")}));
+    showAnswer(*this, pipeInsulation({readField(*this, "Text1"), readField(*this, "Text2"), readField(*this, "Text3"),
+                                      readField(*this, "Text4"), readField(*this, "Text5"), readField(*this, "Text6")}));
   }
 };
 
@@ -139,7 +140,7 @@ class PipeInsulationForm : public Form {
 
 // α and δ in the left column, t1 and tw in the right one.
 const Row kTankRows[] = {
-    {"α-包扎外表面换热系数", "Text1", "W/m K", "4.5", true, {24, 72}},
+    {"α-包扎外表面换热系数", "Text1", "W/m K", "4.5", true, {24, 72}, true},
     {"δ-包扎厚度", "Text4", "mm", "50", true, {24, 108}},
     {"t1-舱柜油温", "Text2", "℃", "90", true, {430, 72}},
     {"tw-环境温度", "Text3", "℃", "", false, {430, 108}},
@@ -169,8 +170,8 @@ class TankInsulationForm : public Form {
 
  private:
   void calculate() {
-    showAnswer(*this, tankInsulation({read(*this, "Text1"), read(*this, "Text2"), read(*this, "Text4"),
-                                      read(*this, "Text3")}));
+    showAnswer(*this, tankInsulation({readField(*this, "Text1"), readField(*this, "Text2"), readField(*this, "Text4"),
+                                      readField(*this, "Text3")}));
   }
 };
 
