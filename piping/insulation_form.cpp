@@ -131,8 +131,8 @@ class PipeInsulationForm : public Form {
 
  private:
   void calculate() {
-    showAnswer(*this, pipeInsulation({readField(*this, "Text1"), readField(*this, "Text2"), readField(*this, "Text3"),
-                                      readField(*this, "Text4"), readField(*this, "Text5"), readField(*this, "Text6")}));
+    auto in = [this](const char* field) { return readField(*this, field); };
+    showAnswer(*this, pipeInsulation({in("Text1"), in("Text2"), in("Text3"), in("Text4"), in("Text5"), in("Text6")}));
   }
 };
 
@@ -170,8 +170,9 @@ class TankInsulationForm : public Form {
 
  private:
   void calculate() {
-    showAnswer(*this, tankInsulation({readField(*this, "Text1"), readField(*this, "Text2"), readField(*this, "Text4"),
-                                      readField(*this, "Text3")}));
+    // α, t1, δ, tw
+    auto in = [this](const char* field) { return readField(*this, field); };
+    showAnswer(*this, tankInsulation({in("Text1"), in("Text2"), in("Text4"), in("Text3")}));
   }
 };
 
