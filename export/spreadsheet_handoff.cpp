@@ -22,8 +22,9 @@ const char* const kNoSpreadsheetMessage =
     "未能启动电子表格程序打开计算书。计算书已保存为文件：\n%1\n请用电子表格程序打开此文件。";
 const char* const kNotWrittenMessage = "计算书无法写入临时文件夹，导出未完成：\n%1";
 
-// An export folder stays this long, so a file named in a message is still
-// there; a later start removes it.
+// An export folder stays at least this long, so a file named in a message is
+// still there, and the file another running copy of the program has just
+// handed over is never taken away.
 constexpr std::chrono::hours kKeepExports{24};
 
 QString fromPath(const std::string& path) { return QString::fromStdString(path); }
@@ -74,10 +75,14 @@ void startDesktopHandler(const QString& file, const ExportMessage& message) {
 
 }  // namespace
 
-void handToSpreadsheet(const Sheet& sheet, ExportMessage message) {
-  const std::string root = temporaryRoot();
+void tidyEarlierExports() {
   static std::once_flag tidied;
-  std::call_once(tidied, [&] { tidyOldExports(root, kKeepExports); });
+  std::call_once(tidied, [] { tidyOldExports(temporaryRoot(), kKeepExports); });
+}
+
+void handToSpreadsheet(const Sheet& sheet, ExportMessage message) {
+  tidyEarlierExports();
+  const std::string root = temporaryRoot();
 
   const std::string folder = makeExportFolder(root);
   const std::string file = folder.empty() ? std::string() : writeSheetInto(sheet, folder);

@@ -19,8 +19,12 @@ using ExportMessage = std::function<void(const QString&)>;
 // file. Returns at once; nothing waits for the application. `message` is
 // called when the file cannot be written or no application can be started,
 // naming the file or folder; for the desktop handler that can happen later,
-// from the event loop, after the calling form is gone. The first export of a
-// run tidies away the export folders of earlier runs.
+// from the event loop, after the calling form is gone.
 void handToSpreadsheet(const Sheet& sheet, ExportMessage message);
+
+// Removes the export folders that runs before this one left in the user's
+// temporary directory a day or more ago; only the first call of a run does
+// anything. The program calls it at its start, and the first export does too.
+void tidyEarlierExports();
 
 }  // namespace kelvaro
