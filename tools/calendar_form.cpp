@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "shell/calculator_form.h"
 #include "shell/shell.h"
 #include "tools/calendar.h"
@@ -64,7 +66,7 @@ QDateTime moment(const Shell& shell) {
 class CalendarForm : public Form {
  public:
   explicit CalendarForm(Shell& shell)
-      : Form(shell, {QStringLiteral("万年历计算"), QStringLiteral("万年历计算"), QSize(760, 560)}) {
+      : Form(shell, {QStringLiteral("万年历计算"), QStringLiteral("万年历计算"), QSize(760, 600)}) {
     QLabel* title = addLabel(QStringLiteral("Label1"), QStringLiteral("万 年 历 计 算"), QRect(230, 10, 300, 40));
     title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
     title->setAlignment(Qt::AlignCenter);
@@ -76,7 +78,7 @@ class CalendarForm : public Form {
     addControl(month, QStringLiteral("MonthView1"), QRect(20, 60, 330, 240));
 
     // The clock line: transparent, large and bold; empty until the first tick.
-    QLabel* clock = addLabel(QStringLiteral("Label13"), QString(), QRect(20, 308, 330, 40));
+    QLabel* clock = addLabel(QStringLiteral("Label13"), QString(), QRect(20, 320, 330, 48));
     clock->setFont(formFont(QStringLiteral("宋体"), 18, true));
     clock->setAlignment(Qt::AlignCenter);
     setTextColor(clock, QColor(128, 0, 0));
@@ -96,7 +98,7 @@ class CalendarForm : public Form {
     connect(earlier, &QPushButton::clicked, this, [this] { shiftDate(Shift::Earlier); });
 
     // type2: the day count.
-    QGroupBox* count = addFrame(QStringLiteral("Frame2"), QStringLiteral("type2"), QRect(370, 220, 370, 170));
+    QGroupBox* count = addFrame(QStringLiteral("Frame2"), QStringLiteral("type2"), QRect(370, 220, 370, 186));
     const PickerRow rows[] = {
         {"Label6", "第一日期：", "DTPicker2"},
         {"Label8", "第二日期：", "DTPicker3"},
@@ -115,16 +117,19 @@ class CalendarForm : public Form {
     addText(QStringLiteral("Text3"), QString(), QRect(108, y, 200, 28), count)->setAlignment(Qt::AlignCenter);
     addLabel(QStringLiteral("Label7"), QStringLiteral("天"), QRect(314, y, 30, 28), count);
 
-    QGroupBox* notes = addFrame(QStringLiteral("Frame3"), QStringLiteral("说明"), QRect(20, 400, 500, 148));
-    y = 22;
+    // The notes along the bottom, each label as tall as its wrapped text.
+    QGroupBox* notes = addFrame(QStringLiteral("Frame3"), QStringLiteral("说明"), QRect(20, 400, 500, 180));
+    y = 24;
     for (const Note& note : kNotes) {
-      QLabel* label = addLabel(QString::fromUtf8(note.label), QString::fromUtf8(note.text), QRect(10, y, 480, 30), notes);
+      QLabel* label = addLabel(QString::fromUtf8(note.label), QString::fromUtf8(note.text), QRect(12, y, 476, 20), notes);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      y += 30;
+      label->setFixedHeight(label->heightForWidth(476));
+      y += label->height() + 6;
     }
+    notes->setFixedHeight(std::max(notes->height(), y + 4));
 
-    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(540, 450, 200, 40));
-    addExitButton(*this, QStringLiteral("Command3"), QRect(540, 502, 200, 40));
+    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(540, 470, 200, 40));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(540, 526, 200, 40));
 
     addTimer(QStringLiteral("Timer1"), 500, [this] {
       setText(QStringLiteral("Label13"), qs(clockLineAt(this->shell().now().time())));
