@@ -34,7 +34,9 @@ void extension(QPainter& p, QPointF from, QPointF to) {
 }  // namespace
 
 QPixmap sagDrawing(QSize size) {
-  QPixmap pixmap(size);
+  // Drawn at twice the size so that it stays sharp on high-density screens.
+  QPixmap pixmap(size * 2);
+  pixmap.setDevicePixelRatio(2);
   pixmap.fill(Qt::white);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
