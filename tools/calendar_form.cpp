@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ namespace {
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The notes of Frame3, top to bottom. The runs of blanks break the lines of
-// their labels and stay as they are.
+// their labels and stay in the texts as they are.
 struct Note {
   const char* label;
   const char* text;
@@ -78,7 +79,7 @@ class CalendarForm : public Form {
     addControl(month, QStringLiteral("MonthView1"), QRect(20, 60, 330, 240));
 
     // The clock line: transparent, large and bold; empty until the first tick.
-    QLabel* clock = addLabel(QStringLiteral("Label13"), QString(), QRect(20, 320, 330, 48));
+    QLabel* clock = addLabel(QStringLiteral("Label13"), QString(), QRect(20, 304, 330, 44));
     clock->setFont(formFont(QStringLiteral("宋体"), 18, true));
     clock->setAlignment(Qt::AlignCenter);
     setTextColor(clock, QColor(128, 0, 0));
@@ -117,13 +118,14 @@ class CalendarForm : public Form {
     addText(QStringLiteral("Text3"), QString(), QRect(108, y, 200, 28), count)->setAlignment(Qt::AlignCenter);
     addLabel(QStringLiteral("Label7"), QStringLiteral("天"), QRect(314, y, 30, 28), count);
 
-    // The notes along the bottom, each label as tall as its wrapped text.
-    QGroupBox* notes = addFrame(QStringLiteral("Frame3"), QStringLiteral("说明"), QRect(20, 400, 500, 180));
+    // The notes under the clock; each run of blanks starts a new line.
+    QGroupBox* notes = addFrame(QStringLiteral("Frame3"), QStringLiteral("说明"), QRect(20, 356, 340, 200));
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
     y = 24;
     for (const Note& note : kNotes) {
-      QLabel* label = addLabel(QString::fromUtf8(note.label), QString::fromUtf8(note.text), QRect(12, y, 476, 20), notes);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      label->setFixedHeight(label->heightForWidth(476));
+      const QString text = QString::fromUtf8(note.text);
+      QLabel* label = addNotes(QString::fromUtf8(note.label), text, QRect(12, y, 316, 20), notes);
+      label->setFixedHeight(int(text.split(blanks).size()) * label->fontMetrics().lineSpacing() + 2);
       y += label->height() + 6;
     }
     notes->setFixedHeight(std::max(notes->height(), y + 4));
