@@ -136,7 +136,7 @@ class ButtonMenu : public Form {
       : Form(shell, {q(look.name), q(look.name), look.size, look.background}) {
     setBackgroundPicture(artwork::backdrop(look.backdrop, size()));
     const int top = look.columns == 4 ? 40 : 56;
-    const int width = look.columns == 4 ? 150 : 190;
+    const int width = look.columns == 4 ? 196 : 200;
     const int gap = (look.size.width() - look.columns * width) / (look.columns + 1);
     int index = 0;
     for (const MenuEntry& e : menuEntries(look.name)) {
@@ -210,17 +210,17 @@ class LabelMenu : public Form {
 
     const int bottom = height() - 56;
     if (!look.notes.empty()) {
-      QGroupBox* notes = addFrame(QStringLiteral("Frame13"), QStringLiteral("说明："), QRect(16, 300, 400, 206));
+      QGroupBox* notes = addFrame(QStringLiteral("Frame13"), QStringLiteral("说明："), QRect(16, 300, 390, 206));
       const char* names[] = {"Label112", "Label6", "Label4", "Label7"};
       const int heights[] = {64, 40, 28, 48};
       int ny = 20;
       for (std::size_t i = 0; i < look.notes.size() && i < 4; ++i) {
-        addLabel(QString::fromUtf8(names[i]), look.notes[i], QRect(8, ny, 384, heights[i]), notes);
+        addLabel(QString::fromUtf8(names[i]), look.notes[i], QRect(8, ny, 374, heights[i]), notes);
         ny += heights[i] + 4;
       }
     }
-    QPushButton* exit = addExitButton(*this, QStringLiteral("Command3"), QRect(436, bottom - 48, 190, 40));
-    QPushButton* back = addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(436, bottom + 2, 190, 40));
+    QPushButton* exit = addExitButton(*this, QStringLiteral("Command3"), QRect(420, bottom - 48, 210, 40));
+    QPushButton* back = addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(420, bottom + 2, 210, 40));
     for (QPushButton* b : {exit, back}) b->setFont(formFont(QStringLiteral("宋体"), 14.25, true));
   }
 };
@@ -290,7 +290,7 @@ void addShellForms(FormCatalog& catalog) {
                                                           artwork::Backdrop::VolumeMenu, QColor(255, 192, 192), 3});
   });
   catalog.add(q(kWeightMenu), [](Shell& s) {
-    return std::make_unique<ButtonMenu>(s, ButtonMenuLook{kWeightMenu, QSize(720, 400), QColor(192, 192, 255),
+    return std::make_unique<ButtonMenu>(s, ButtonMenuLook{kWeightMenu, QSize(880, 400), QColor(192, 192, 255),
                                                           artwork::Backdrop::WeightMenu, QColor(255, 255, 192), 4});
   });
   catalog.add(q(kInsulationMenu), [](Shell& s) {
