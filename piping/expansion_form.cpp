@@ -93,8 +93,7 @@ class ExpansionForm : public Form {
     y += 48;
 
     QGroupBox* notes = addFrame(QStringLiteral("Frame1"), QStringLiteral("说明"), QRect(20, y, 420, height() - y - 12));
-    addLabel(QStringLiteral("Label7"), kNotes, QRect(10, 20, 400, notes->height() - 28), notes)
-        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    addNotes(QStringLiteral("Label7"), kNotes, QRect(10, 20, 400, notes->height() - 28), notes);
 
     addBackButton(*this, QStringLiteral("Command1"), kBackToMain, QRect(460, height() - 104, 180, 40));
     addExitButton(*this, QStringLiteral("Command3"), QRect(460, height() - 56, 180, 40));
