@@ -2,32 +2,12 @@
 
 #include <string>
 
+#include "heating/heating_sheet.h"
 #include "shell/form.h"
 #include "shell/shell.h"
 
 namespace kelvaro::heating {
 namespace {
-
-// The fields each sheet copies, named after their controls.
-struct SteamSheetFields {
-  std::string Text34, Text28;
-  std::string Text1, Text2, Text3, Text4, Text5, Text6, Text7;
-  std::string Text8, Text35, Text36, Text37;
-  std::string Text9, Text10, Text11, Text12, Text13, Text38, Text39, Text40;
-  std::string Text14, Text15, Text16, Text17, Text18, Text22;
-  std::string Combo2, Text33, Text19, Text20, Text21, Text27;
-  std::string Text23, Text24, Text25, Text26, Text29, Text30, Text31, Text32;
-};
-
-struct OilSheetFields {
-  std::string Text36, Text35;
-  std::string Text1, Text2, Text3, Text4, Text5, Text6, Text7;
-  std::string Text8, Text37, Text38, Text39;
-  std::string Text9, Text10, Text11, Text12, Text13, Text40, Text41, Text42;
-  std::string Text14, Text15, Text16, Text17, Text18, Text22;
-  std::string Text28, Text33, Text34, Text19, Text20, Text21, Text27;
-  std::string Text23, Text24, Text25, Text26, Text29, Text30, Text31, Text32;
-};
 
 // Every member of a fields struct filled from the control of its name.
 template <class Fields, std::size_t N>
@@ -59,6 +39,10 @@ const std::pair<const char*, std::string OilSheetFields::*> kOilFields[] = {
     OIL(Text31), OIL(Text32),
 };
 
+// Every field of a sheet is gathered: the structs hold nothing but texts.
+static_assert(sizeof(SteamSheetFields) == std::size(kSteamFields) * sizeof(std::string));
+static_assert(sizeof(OilSheetFields) == std::size(kOilFields) * sizeof(std::string));
+
 #undef STEAM
 #undef OIL
 #undef KELVARO_FIELD
@@ -66,13 +50,11 @@ const std::pair<const char*, std::string OilSheetFields::*> kOilFields[] = {
 }  // namespace
 
 void exportSteamSheet(Form& form) {
-  const SteamSheetFields fields = gather(form, kSteamFields);
-  (void)fields;  // TODO: form.shell().exportSheet(steamSheet(fields));
+  form.shell().exportSheet(steamSheet(gather(form, kSteamFields)));
 }
 
 void exportOilSheet(Form& form) {
-  const OilSheetFields fields = gather(form, kOilFields);
-  (void)fields;  // TODO: form.shell().exportSheet(oilSheet(fields));
+  form.shell().exportSheet(oilSheet(gather(form, kOilFields)));
 }
 
 }  // namespace kelvaro::heating
