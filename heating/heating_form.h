@@ -91,6 +91,7 @@ class HeatingForm : public Form {
   // Calculate, clear, export; back and exit; each at its place.
   void addButtons(QRect calculate, QRect clear, QRect exportButton, QRect back, QRect exit);
   void addNotes(QRect geometry);
+  // Labels are numbered in the order they are made, after the title Label1.
   QString nextLabel();
 
   // Empties the fields that Load and the clear button empty.
