@@ -121,17 +121,17 @@ class FlowVelocityForm : public Form {
     }
     QLabel* label = addLabel(name, QStringLiteral("m/h"), geometry, parent);
     label->setIndent(0);
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.7);
+    const int after = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('m'));
     // Room after each letter, so the raised digit fits between m and /.
     QFont spaced = label->font();
-    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 5);
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, QFontMetrics(small).horizontalAdvance(QLatin1Char('3')));
     label->setFont(spaced);
-    QFont small = label->font();
-    small.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-    small.setPointSizeF(small.pointSizeF() * 0.6);
-    const int after = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('m')) - 5;
     QLabel* raised = addLabel(arrayName(QStringLiteral("Label4"), raised_++), QStringLiteral("3"),
-                              QRect(geometry.x() + after, geometry.y() + 3, 8, 11), parent);
+                              QRect(geometry.x() + after, geometry.y() + 4, 10, 12), parent);
     raised->setFont(small);
+    raised->setIndent(0);
     raised->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
 
