@@ -8,8 +8,10 @@
 namespace kelvaro::piping {
 namespace {
 
-Conversion written(double value) {
-  if (!std::isfinite(value)) return {kOutOfRangeMessage, std::string()};
+// The result, unless it or a typed number is beyond the range of a double.
+Conversion written(double value, double a, double b, double c) {
+  const double typed[] = {a, b, c};
+  if (!std::isfinite(value) || !allFinite(typed)) return {kOutOfRangeMessage, std::string()};
   return {std::nullopt, formatFixedValue(value, 2)};
 }
 
@@ -26,7 +28,7 @@ Conversion pipeVelocityToFlow(double V, double d, double t) {
   const double e = c * pi();
   const double f = e * 3600;
   const double g = V * f;
-  return written(g / (1e6 * 4));
+  return written(g / (1e6 * 4), V, d, t);
 }
 
 Conversion pipeFlowToVelocity(double Q, double d, double t) {
@@ -35,18 +37,18 @@ Conversion pipeFlowToVelocity(double Q, double d, double t) {
   const double numerator = (1e6 * 4) * Q;
   const double inner = d - t * 2;
   const double denominator = inner * inner * (pi() * 3600);
-  return written(numerator / denominator);
+  return written(numerator / denominator, Q, d, t);
 }
 
 Conversion ductVelocityToFlow(double V, double A, double B) {
   const double k = 1e-6 * 3600;
-  return written(V * (B * (A * k)));
+  return written(V * (B * (A * k)), V, A, B);
 }
 
 Conversion ductFlowToVelocity(double Q, double A, double B) {
   // The field is written again after the message, from no value: empty.
   if (A == 0 || B == 0) return {kFlowInputMessage, std::string()};
-  return written((Q * 1e6) / (B * (A * 3600)));
+  return written((Q * 1e6) / (B * (A * 3600)), Q, A, B);
 }
 
 }  // namespace kelvaro::piping

@@ -20,8 +20,9 @@ struct Conversion {
   bool operator==(const Conversion&) const = default;
 };
 
-// Each result is written with two decimals. A result that is not a finite
-// number gives the out-of-range message and an empty field.
+// Each result is written with two decimals. After the converter's own
+// tests, a typed number beyond the range of a double or a result that is not
+// a finite number gives the out-of-range message and an empty field.
 Conversion pipeVelocityToFlow(double V, double d, double t);  // `Command1`
 Conversion pipeFlowToVelocity(double Q, double d, double t);  // `Command2`
 Conversion ductVelocityToFlow(double V, double A, double B);  // `Command5`

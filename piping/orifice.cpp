@@ -25,6 +25,16 @@ double polynomial(std::span<const double, 6> a, double t) {
 
 using Kind = OrificeEffect::Kind;
 
+std::vector<OrificeEffect> outOfRange() {
+  return {{Kind::Result, " "}, {Kind::Message, std::string(kOutOfRangeMessage)}};
+}
+
+// A typed number beyond the range of a double, in the fields or the table.
+bool typedBeyondRange(double a, double b, double c, const OrificeTable& table) {
+  const double typed[] = {a, b, c};
+  return !allFinite(typed) || !allFinite(table.ratios) || !allFinite(table.losses);
+}
+
 }  // namespace
 
 FitStatus Pe_QuXian(std::span<const double> x, std::span<const double> y, int n,
@@ -90,6 +100,7 @@ std::string fittedFormula(std::span<const double, 6> a) {
 }
 
 std::vector<OrificeEffect> pressureLoss(double Q, double d, double D, const OrificeTable& table) {
+  if (typedBeyondRange(Q, d, D, table)) return outOfRange();
   std::vector<OrificeEffect> effects;
   double r = 0, v = 0;  // unset without a bore
   if (D != 0) {
@@ -133,6 +144,7 @@ std::vector<OrificeEffect> orificeDiameter(double Q, double P, double D,
   auto fails = [](std::string_view message) {
     return std::vector<OrificeEffect>{{Kind::Result, " "}, {Kind::Message, std::string(message)}};
   };
+  if (typedBeyondRange(Q, P, D, table)) return outOfRange();
   double xir = 0;  // unset without a bore
   if (D != 0) {
     const double v = orificeVelocity(Q, D);

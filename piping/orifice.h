@@ -77,6 +77,10 @@ struct OrificeTable {
   std::array<double, 6> losses;
 };
 
+// Both calculations answer a typed number beyond the range of a double (in
+// the fields or the table) with a single blank and the out-of-range message,
+// before anything else; so does a result that is not a finite number.
+
 // The pressure loss (`Command2`): P in mWC for the bore D, the orifice d
 // (both mm) and the flow Q (m3/h); the result field is `Text6`.
 std::vector<OrificeEffect> pressureLoss(double Q, double d, double D, const OrificeTable& table);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "shell/flows.h"
@@ -44,6 +45,10 @@ TEST(FlowVelocity, ConvertersAndTheirTests) {
       {"pipe Q to V, an inner diameter that underflows", pipeFlowToVelocity, 1, 1e-200, 1e-300,
        empties(kOutOfRangeMessage)},
       {"duct V to Q overflowing", ductVelocityToFlow, 1e300, 1e300, 1, empties(kOutOfRangeMessage)},
+      {"a typed velocity beyond the range of numbers", pipeVelocityToFlow, HUGE_VAL, 57, 3.5,
+       empties(kOutOfRangeMessage)},
+      {"the converter's own test comes first", pipeVelocityToFlow, HUGE_VAL, 57, 0, keeps(kFlowInputMessage)},
+      {"a side beyond the range of numbers", ductFlowToVelocity, 1, HUGE_VAL, 400, empties(kOutOfRangeMessage)},
       {"duct Q to V, sides that underflow", ductFlowToVelocity, 1, 1e-200, 1e-200,
        empties(kOutOfRangeMessage)},
   };

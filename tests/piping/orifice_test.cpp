@@ -107,6 +107,7 @@ TEST(OrificePressureLoss, ResultsFormulaAndMessagesInOrder) {
        0, 50, 100, {result("0.000"), result(" "), message(kOrificeDataMessage)}},
       {"both messages for one click",
        0, 85, 100, {message(kOrificeRatioMessage), result(" "), result(" "), message(kOrificeDataMessage)}},
+      {"a bore beyond the range of numbers", 20, 50, HUGE_VAL, {result(" "), message(kOutOfRangeMessage)}},
       {"an overflowing velocity",
        1e300, 50, 100, {result(" "), message(kOutOfRangeMessage), {Kind::Formula, kDefaultFormula}}},
   };
@@ -127,6 +128,10 @@ TEST(OrificePressureLoss, UnfittableTablesGiveTheirMessage) {
   noFit.ratios = {1, 2, 6, 7, 5, 3};
   EXPECT_EQ(pressureLoss(20, 50, 100, noFit),
             (std::vector{result(" "), message(kOrificeNoFitMessage)}));
+  OrificeTable beyond = defaultTable();
+  beyond.losses[0] = HUGE_VAL;
+  EXPECT_EQ(pressureLoss(20, 50, 100, beyond), (std::vector{result(" "), message(kOutOfRangeMessage)}));
+  EXPECT_EQ(orificeDiameter(20, 0.723, 100, beyond), (std::vector{result(" "), message(kOutOfRangeMessage)}));
 }
 
 struct DiameterCase {
@@ -146,6 +151,7 @@ TEST(OrificeDiameter, ResultsAndTheOpenCases) {
       {"no flow and no loss", 0, 0, 100, {result(" "), message(kOrificeNoFlowMessage)}},
       {"a vanishing velocity", 1e-300, 5, 100, {result(" "), message(kOutOfRangeMessage)}},
       {"an overflowing coefficient", 20, 1e300, 100, {result(" "), message(kOutOfRangeMessage)}},
+      {"a loss beyond the range of numbers", 20, HUGE_VAL, 0, {result(" "), message(kOutOfRangeMessage)}},
   };
   const OrificeTable t = defaultTable();
   for (const auto& c : cases) EXPECT_EQ(orificeDiameter(c.Q, c.P, c.D, t), c.effects) << c.name;
