@@ -1,1 +1,178 @@
+#include "shell/artwork.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace kelvaro::artwork {
+namespace {
+
+QPixmap canvas(QSize size) {
+  QPixmap pixmap(size);
+  pixmap.fill(Qt::transparent);
+  return pixmap;
+}
+
+// A three-bladed propeller around (cx, cy): the motif of the whole program.
+void drawPropeller(QPainter& p, QPointF centre, double radius, const QColor& colour) {
+  p.save();
+  p.translate(centre);
+  p.setPen(QPen(colour.darker(140), radius * 0.05));
+  p.setBrush(colour);
+  for (int blade = 0; blade < 3; ++blade) {
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.cubicTo(radius * 0.55, -radius * 0.45, radius * 1.0, -radius * 0.15, radius * 0.95, radius * 0.12);
+    path.cubicTo(radius * 0.7, radius * 0.3, radius * 0.3, radius * 0.2, 0, 0);
+    p.drawPath(path);
+    p.rotate(120);
+  }
+  p.setBrush(colour.darker(130));
+  p.drawEllipse(QPointF(0, 0), radius * 0.2, radius * 0.2);
+  p.restore();
+}
+
+void drawWaves(QPainter& p, QRectF area, const QColor& colour, int rows) {
+  p.save();
+  for (int r = 0; r < rows; ++r) {
+    QColor c = colour;
+    c.setAlphaF(0.25 + 0.5 * r / std::max(1, rows - 1));
+    p.setPen(QPen(c, 2));
+    QPainterPath path;
+    double y = area.top() + area.height() * (r + 0.5) / rows;
+    double step = area.width() / 12;
+    path.moveTo(area.left(), y);
+    for (int k = 0; k < 12; ++k) {
+      double x = area.left() + k * step;
+      path.cubicTo(x + step * 0.25, y - step * 0.18, x + step * 0.75, y + step * 0.18, x + step, y);
+    }
+    p.drawPath(path);
+  }
+  p.restore();
+}
+
+}  // namespace
+
+QIcon windowIcon() {
+  QPixmap pixmap = canvas(QSize(32, 32));
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0, 0, 128));
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+  drawPropeller(p, QPointF(16, 16), 12, QColor(255, 200, 80));
+  return QIcon(pixmap);
+}
+
+QCursor pointer() {
+  // A small brass pointing hand: finger up, hot spot at its tip.
+  static const QCursor cursor = [] {
+    QPixmap pixmap = canvas(QSize(32, 32));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath hand;
+    hand.addRoundedRect(QRectF(9, 1, 6, 17), 3, 3);     // index finger
+    hand.addRoundedRect(QRectF(9, 12, 16, 14), 5, 5);   // palm and folded fingers
+    hand.addRoundedRect(QRectF(4, 14, 7, 8), 3, 3);     // thumb
+    p.setPen(QPen(QColor(60, 40, 10), 1.5));
+    p.setBrush(QColor(255, 214, 120));
+    p.drawPath(hand.simplified());
+    p.setPen(QPen(QColor(120, 80, 20), 1));
+    p.drawLine(QPointF(15, 17), QPointF(15, 25));
+    p.drawLine(QPointF(20, 17), QPointF(20, 25));
+    return QCursor(pixmap, 12, 1);
+  }();
+  return cursor;
+}
+
+QIcon exitPicture() {
+  QPixmap pixmap = canvas(QSize(24, 24));
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(160, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(QRectF(4, 5, 16, 16), 120 * 16, 300 * 16);  // a power symbol
+  p.drawLine(QPointF(12, 2.5), QPointF(12, 12));
+  return QIcon(pixmap);
+}
+
+QIcon backPicture() {
+  QPixmap pixmap = canvas(QSize(24, 24));
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 110, 60));
+  QPainterPath arrow;
+  arrow.moveTo(2, 12);
+  arrow.lineTo(11, 3);
+  arrow.lineTo(11, 8);
+  arrow.lineTo(21, 8);
+  arrow.lineTo(21, 16);
+  arrow.lineTo(11, 16);
+  arrow.lineTo(11, 21);
+  arrow.closeSubpath();
+  p.drawPath(arrow);
+  return QIcon(pixmap);
+}
+
+QIcon exportPicture() {
+  QPixmap pixmap = canvas(QSize(24, 24));
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0, 100, 0), 1.2));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(3, 3, 18, 18));
+  p.setPen(QPen(QColor(0, 130, 0), 1));
+  for (int k = 1; k < 3; ++k) {
+    p.drawLine(QPointF(3 + 6 * k, 3), QPointF(3 + 6 * k, 21));
+    p.drawLine(QPointF(3, 3 + 6 * k), QPointF(21, 3 + 6 * k));
+  }
+  p.fillRect(QRectF(3, 3, 18, 6), QColor(0, 130, 0));
+  return QIcon(pixmap);
+}
+
+QPixmap emblem(QSize size) {
+  QPixmap pixmap = canvas(size);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRectF r(1, 1, size.width() - 2, size.height() - 2);
+  QLinearGradient sky(r.topLeft(), r.bottomLeft());
+  sky.setColorAt(0, QColor(230, 240, 255));
+  sky.setColorAt(1, QColor(120, 160, 220));
+  p.setPen(QPen(QColor(0, 0, 128), 1.5));
+  p.setBrush(sky);
+  p.drawRoundedRect(r, 8, 8);
+  drawWaves(p, QRectF(r.left() + 4, r.bottom() - r.height() * 0.32, r.width() - 8, r.height() * 0.28),
+            QColor(0, 40, 140), 2);
+  drawPropeller(p, QPointF(r.center().x(), r.top() + r.height() * 0.42), r.height() * 0.33,
+                QColor(205, 150, 50));
+  return pixmap;
+}
+
+QPixmap backdrop(Backdrop which, QSize size) {
+  QPixmap pixmap(size);
+  QColor base = which == Backdrop::MainMenu     ? QColor(255, 224, 192)
+                : which == Backdrop::VolumeMenu ? QColor(255, 192, 255)
+                                                : QColor(192, 192, 255);
+  pixmap.fill(base);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient wash(0, 0, size.width(), size.height());
+  wash.setColorAt(0, base.lighter(108));
+  wash.setColorAt(1, base.darker(106));
+  p.fillRect(pixmap.rect(), wash);
+  // A faint engineering grid, like the squared paper of a machinery drawing.
+  QColor grid = base.darker(112);
+  grid.setAlpha(90);
+  p.setPen(QPen(grid, 1));
+  for (int x = 0; x < size.width(); x += 24) p.drawLine(x, 0, x, size.height());
+  for (int y = 0; y < size.height(); y += 24) p.drawLine(0, y, size.width(), y);
+  // Waves along the foot and a large, pale propeller in the right half.
+  drawWaves(p, QRectF(0, size.height() * 0.82, size.width(), size.height() * 0.16), base.darker(150), 3);
+  QColor prop = base.darker(125);
+  prop.setAlpha(70);
+  drawPropeller(p, QPointF(size.width() * 0.74, size.height() * 0.5), size.height() * 0.26, prop);
+  return pixmap;
+}
+
+}  // namespace kelvaro::artwork

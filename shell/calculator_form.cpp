@@ -1,1 +1,106 @@
+#include "shell/calculator_form.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "shell/artwork.h"
+#include "shell/shell.h"
+
+namespace kelvaro {
+
+QString placesCaption(Places places) {
+  return places ? QStringLiteral("保留%1位小数").arg(*places) : QStringLiteral("保留N位小数");
+}
+
+PlacesGroup::PlacesGroup(Form& form, const std::vector<PlacesOption>& options, Places selected,
+                         QWidget* parent) {
+  for (const auto& option : options) {
+    QRadioButton* button = form.addOption(option.name, placesCaption(option.places), option.geometry, parent);
+    button->setChecked(option.places == selected);
+    buttons_.push_back(button);
+    places_.push_back(option.places);
+  }
+}
+
+Places PlacesGroup::selected() const {
+  for (std::size_t i = 0; i < buttons_.size(); ++i)
+    if (buttons_[i]->isChecked()) return places_[i];
+  return places_.empty() ? Places{} : places_.front();
+}
+
+void PlacesGroup::onClick(const std::function<void(Places)>& handler) {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    Places places = places_[i];
+    QObject::connect(buttons_[i], &QRadioButton::clicked, buttons_[i], [handler, places] { handler(places); });
+  }
+}
+
+QPushButton* addCalculateButton(Form& form, const QString& name, QRect geometry, std::function<void()> handler,
+                                QWidget* parent) {
+  QPushButton* button = form.addButton(name, QStringLiteral("计算结果"), geometry, parent);
+  QObject::connect(button, &QPushButton::clicked, button, std::move(handler));
+  form.setDefaultButton(button);
+  return button;
+}
+
+QPushButton* addClearButton(Form& form, const QString& name, const QString& caption, QRect geometry,
+                            std::function<void()> handler, QWidget* parent) {
+  QPushButton* button = form.addButton(name, caption, geometry, parent);
+  QObject::connect(button, &QPushButton::clicked, button, std::move(handler));
+  return button;
+}
+
+QPushButton* addBackButton(Form& form, const QString& name, const QString& caption, QRect geometry,
+                           QWidget* parent) {
+  QPushButton* button = form.addButton(name, caption, geometry, parent);
+  button->setIcon(artwork::backPicture());
+  Form::setFaceColor(button, QColor(128, 255, 255));
+  Form::showPointer(button);
+  Form* f = &form;
+  QObject::connect(button, &QPushButton::clicked, button, [f] { f->shell().back(*f); });
+  return button;
+}
+
+QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWidget* parent) {
+  QPushButton* button = form.addButton(name, kExitCaption, geometry, parent);
+  button->setIcon(artwork::exitPicture());
+  Form::setFaceColor(button, QColor(255, 192, 128));
+  Form::showPointer(button);
+  Form* f = &form;
+  QObject::connect(button, &QPushButton::clicked, button, [f] { f->shell().end(); });
+  return button;
+}
+
+void announce(Form& form, Notice notice, const QString& formMessage) {
+  if (notice == Notice::Rejected) form.shell().message(formMessage);
+  if (notice == Notice::OutOfRange) form.shell().message(QString::fromUtf8(kOutOfRangeMessage));
+}
+
+void showFlowA(Form& form, const FlowAResult& result, QLineEdit* resultField, const QString& formMessage) {
+  announce(form, result.notice, formMessage);
+  resultField->setText(QString::fromStdString(result.field));
+  resultField->setCursorPosition(0);
+}
+
+void showFlowB(Form& form, const FlowBResult& result, QLineEdit* onePiece, QLineEdit* total,
+               const QString& formMessage) {
+  announce(form, result.notice, formMessage);
+  if (result.onePiece) {
+    onePiece->setText(QString::fromStdString(*result.onePiece));
+    onePiece->setCursorPosition(0);
+  }
+  if (result.total) {
+    total->setText(QString::fromStdString(*result.total));
+    total->setCursorPosition(0);
+  }
+}
+
+std::vector<std::string> fieldTexts(const Form& form, const std::vector<QString>& names) {
+  std::vector<std::string> texts;
+  texts.reserve(names.size());
+  for (const auto& name : names) texts.push_back(form.text(name).toStdString());
+  return texts;
+}
+
+}  // namespace kelvaro

@@ -1,1 +1,297 @@
+#include "shell/form.h"
 
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "shell/artwork.h"
+#include "shell/shell.h"
+
+namespace kelvaro {
+
+QString arrayName(const QString& array, int index) {
+  return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
+QFont formFont(const QString& family, double points, bool bold) {
+  QFont font(family);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+Form::Form(Shell& shell, const Window& window) : QWidget(nullptr), shell_(shell), name_(window.name) {
+  setObjectName(window.name);
+  setWindowTitle(window.caption);
+  setWindowIcon(artwork::windowIcon());
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint;
+  if (window.resizable) {
+    flags |= Qt::WindowMaximizeButtonHint;
+    resize(window.size);
+  } else {
+    setFixedSize(window.size);
+  }
+  setWindowFlags(flags);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, window.background);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  setMouseTracking(true);
+}
+
+Form::~Form() = default;
+
+QWidget* Form::control(const QString& name) const {
+  for (QWidget* w : controls_)
+    if (w->objectName() == name) return w;
+  return nullptr;
+}
+
+void Form::adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* parent) {
+  widget->setParent(parent ? parent : this);
+  widget->setObjectName(name);
+  widget->setGeometry(geometry);
+  controls_.push_back(widget);
+}
+
+QLabel* Form::addLabel(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
+  auto* label = new QLabel(text);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  adopt(label, name, geometry, parent);
+  return label;
+}
+
+QLineEdit* Form::addText(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
+  auto* edit = new QLineEdit(text);
+  // No limit on what may be typed or pasted: the readings take any text.
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  adopt(edit, name, geometry, parent);
+  edit->installEventFilter(this);
+  return edit;
+}
+
+QPushButton* Form::addButton(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
+  auto* button = new QPushButton(caption);
+  button->setAutoDefault(false);
+  adopt(button, name, geometry, parent);
+  return button;
+}
+
+QRadioButton* Form::addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
+  auto* option = new QRadioButton(caption);
+  adopt(option, name, geometry, parent);
+  return option;
+}
+
+QComboBox* Form::addCombo(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
+  auto* combo = new QComboBox;
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setMaxVisibleItems(16);
+  combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+  combo->setEditText(text);
+  adopt(combo, name, geometry, parent);
+  combo->lineEdit()->installEventFilter(this);
+  return combo;
+}
+
+QGroupBox* Form::addFrame(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
+  auto* frame = new QGroupBox(caption);
+  adopt(frame, name, geometry, parent);
+  return frame;
+}
+
+QLabel* Form::addPicture(const QString& name, const QPixmap& picture, QRect geometry, QWidget* parent) {
+  auto* label = new QLabel;
+  label->setPixmap(picture);
+  label->setAlignment(Qt::AlignCenter);
+  adopt(label, name, geometry, parent);
+  return label;
+}
+
+void Form::addControl(QWidget* widget, const QString& name, QRect geometry, QWidget* parent) {
+  adopt(widget, name, geometry, parent);
+}
+
+QString Form::text(const QString& name) const {
+  QWidget* w = control(name);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+  if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
+  if (auto* frame = qobject_cast<QGroupBox*>(w)) return frame->title();
+  return {};
+}
+
+void Form::setText(const QString& name, const QString& text) {
+  QWidget* w = control(name);
+  if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+    edit->setText(text);
+    edit->setCursorPosition(0);
+  } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    combo->setEditText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(w)) {
+    label->setText(text);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    button->setText(text);
+  }
+}
+
+void Form::emptyFields(std::initializer_list<const char*> names) {
+  for (const char* name : names) setText(QString::fromUtf8(name), QString());
+}
+
+void Form::onClick(QWidget* control, std::function<void()> handler) {
+  clickHandlers_[control] = std::move(handler);
+  control->installEventFilter(this);
+}
+
+void Form::onHover(QWidget* control, std::function<void()> handler) {
+  hoverHandlers_[control] = std::move(handler);
+  control->setMouseTracking(true);
+  control->installEventFilter(this);
+}
+
+void Form::onBackgroundHover(std::function<void()> handler) { backgroundHover_ = std::move(handler); }
+
+void Form::addTimer(const QString& name, int milliseconds, std::function<void()> handler) {
+  auto* timer = new QTimer(this);
+  timer->setObjectName(name);
+  timer->setInterval(milliseconds);
+  timerHandlers_[name] = handler;
+  connect(timer, &QTimer::timeout, this, [this, name] { tick(name); });
+  if (shell_.timersRun()) timer->start();
+}
+
+bool Form::tick(const QString& timerName) {
+  auto it = timerHandlers_.find(timerName);
+  if (it == timerHandlers_.end()) return false;
+  it->second();
+  return true;
+}
+
+void Form::pressEnter(QWidget* focus) {
+  if (auto* button = qobject_cast<QPushButton*>(focus)) {
+    if (button->isEnabled()) button->click();
+    return;
+  }
+  if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) defaultButton_->click();
+}
+
+void Form::showPointer(QWidget* control) { control->setCursor(artwork::pointer()); }
+
+void Form::setTextColor(QWidget* control, const QColor& color) {
+  QPalette pal = control->palette();
+  pal.setColor(QPalette::WindowText, color);
+  pal.setColor(QPalette::ButtonText, color);
+  pal.setColor(QPalette::Text, color);
+  control->setPalette(pal);
+}
+
+QColor Form::textColor(const QWidget* control) {
+  if (qobject_cast<const QAbstractButton*>(control)) return control->palette().color(QPalette::ButtonText);
+  if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control))
+    return control->palette().color(QPalette::Text);
+  return control->palette().color(QPalette::WindowText);
+}
+
+void Form::setFaceColor(QWidget* control, const QColor& color) {
+  QPalette pal = control->palette();
+  pal.setColor(QPalette::Button, color);
+  pal.setColor(QPalette::Window, color);
+  control->setPalette(pal);
+  if (qobject_cast<QLabel*>(control)) control->setAutoFillBackground(true);
+}
+
+void Form::setBold(QWidget* control, bool bold) {
+  QFont font = control->font();
+  font.setBold(bold);
+  control->setFont(font);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  // The close box of the one open form ends the program.
+  event->accept();
+  shell_.end();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    pressEnter(focusWidget());
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event) {
+  // Only a move over the form itself counts as the background: moves that a
+  // control passed on still lie over that control.
+  if (!childAt(event->position().toPoint()) && backgroundHover_) backgroundHover_();
+  QWidget::mouseMoveEvent(event);
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+  if (!background_.isNull()) {
+    QPainter painter(this);
+    painter.drawPixmap(rect(), background_);
+  }
+  QWidget::paintEvent(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+          qobject_cast<QLineEdit*>(watched)) {
+        // Enter in an input field presses the default button, as in a dialog.
+        pressEnter(qobject_cast<QWidget*>(watched));
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress:
+      // Taken here so that the release comes back to the same control.
+      if (clickHandlers_.count(watched) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        return true;
+      break;
+    case QEvent::MouseButtonRelease: {
+      auto it = clickHandlers_.find(watched);
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (it != clickHandlers_.end() && mouse->button() == Qt::LeftButton && widget &&
+          widget->rect().contains(mouse->position().toPoint())) {
+        auto handler = it->second;  // the handler may close this form
+        handler();
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseMove: {
+      auto it = hoverHandlers_.find(watched);
+      if (it != hoverHandlers_.end()) {
+        it->second();
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kelvaro

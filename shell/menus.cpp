@@ -1,1 +1,313 @@
+#include "shell/menus.h"
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "shell/artwork.h"
+#include "shell/calculator_form.h"
+#include "shell/form.h"
+#include "shell/navigation.h"
+#include "shell/shell.h"
+
+namespace kelvaro {
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// The colours of the menus' texts.
+const QColor kNavy(0, 0, 128);
+const QColor kHover(255, 0, 0);
+const QColor kExitTeal(0, 128, 128);
+const QColor kDarkTeal(0, 64, 64);
+
+// A hover-highlighted label: its own move shows it in `hover` (and bold);
+// only a move over the background returns it to its resting look.
+struct HoverLabel {
+  QLabel* label;
+  QColor rest;
+  std::optional<QColor> hover;  // none: only bold changes
+};
+
+void wireHover(Form& form, std::vector<HoverLabel> labels) {
+  for (const HoverLabel& h : labels) {
+    QLabel* label = h.label;
+    std::optional<QColor> hover = h.hover;
+    form.onHover(label, [label, hover] {
+      Form::setBold(label, true);
+      if (hover) Form::setTextColor(label, *hover);
+    });
+  }
+  form.onBackgroundHover([labels] {
+    for (const HoverLabel& h : labels) {
+      Form::setBold(h.label, false);
+      Form::setTextColor(h.label, h.rest);
+    }
+  });
+}
+
+void opensOnClick(Form& form, QWidget* control, std::string_view target) {
+  Form* f = &form;
+  QString name = q(target);
+  Form::showPointer(control);
+  if (auto* button = qobject_cast<QPushButton*>(control)) {
+    QObject::connect(button, &QPushButton::clicked, button, [f, name] { f->shell().open(name); });
+  } else {
+    form.onClick(control, [f, name] { f->shell().open(name); });
+  }
+}
+
+void endsOnClick(Form& form, QWidget* control) {
+  Form* f = &form;
+  Form::showPointer(control);
+  form.onClick(control, [f] { f->shell().end(); });
+}
+
+void backOnClick(Form& form, QWidget* control) {
+  Form* f = &form;
+  Form::showPointer(control);
+  form.onClick(control, [f] { f->shell().back(*f); });
+}
+
+const MenuEntry& entry(std::string_view menu, std::string_view control) {
+  for (const MenuEntry& e : menuEntries(menu))
+    if (e.control == control) return e;
+  static const MenuEntry none{};
+  return none;
+}
+
+// ---------------------------------------------------------------- Kelvaro
+
+class MainMenu : public Form {
+ public:
+  explicit MainMenu(Shell& shell)
+      : Form(shell, {q(kMainMenu), QStringLiteral("Kelvaro"), QSize(716, 560), QColor(255, 224, 192)}) {
+    setBackgroundPicture(artwork::backdrop(artwork::Backdrop::MainMenu, size()));
+    std::vector<HoverLabel> hovered;
+    int row = 0;
+    for (const MenuEntry& e : menuEntries(kMainMenu)) {
+      if (e.control == "Image1") continue;
+      const bool secondColumn = (e.control == "Label16");
+      QRect where = secondColumn ? QRect(376, 104, 320, 30) : QRect(32, 104 + 32 * row++, 320, 30);
+      QLabel* label = addLabel(q(e.control), q(e.caption), where);
+      label->setFont(formFont(QStringLiteral("华文行楷"), 18));
+      label->setAlignment(Qt::AlignCenter);
+      setTextColor(label, kNavy);
+      opensOnClick(*this, label, e.target);
+      hovered.push_back({label, kNavy, kHover});
+    }
+    QLabel* picture = addPicture(QStringLiteral("Image1"), artwork::emblem(QSize(72, 61)), QRect(80, 16, 72, 61));
+    opensOnClick(*this, picture, entry(kMainMenu, "Image1").target);
+
+    QLabel* welcome = addLabel(QStringLiteral("Label1"), QStringLiteral("欢迎使用Kelvaro"), QRect(200, 20, 320, 48));
+    welcome->setFont(formFont(QStringLiteral("华文新魏"), 26.25, true));
+    welcome->setAlignment(Qt::AlignCenter);
+    setTextColor(welcome, QColor(192, 0, 0));
+
+    QLabel* version = addLabel(QStringLiteral("Label2"), QStringLiteral("版本：V2.7"), QRect(560, 28, 140, 28));
+    version->setFont(formFont(QStringLiteral("宋体"), 14.25));
+    setTextColor(version, kDarkTeal);
+
+    QLabel* exit = addLabel(QStringLiteral("Label10"), QStringLiteral("结束并退出EXIT"), QRect(440, 500, 260, 40));
+    exit->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
+    exit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColor(exit, kExitTeal);
+    endsOnClick(*this, exit);
+    hovered.push_back({exit, kExitTeal, kHover});
+
+    wireHover(*this, std::move(hovered));
+  }
+};
+
+// ------------------------------------------------ 体积计算 and 重量计算
+
+struct ButtonMenuLook {
+  std::string_view name;
+  QSize size;
+  QColor background;
+  artwork::Backdrop backdrop;
+  QColor face;
+  int columns;
+};
+
+class ButtonMenu : public Form {
+ public:
+  ButtonMenu(Shell& shell, const ButtonMenuLook& look)
+      : Form(shell, {q(look.name), q(look.name), look.size, look.background}) {
+    setBackgroundPicture(artwork::backdrop(look.backdrop, size()));
+    const int top = look.columns == 4 ? 40 : 56;
+    const int width = look.columns == 4 ? 196 : 200;
+    const int gap = (look.size.width() - look.columns * width) / (look.columns + 1);
+    int index = 0;
+    for (const MenuEntry& e : menuEntries(look.name)) {
+      const int row = index / look.columns, column = index % look.columns;
+      ++index;
+      QRect where(gap + column * (width + gap), top + row * 72, width, 48);
+      QPushButton* button = addButton(q(e.control), q(e.caption), where);
+      button->setFont(formFont(QStringLiteral("宋体"), 14.25));
+      setFaceColor(button, look.face);
+      opensOnClick(*this, button, e.target);
+    }
+    if (look.columns == 4) {
+      QGroupBox* frame = addFrame(QStringLiteral("Frame1"), QStringLiteral("重量计算"),
+                                  QRect(gap, top + 3 * 72, look.size.width() - 2 * gap, 64));
+      addLabel(QStringLiteral("Label3"), QStringLiteral("说明：请选择要计算的项目，鼠标点击及可进入。"),
+               QRect(16, 24, frame->width() - 32, 28), frame);
+    }
+    const int bottom = look.size.height() - 52;
+    QLabel* exit = addLabel(QStringLiteral("Label7"), QStringLiteral("结束并退出EXIT"),
+                            QRect(look.size.width() - 470, bottom, 210, 36));
+    QLabel* back = addLabel(QStringLiteral("Label6"), QStringLiteral("返回主界面BACK UP"),
+                            QRect(look.size.width() - 250, bottom, 236, 36));
+    for (QLabel* label : {exit, back}) {
+      label->setFont(formFont(QStringLiteral("华文新魏"), 18, true));
+      label->setAlignment(Qt::AlignCenter);
+      setTextColor(label, kDarkTeal);
+    }
+    endsOnClick(*this, exit);
+    backOnClick(*this, back);
+    wireHover(*this, {{exit, kDarkTeal, std::nullopt}, {back, kDarkTeal, std::nullopt}});
+  }
+};
+
+// ------------------------------------------ 绝热计算 and 货油加热系统计算
+
+struct LabelMenuLook {
+  std::string_view name;
+  QString title;
+  QString chooser;
+  QString note;
+  bool centred;
+  std::vector<QString> notes;  // the heating menu's bottom-left notes, Label112, Label6, Label4, Label7
+};
+
+class LabelMenu : public Form {
+ public:
+  LabelMenu(Shell& shell, const LabelMenuLook& look)
+      : Form(shell, {q(look.name), q(look.name), QSize(640, look.notes.empty() ? 420 : 520), QColor(255, 224, 192)}) {
+    QLabel* title = addLabel(QStringLiteral("Label1"), look.title, QRect(120, 16, 400, 44));
+    title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
+    title->setAlignment(Qt::AlignCenter);
+
+    QGroupBox* chooser = addFrame(QStringLiteral("Frame12"), look.chooser, QRect(60, 72, 520, 220));
+    chooser->setFont(formFont(QStringLiteral("华文新魏"), 14.25, true));
+    setTextColor(chooser, QColor(0, 0, 192));
+    int y = 40;
+    for (const MenuEntry& e : menuEntries(look.name)) {
+      QLabel* label = addLabel(q(e.control), q(e.caption), QRect(110, y, 300, 36), chooser);
+      label->setFont(formFont(QStringLiteral("宋体"), 15));
+      setTextColor(label, Qt::black);
+      setFaceColor(label, QColor(192, 192, 255));
+      label->setAlignment((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+      opensOnClick(*this, label, e.target);
+      y += 52;
+    }
+    QGroupBox* noteFrame = addFrame(QStringLiteral("Frame1"), QStringLiteral("说明："), QRect(20, 150, 480, 60), chooser);
+    noteFrame->setFont(formFont(QStringLiteral("宋体"), 9));
+    setTextColor(noteFrame, Qt::black);
+    QLabel* note = addLabel(QStringLiteral("Label5"), look.note, QRect(10, 22, 460, 30), noteFrame);
+    note->setAlignment(Qt::AlignCenter);
+
+    const int bottom = height() - 56;
+    if (!look.notes.empty()) {
+      QGroupBox* notes = addFrame(QStringLiteral("Frame13"), QStringLiteral("说明："), QRect(16, 300, 390, 206));
+      const char* names[] = {"Label112", "Label6", "Label4", "Label7"};
+      const int heights[] = {64, 40, 28, 48};
+      int ny = 20;
+      for (std::size_t i = 0; i < look.notes.size() && i < 4; ++i) {
+        addLabel(QString::fromUtf8(names[i]), look.notes[i], QRect(8, ny, 374, heights[i]), notes);
+        ny += heights[i] + 4;
+      }
+    }
+    QPushButton* exit = addExitButton(*this, QStringLiteral("Command3"), QRect(420, bottom - 48, 210, 40));
+    QPushButton* back = addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(420, bottom + 2, 210, 40));
+    for (QPushButton* b : {exit, back}) b->setFont(formFont(QStringLiteral("宋体"), 14.25, true));
+  }
+};
+
+// ---------------------------------------------------------------- 版体信息
+
+class AboutForm : public Form {
+ public:
+  explicit AboutForm(Shell& shell)
+      : Form(shell, {q(kAboutForm), q(kAboutForm), QSize(706, 440), QColor(192, 255, 192)}) {
+    QGroupBox* info = addFrame(QStringLiteral("Frame1"), QStringLiteral("版体信息"), QRect(12, 8, 682, 112));
+    addLabel(QStringLiteral("Label1"),
+             QStringLiteral("1、本程序版本号V2.7，2005-04-18首次编写，2006-02-07第17次修订；"
+                            "由Kelvaro轮机专业设计组编写。"),
+             QRect(12, 20, 660, 28), info);
+    addLabel(QStringLiteral("Label2"), QStringLiteral("2、如有不便，请勿用。"), QRect(12, 48, 660, 24), info);
+    addLabel(QStringLiteral("Label3"),
+             QStringLiteral("3、希望大家能给我宝贵的建议，让程序更加丰富、界面更友好、操作更简便。\n"),
+             QRect(12, 72, 660, 36), info);
+
+    QGroupBox* aims = addFrame(QStringLiteral("Frame2"), QStringLiteral("程序设计的目的"), QRect(12, 126, 682, 262));
+    struct Line {
+      const char* name;
+      const char* text;
+      int indent;
+    };
+    const Line lines[] = {
+        {"Label6", "1、本程序是为了更方便轮机专业的部份计算而编写，操作简单、方便、实用，同时也能够提高你的工作效率。", 0},
+        {"Label5", "2、本程序把轮机专业常用的钢板、槽钢、角钢等的重量计算归纳到一起，打破了以往查五金手册才能计算钢材重量的不便。以便", 0},
+        {"Label7", "轮机专业在设绘基座图时能够快速通过本程序计算出耗材的重量。", 20},
+        {"Label4", "3、本程序提供万年历计算、方便计算日期、天数。", 0},
+        {"Label9", "4、本程序提供舱柜加热计算，并可英文导出EXCEL作为理论依据，供船东参考。", 0},
+        {"Label10", "5、本程序提供管子的膨胀量计算，并可英文导出EXCEL作为理论依据，供船东参考，也可中文导出EXCEL作为理论依据。", 0},
+        {"Label12", "6、本程序提供流速与流量的相互转换。", 0},
+        {"Label13", "7、本程序提供节流孔板的局部压力计算，同亦能进行节流孔孔径计算。", 0},
+        {"Label14", "8、本程序提供管路及油舱柜的绝热包扎计算。", 0},
+        {"Label15", "9、本程序提供2-10根支管汇总成一根总管后不改变流通面积(流速)的情况下总管通径的估算。", 0},
+    };
+    int y = 20;
+    for (const Line& line : lines) {
+      const bool twoLines = QString::fromUtf8(line.text).size() > 52;
+      const int h = twoLines ? 34 : 20;
+      addLabel(QString::fromUtf8(line.name), QString::fromUtf8(line.text), QRect(12 + line.indent, y, 656 - line.indent, h), aims);
+      y += h + 2;
+    }
+
+    QLabel* back = addLabel(QStringLiteral("Label11"), QStringLiteral("BACK UP"), QRect(16, 396, 140, 36));
+    back->setFont(formFont(QStringLiteral("华文新魏"), 18, true));
+    setTextColor(back, QColor(0, 128, 0));
+    backOnClick(*this, back);
+    wireHover(*this, {{back, QColor(0, 128, 0), kHover}});
+
+    QLabel* credit = addLabel(QStringLiteral("Label8"), QStringLiteral("Kelvaro轮机专业设计组  2005-04-18"),
+                              QRect(400, 400, 290, 28));
+    credit->setFont(formFont(QStringLiteral("宋体"), 12));
+    credit->setAlignment(Qt::AlignCenter);
+    setTextColor(credit, QColor(128, 0, 128));
+  }
+};
+
+}  // namespace
+
+void addShellForms(FormCatalog& catalog) {
+  catalog.add(q(kMainMenu), [](Shell& s) { return std::make_unique<MainMenu>(s); });
+  catalog.add(q(kVolumeMenu), [](Shell& s) {
+    return std::make_unique<ButtonMenu>(s, ButtonMenuLook{kVolumeMenu, QSize(700, 360), QColor(255, 192, 255),
+                                                          artwork::Backdrop::VolumeMenu, QColor(255, 192, 192), 3});
+  });
+  catalog.add(q(kWeightMenu), [](Shell& s) {
+    return std::make_unique<ButtonMenu>(s, ButtonMenuLook{kWeightMenu, QSize(880, 400), QColor(192, 192, 255),
+                                                          artwork::Backdrop::WeightMenu, QColor(255, 255, 192), 4});
+  });
+  catalog.add(q(kInsulationMenu), [](Shell& s) {
+    return std::make_unique<LabelMenu>(
+        s, LabelMenuLook{kInsulationMenu, QStringLiteral("绝   热   计   算"), QStringLiteral("请选择计算类型："),
+                         QStringLiteral("用鼠标选择计算类型，点击及可进入相应的计算界面"), false, {}});
+  });
+  catalog.add(q(kHeatingMenu), [](Shell& s) {
+    return std::make_unique<LabelMenu>(
+        s, LabelMenuLook{kHeatingMenu, QStringLiteral("货油加热系统计算"), QStringLiteral("请选择加热工质："),
+                         QStringLiteral("用鼠标选择加热工质，点击及可进入相应的计算界面"), true,
+                         {QStringLiteral("1、公式及相关参数参考人民交通出版社《轮机工程手册》下   ，第1253页、第1254页，及中国船舶工业总公司出版的《    船舶设计手机》-轮机分册第265-266页，第328-331页。"),
+                          QStringLiteral("2、计算程序表框中红色的输入值为常用推荐值，根据计算的    实际情况，可以修改。"),
+                          QStringLiteral("3、如果要导出至EXCEL，必须用英文填写好船名和油舱名。"),
+                          QStringLiteral("4、程序中允许不填写与计算无关的参数，如：程序中设有4    个邻舱，如果与计算无关的邻舱，其参数可以不填写。")}});
+  });
+  catalog.add(q(kAboutForm), [](Shell& s) { return std::make_unique<AboutForm>(s); });
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,7 @@
+#pragma once
+#include "shell/form_catalog.h"
+
+namespace kelvaro {
+// Every form of the program, by form name.
+FormCatalog allForms();
+}  // namespace kelvaro

@@ -1,0 +1,71 @@
+// kelvaro-script: runs a scenario on the real forms, offscreen.
+//   kelvaro-script [--export-dir DIR] [SCENARIO]
+// Reads the scenario from SCENARIO or standard input; see README.md.
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "app/all_forms.h"
+#include "app/scenario_driver.h"
+#include "shell/navigation.h"
+#include "shell/shell.h"
+
+int main(int argc, char** argv) {
+  QString exportDir;
+  const char* scenarioPath = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--export-dir" && i + 1 < argc) {
+      exportDir = QString::fromLocal8Bit(argv[++i]);
+    } else if (a.rfind("--export-dir=", 0) == 0) {
+      exportDir = QString::fromLocal8Bit(a.substr(13).c_str());
+    } else if (a == "--help" || a == "-h") {
+      std::cout << "usage: kelvaro-script [--export-dir DIR] [SCENARIO]\n";
+      return 0;
+    } else if (!scenarioPath) {
+      scenarioPath = argv[i];
+    } else {
+      std::cerr << "kelvaro-script: unexpected argument " << a << "\n";
+      return 2;
+    }
+  }
+
+  std::ifstream file;
+  if (scenarioPath) {
+    file.open(scenarioPath);
+    if (!file) {
+      std::cerr << "kelvaro-script: cannot read " << scenarioPath << "\n";
+      return 2;
+    }
+  }
+
+  // The driver always runs offscreen: no display, no window on screen.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  kelvaro::prepareApplication();
+
+  QTemporaryDir privateDir;  // the default export folder, private and new
+  privateDir.setAutoRemove(false);
+  if (exportDir.isEmpty()) {
+    if (!privateDir.isValid()) {
+      std::cerr << "kelvaro-script: cannot make an export folder\n";
+      return 2;
+    }
+    exportDir = privateDir.path();
+  } else if (!QDir().mkpath(exportDir)) {
+    std::cerr << "kelvaro-script: cannot make " << exportDir.toStdString() << "\n";
+    return 2;
+  }
+
+  kelvaro::Shell shell(kelvaro::allForms());
+  kelvaro::ScenarioDriver driver(shell, std::cout, exportDir);
+  shell.open(QString::fromUtf8(kelvaro::kMainMenu.data(), static_cast<int>(kelvaro::kMainMenu.size())));
+  return driver.run(scenarioPath ? static_cast<std::istream&>(file) : std::cin);
+}

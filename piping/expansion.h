@@ -1,0 +1,21 @@
+#pragma once
+// Thermal expansion of a steel pipe run between its lowest and highest
+// temperature: dL = 1e-5 x [1118 (t2 - t1) + 0.526 (t2 - t1)^2] x L, with dL
+// in mm, t in degrees Celsius and L in m (a linear coefficient of 11.18e-6 /K).
+
+#include <string>
+
+#include "shell/flows.h"
+
+namespace kelvaro::piping {
+
+struct ExpansionResult {
+  std::string difference;  // the temperature-difference text, t2 - t1
+  Outcome expansion;       // dL in mm
+};
+
+// The pipe expansion form's `cal`. Nothing is tested: t1 may exceed t2 and L
+// may be zero or negative.
+ExpansionResult expansionCal(double t2, double t1, double length);
+
+}  // namespace kelvaro::piping

@@ -1,0 +1,126 @@
+#include "piping/expansion_form.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "piping/expansion.h"
+#include "shell/artwork.h"
+#include "shell/calculator_form.h"
+#include "shell/shell.h"
+
+namespace kelvaro::piping {
+namespace {
+
+// The five notes share one label; runs of blanks wrap them onto their own
+// lines in the designed label width.
+const QString kNotes = QStringLiteral(
+    "1、公式引用于国防工业出版社《船舶设计实用手册》轮机分册，第631页"
+    "                             "
+    "2、管子的最低温度可用技术规格书中规定的航区最低温度。"
+    "                                          "
+    "3、“船名+管子名称”可以不填，如果要导出EXCEL，"
+    "  "
+    "那就必须填写“船名+管子名”"
+    "                     "
+    "4、“船名+管子名称”的填写方法如“1100TUE-9排气管”，“40000CDWT-1/2排气管”等。"
+    "             "
+    "5、要用英文导出管子名必须用英文填写如“1100TUE -9 VENT-PIPE”，“40000CDWT-1/2 VENT-PIPE”");
+
+class ExpansionForm : public Form {
+ public:
+  explicit ExpansionForm(Shell& shell)
+      : Form(shell, {QStringLiteral("管子膨胀量计算"), QStringLiteral("管子膨胀量计算"), QSize(660, 560)}) {
+    QLabel* title = addLabel(QStringLiteral("Label1"), QStringLiteral("管子膨胀量计算"), QRect(180, 12, 300, 40));
+    title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
+    title->setAlignment(Qt::AlignCenter);
+    setTextColor(title, QColor(0, 0, 255));
+
+    struct Row {
+      const char* label;
+      const char* caption;
+      const char* field;
+      int unit;
+      const char* unitText;
+    };
+    const Row inputs[] = {
+        {"Label2", "t2--管子的最高温度", "Text1", 0, "℃"},
+        {"Label3", "t1--管子的最低温度", "Text2", 1, "℃"},
+        {"Label4", "L--管子的计算长度", "Text3", 2, "m"},
+    };
+    int y = 64;
+    for (const Row& row : inputs) {
+      addLabel(QString::fromUtf8(row.label), QString::fromUtf8(row.caption), QRect(40, y, 170, 26));
+      addText(QString::fromUtf8(row.field), QStringLiteral("0"), QRect(220, y, 150, 26));
+      addLabel(arrayName(QStringLiteral("Label5"), row.unit), QString::fromUtf8(row.unitText), QRect(376, y, 40, 26));
+      y += 36;
+    }
+    addLabel(QStringLiteral("Label8"), QStringLiteral(" 船名+管子名称"), QRect(40, y, 170, 26));
+    addText(QStringLiteral("Text5"), QStringLiteral("1100TUE-9排气管"), QRect(220, y, 240, 26))
+        ->setAlignment(Qt::AlignCenter);
+
+    addCalculateButton(*this, QStringLiteral("Command2"), QRect(480, 64, 140, 40), [this] { calculate(places_->selected(), true); });
+
+    y += 44;
+    const Row results[] = {
+        {"Label9", "△t--温差", "Text6", 4, "℃"},
+        {"Label6", "               △L--膨胀量", "Text4", 3, "mm"},
+    };
+    for (const Row& row : results) {
+      addLabel(QString::fromUtf8(row.label), QString::fromUtf8(row.caption), QRect(20, y, 190, 26))
+          ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      addText(QString::fromUtf8(row.field), QStringLiteral("0"), QRect(220, y, 150, 26));
+      addLabel(arrayName(QStringLiteral("Label5"), row.unit), QString::fromUtf8(row.unitText), QRect(376, y, 40, 26));
+      y += 36;
+    }
+
+    addLabel(QStringLiteral("Label10"), QStringLiteral("膨胀量值小数位数"), QRect(40, y, 170, 26));
+    places_ = std::make_unique<PlacesGroup>(
+        *this,
+        std::vector<PlacesOption>{{QStringLiteral("Option1"), 1, QRect(220, y, 120, 26)},
+                                  {QStringLiteral("Option2"), 2, QRect(345, y, 120, 26)},
+                                  {QStringLiteral("Option3"), 3, QRect(470, y, 120, 26)}},
+        Places{2});
+    places_->onClick([this](Places places) { calculate(places, false); });
+    y += 40;
+
+    QPushButton* english = addButton(QStringLiteral("Command5"), QStringLiteral("EXPORT EXCEL IN ENGLISH"), QRect(40, y, 200, 36));
+    QPushButton* chinese = addButton(QStringLiteral("Command4"), QStringLiteral("中文导出EXCEL"), QRect(250, y, 150, 36));
+    for (QPushButton* b : {english, chinese}) b->setIcon(artwork::exportPicture());
+    addClearButton(*this, QStringLiteral("Command6"), QStringLiteral("清 除 计 算 数 据"), QRect(410, y, 210, 36),
+                   [this] { emptyFields({"Text1", "Text2", "Text3", "Text4", "Text6"}); });
+    y += 48;
+
+    QGroupBox* notes = addFrame(QStringLiteral("Frame1"), QStringLiteral("说明"), QRect(20, y, 420, height() - y - 12));
+    addLabel(QStringLiteral("Label7"), kNotes, QRect(10, 20, 400, notes->height() - 28), notes)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    addBackButton(*this, QStringLiteral("Command1"), kBackToMain, QRect(460, height() - 104, 180, 40));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(460, height() - 56, 180, 40));
+  }
+
+  void load() override { emptyFields({"Text1", "Text2", "Text3", "Text4", "Text6"}); }
+
+ private:
+  // The calculate button and every option: read, cal, write. No message but
+  // for a result beyond the range of numbers.
+  void calculate(Places places, bool announced) {
+    const double t2 = readLenient(text(QStringLiteral("Text1")).toStdString());
+    const double t1 = readLenient(text(QStringLiteral("Text2")).toStdString());
+    const double length = readLenient(text(QStringLiteral("Text3")).toStdString());
+    ExpansionResult r = expansionCal(t2, t1, length);
+    FlowAResult shown = flowA(r.expansion, places, announced);
+    announce(*this, shown.notice, QString());
+    setText(QStringLiteral("Text4"), QString::fromStdString(shown.field));
+    setText(QStringLiteral("Text6"), r.expansion.ok() ? QString::fromStdString(r.difference) : QString());
+  }
+
+  std::unique_ptr<PlacesGroup> places_;
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeExpansionForm(Shell& shell) { return std::make_unique<ExpansionForm>(shell); }
+
+}  // namespace kelvaro::piping

@@ -1,0 +1,125 @@
+#pragma once
+// The base of every window of the program: a fixed-size top-level window
+// whose controls are named as the design names them (objectName "Text1",
+// arrays as "Label5(3)"), with the few events the forms use (Click,
+// MouseMove, a timer) and Enter pressing the form's default button.
+
+#include <QColor>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace kelvaro {
+
+class Shell;
+
+// "Label5" and 3 make "Label5(3)", the name of an element of a control array.
+QString arrayName(const QString& array, int index);
+
+// A font as the forms name it ("宋体", 14.25 pt, bold); the Windows family
+// names are mapped to installed CJK fonts when the program starts.
+QFont formFont(const QString& family, double points, bool bold = false);
+
+class Form : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Window {
+    QString name;     // the form name, e.g. "管子膨胀量计算"
+    QString caption;  // the window title
+    QSize size;       // the client size in pixels
+    QColor background = QColor(240, 240, 240);
+    bool resizable = false;  // only the orifice form
+  };
+
+  Form(Shell& shell, const Window& window);
+  ~Form() override;
+
+  const QString& formName() const { return name_; }
+  Shell& shell() const { return shell_; }
+
+  // The form's Load step, run by the shell after the form is built and
+  // before it is shown.
+  virtual void load() {}
+
+  // Named controls in the order they were made.
+  const std::vector<QWidget*>& controls() const { return controls_; }
+  QWidget* control(const QString& name) const;
+  template <class T>
+  T* get(const QString& name) const { return qobject_cast<T*>(control(name)); }
+
+  // Making controls. `parent` is a frame of the form, or the form itself.
+  QLabel* addLabel(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
+  QLineEdit* addText(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
+  QPushButton* addButton(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
+  QRadioButton* addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
+  QComboBox* addCombo(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
+  QGroupBox* addFrame(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
+  QLabel* addPicture(const QString& name, const QPixmap& picture, QRect geometry, QWidget* parent = nullptr);
+  // Any other widget (calendar, date picker), named and placed.
+  void addControl(QWidget* widget, const QString& name, QRect geometry, QWidget* parent = nullptr);
+
+  // The texts of text boxes, editable lists and labels, by control name.
+  QString text(const QString& name) const;
+  void setText(const QString& name, const QString& text);
+  void emptyFields(std::initializer_list<const char*> names);
+
+  // Events.
+  void onClick(QWidget* control, std::function<void()> handler);  // labels and pictures
+  void onHover(QWidget* control, std::function<void()> handler);  // MouseMove over a control
+  void onBackgroundHover(std::function<void()> handler);          // MouseMove over the form
+  void addTimer(const QString& name, int milliseconds, std::function<void()> handler);
+  bool tick(const QString& timerName);  // fires a named timer once
+
+  // The default button: Enter anywhere but on another push button presses it.
+  void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
+  QPushButton* defaultButton() const { return defaultButton_; }
+  // What Enter does while `focus` has the keyboard focus.
+  void pressEnter(QWidget* focus);
+
+  // The background under the controls: a colour, and optionally a picture.
+  void setBackgroundPicture(const QPixmap& picture) { background_ = picture; update(); }
+
+  // The custom pointer over menu entries, back and exit controls.
+  static void showPointer(QWidget* control);
+
+  static void setTextColor(QWidget* control, const QColor& color);
+  static QColor textColor(const QWidget* control);
+  static void setFaceColor(QWidget* control, const QColor& color);
+  static void setBold(QWidget* control, bool bold);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* parent);
+
+  Shell& shell_;
+  QString name_;
+  QPixmap background_;
+  std::vector<QWidget*> controls_;
+  std::map<QObject*, std::function<void()>> clickHandlers_;
+  std::map<QObject*, std::function<void()>> hoverHandlers_;
+  std::function<void()> backgroundHover_;
+  std::map<QString, std::function<void()>> timerHandlers_;
+  QPushButton* defaultButton_ = nullptr;
+};
+
+}  // namespace kelvaro

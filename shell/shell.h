@@ -1,0 +1,84 @@
+#pragma once
+// The shell owns the one open form: it opens a form by name (built afresh,
+// Load, shown centred), closes the form it came from, ends the program, and
+// carries the program's few outside effects (message boxes, the clock, the
+// calculation-sheet exports) so that the scenario driver can stand in for them.
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "export/sheet.h"
+#include "shell/form.h"
+#include "shell/form_catalog.h"
+
+namespace kelvaro {
+
+
+class Shell : public QObject {
+  Q_OBJECT
+
+ public:
+  using MessageSink = std::function<void(const QString& text, const QString& title)>;
+  using ExportSink = std::function<void(const Sheet& sheet)>;
+
+  explicit Shell(FormCatalog catalog);
+  ~Shell() override;
+
+  // Opens `formName` and then closes the form that was open. False when no
+  // form of that name exists (the open form stays).
+  bool open(const QString& formName);
+  // The back control of `from`: opens the menu the navigation names for it.
+  void back(const Form& from);
+  // Ends the program at once: the open form goes, nothing else runs.
+  void end();
+  bool ended() const { return ended_; }
+
+  Form* current() const { return current_; }
+  const FormCatalog& catalog() const { return catalog_; }
+
+  // The message box of every form: modal, titled "Kelvaro", one OK button,
+  // no icon. The sink replaces the real box (the driver records it).
+  void message(const QString& text);
+  void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
+
+  // Hands a calculation sheet to the user (the default sink writes a
+  // workbook and opens it in the spreadsheet application).
+  void exportSheet(const Sheet& sheet);
+  void setExportSink(ExportSink sink) { exportSink_ = std::move(sink); }
+
+  // The clock the forms read: the system clock, or a fixed moment.
+  QDateTime now() const;
+  void fixClock(const QDateTime& moment) { fixedNow_ = moment; }
+  // Whether form timers run by themselves (not under the driver).
+  bool timersRun() const { return timersRun_; }
+  void setTimersRun(bool run) { timersRun_ = run; }
+
+  void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
+  // Told the name of every form shown (the driver writes an "open" line).
+  void setOpenObserver(std::function<void(const QString&)> observer) { openObserver_ = std::move(observer); }
+
+ private:
+  void dispose(Form* form);
+
+  FormCatalog catalog_;
+  QPointer<Form> current_;
+  bool ended_ = false;
+  MessageSink messageSink_;
+  ExportSink exportSink_;
+  QDateTime fixedNow_;
+  bool timersRun_ = true;
+  std::function<void()> endHandler_;
+  std::function<void(const QString&)> openObserver_;
+};
+
+// Maps the Windows font names the forms ask for to installed CJK fonts, sets
+// the Chinese locale for Qt's own texts and the one widget style. Called once,
+// right after the application object is made.
+void prepareApplication();
+
+}  // namespace kelvaro
