@@ -542,7 +542,8 @@ void Calculator::constant(std::string text) {
 }
 
 // "push" keeps the entry's value on a stack of kSlots values (the oldest
-// makes room when it is full); "del" takes the latest back into the entry
+// makes room when it is full) and ends the number, as an operator does;
+// "del" takes the latest back into the entry
 // as "MR" does with the memory; "copy" puts the entry's value on the
 // clipboard as the number-to-text conversion writes it.
 void Calculator::push(Messages& m) {
@@ -554,6 +555,7 @@ void Calculator::push(Messages& m) {
   qh_ = qt_ == 0 ? 0 : static_cast<std::int16_t>((qh_ + 1) % kSlots);
   qv_[static_cast<std::size_t>(qh_)] = x;
   if (qt_ < kSlots) ++qt_;
+  entering_ = point_ = false;  // the next digit starts a new number
 }
 
 void Calculator::del(Messages& m) {
