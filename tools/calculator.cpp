@@ -543,8 +543,8 @@ void Calculator::constant(std::string text) {
 
 // "push" keeps the entry's value on a stack of kSlots values (the oldest
 // makes room when it is full) and ends the number, as an operator does;
-// "del" takes the latest back into the entry
-// as "MR" does with the memory; "copy" puts the entry's value on the
+// "del" takes the latest back into the entry as if it had been typed;
+// "copy" puts the entry's value on the
 // clipboard as the number-to-text conversion writes it.
 void Calculator::push(Messages& m) {
   const double x = v();
@@ -566,8 +566,13 @@ void Calculator::del(Messages& m) {
   const double x = qv_[static_cast<std::size_t>(qh_)];
   --qt_;
   qh_ = static_cast<std::int16_t>((qh_ + kSlots - 1) % kSlots);
+  // As if the value had been typed: after "=" it starts a new calculation.
+  if (pending_ == 4) {
+    accumulator_ = 0;
+    pending_ = 0;
+  }
+  operator_ = entering_ = point_ = false;
   setEntry(displayText(x));
-  accumulator_ = readLenient(entry_);
 }
 
 void Calculator::copy(Messages& m) {

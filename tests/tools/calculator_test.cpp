@@ -354,7 +354,9 @@ TEST(CalculatorExtraKeys, PushAndDelKeepASmallStack) {
       {"the latest comes back first", "5 push 7 push 1 del", " 7"},
       {"then the one before", "5 push 7 push 1 del del", " 5"},
       {"an empty stack", "5 push del 1 del", " 1", {empty}},
-      {"del recalls as MR does", "5 push 2 + 3 = del + 1 =", " 6"},
+      {"after = del starts a new calculation", "5 push 2 + 3 = del + 1 =", " 6"},
+      {"del gives an operand", "12 push C 3 * del =", " 36"},
+      {"a digit after del starts a new number", "12 push C 3 * del 4 =", " 12"},
       {"AC empties the stack", "5 push AC del", " 0", {empty}},
       {"the oldest makes room", "1 push 2 push 3 push 4 push 5 push 6 push 7 push 8 push 9 push "
                                 "del del del del del del del del", " 2"},
