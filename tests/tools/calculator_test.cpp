@@ -435,4 +435,24 @@ TEST(CalculatorRoutines, FactPowerAndQnext) {
   EXPECT_EQ(c.qnext(32767), 0);
 }
 
+TEST(CalculatorState, NoKeySequenceShowsAnythingButANumber) {
+  // A long fixed walk over all keys and angle units: every display stays a
+  // number text and every value finite.
+  Calculator c;
+  c.load();
+  std::uint32_t seed = 12345;
+  auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    if (next(50) == 0) c.setAngle(kAngleOptions[next(3)].unit);
+    c.press(kKeyTable[next(kKeyTable.size())].key);
+    const std::string shown = c.display();
+    ASSERT_EQ(shown.find_first_of("abcdfghijklmnopqrstuvwxyzIN"), std::string::npos) << i << ": " << shown;
+    ASSERT_TRUE(std::isfinite(c.accumulator()) && std::isfinite(c.memo())) << i;
+    if (shown.size() > 40) c.press(Key::Clear);
+  }
+}
+
 }  // namespace
