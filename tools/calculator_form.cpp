@@ -113,7 +113,7 @@ class CalculatorForm : public Form {
   void load() override {
     calculator_.load();
     angleButtons_.front()->setChecked(true);
-    show(calculator_);
+    refresh();
   }
 
  private:
@@ -126,10 +126,11 @@ class CalculatorForm : public Form {
 
   void press(Key key) {
     for (std::string_view m : calculator_.press(key)) shell().message(qs(m));
-    show(calculator_);
+    refresh();
   }
 
-  void show(const Calculator& c) {
+  void refresh() {
+    const Calculator& c = calculator_;
     setText(QStringLiteral("Text1"), QString::fromStdString(c.entry()));
     display_->setText(QString::fromStdString(c.display()));
   }

@@ -208,6 +208,7 @@ TEST(CalculatorArithmetic, CombinationsPermutationsAndPowers) {
       {"power of a fraction", "1.1 x^y 3 =", " 1.331"},
       {"negative power", "2 x^y 1 +/- =", " 0", {std::string(text::kNegativePower)}},
       {"zero base", "0 x^y 2 =", " 0", {std::string(text::kInvalidPower)}},
+      {"empty entry", "2 x^y Back Back =", " 2", {std::string(text::kInvalidPower)}},
       {"power beyond a double", "2 x^y 2000 =", " 2", {kTooBig}},
       {"exponent beyond the 32-bit integers", "2 x^y 3000000000 =", " 2", {kTooBig}},
       {"long exponent settles at 0", ".5 x^y 2000000000 =", " 0"},
