@@ -134,11 +134,16 @@ bool fits32(double whole) {
          whole <= std::numeric_limits<std::int32_t>::max();
 }
 
+// Pending operations beyond the nine operator keys: "AND" and "OR" chain
+// like them.
+constexpr int kAnd = 9;
+constexpr int kOr = 10;
+
 // The operator index of each operator key.
 int operatorIndex(Key key) {
   switch (key) {
-    case Key::And: return 9;
-    case Key::Or: return 10;
+    case Key::And: return kAnd;
+    case Key::Or: return kOr;
     default: return keyRow(key).index;
   }
 }
@@ -149,7 +154,8 @@ bool isOperator(Key key) {
 }
 
 // Exponents up to this many multiplications run the literal loop; beyond,
-// the library power gives the same value without a loop of billions.
+// the library power gives the product's value, rounded once rather than at
+// every step, without a loop of up to billions of steps.
 constexpr double kLoopedExponents = 65536;
 
 }  // namespace

@@ -157,6 +157,8 @@ class Calculator {
   // The state, for tests and for the form's own checks.
   const std::string& entry() const { return entry_; }
   double accumulator() const { return accumulator_; }
+  // The operator index 0 to 8 of the pending operation; 9 and 10 for the
+  // "AND" and "OR" keys, which chain like the operators.
   int pending() const { return pending_; }
   bool entering() const { return entering_; }
   bool point() const { return point_; }
@@ -173,11 +175,6 @@ class Calculator {
   static constexpr int kSlots = 8;
 
  private:
-  // Pending operations beyond the nine operator keys: "AND" and "OR" chain
-  // like them.
-  static constexpr int kAnd = 9;
-  static constexpr int kOr = 10;
-
   void setEntry(std::string text);
   double v() const;
   void digit(std::string_view caption, Messages& m);
