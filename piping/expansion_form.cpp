@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "piping/expansion.h"
+#include "piping/expansion_sheet.h"
 #include "shell/artwork.h"
 #include "shell/calculator_form.h"
 #include "shell/shell.h"
@@ -88,13 +89,14 @@ class ExpansionForm : public Form {
     QPushButton* english = addButton(QStringLiteral("Command5"), QStringLiteral("EXPORT EXCEL IN ENGLISH"), QRect(40, y, 200, 36));
     QPushButton* chinese = addButton(QStringLiteral("Command4"), QStringLiteral("中文导出EXCEL"), QRect(250, y, 150, 36));
     for (QPushButton* b : {english, chinese}) b->setIcon(artwork::exportPicture());
+    connect(english, &QPushButton::clicked, this, [this] { this->shell().exportSheet(expansionSheetEnglish(sheetFields())); });
+    connect(chinese, &QPushButton::clicked, this, [this] { this->shell().exportSheet(expansionSheetChinese(sheetFields())); });
     addClearButton(*this, QStringLiteral("Command6"), QStringLiteral("清 除 计 算 数 据"), QRect(410, y, 210, 36),
                    [this] { emptyFields({"Text1", "Text2", "Text3", "Text4", "Text6"}); });
     y += 48;
 
     QGroupBox* notes = addFrame(QStringLiteral("Frame1"), QStringLiteral("说明"), QRect(20, y, 420, height() - y - 12));
-    addLabel(QStringLiteral("Label7"), kNotes, QRect(10, 20, 400, notes->height() - 28), notes)
-        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    addNotes(QStringLiteral("Label7"), kNotes, QRect(10, 20, 400, notes->height() - 28), notes);
 
     addBackButton(*this, QStringLiteral("Command1"), kBackToMain, QRect(460, height() - 104, 180, 40));
     addExitButton(*this, QStringLiteral("Command3"), QRect(460, height() - 56, 180, 40));
@@ -114,6 +116,12 @@ class ExpansionForm : public Form {
     announce(*this, shown.notice, QString());
     setText(QStringLiteral("Text4"), QString::fromStdString(shown.field));
     setText(QStringLiteral("Text6"), r.expansion.ok() ? QString::fromStdString(r.difference) : QString());
+  }
+
+  // The sheets copy the fields as they are shown.
+  ExpansionSheetFields sheetFields() const {
+    auto field = [this](const char* name) { return text(QString::fromUtf8(name)).toStdString(); };
+    return {field("Text1"), field("Text2"), field("Text3"), field("Text4"), field("Text5"), field("Text6")};
   }
 
   std::unique_ptr<PlacesGroup> places_;

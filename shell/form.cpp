@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "shell/artwork.h"
@@ -112,6 +113,33 @@ QGroupBox* Form::addFrame(const QString& name, const QString& caption, QRect geo
   auto* frame = new QGroupBox(caption);
   adopt(frame, name, geometry, parent);
   return frame;
+}
+
+namespace {
+
+class NotesLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    QString shown = text();
+    shown.replace(blanks, QStringLiteral("\n"));
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextWordWrap, shown);
+  }
+};
+
+}  // namespace
+
+QLabel* Form::addNotes(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
+  auto* label = new NotesLabel(text);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  adopt(label, name, geometry, parent);
+  return label;
 }
 
 QLabel* Form::addPicture(const QString& name, const QPixmap& picture, QRect geometry, QWidget* parent) {

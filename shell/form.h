@@ -68,6 +68,10 @@ class Form : public QWidget {
   QRadioButton* addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
   QComboBox* addCombo(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
   QGroupBox* addFrame(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
+  // A label of notes whose text, as designed, uses runs of blanks to push
+  // each note onto a line of its own; it is shown with those runs as line
+  // breaks, while its text stays exactly as designed.
+  QLabel* addNotes(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
   QLabel* addPicture(const QString& name, const QPixmap& picture, QRect geometry, QWidget* parent = nullptr);
   // Any other widget (calendar, date picker), named and placed.
   void addControl(QWidget* widget, const QString& name, QRect geometry, QWidget* parent = nullptr);

@@ -215,7 +215,7 @@ class LabelMenu : public Form {
       const int heights[] = {64, 40, 28, 48};
       int ny = 20;
       for (std::size_t i = 0; i < look.notes.size() && i < 4; ++i) {
-        addLabel(QString::fromUtf8(names[i]), look.notes[i], QRect(8, ny, 374, heights[i]), notes);
+        addNotes(QString::fromUtf8(names[i]), look.notes[i], QRect(8, ny, 374, heights[i]), notes);
         ny += heights[i] + 4;
       }
     }
