@@ -106,10 +106,7 @@ const QString kNotes = QStringLiteral(
 }  // namespace
 
 HeatingForm::HeatingForm(Shell& shell, const Look& look) : Form(shell, look.window), look_(look) {
-  QLabel* title = addLabel(QStringLiteral("Label1"), look.title, QRect(0, 8, width(), 40));
-  title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
-  title->setAlignment(Qt::AlignCenter);
-  setTextColor(title, kBlue);
+  addTitle(look.title, QRect(0, 8, width(), 40), kBlue);
 }
 
 void HeatingForm::load() { clear(); }

@@ -33,10 +33,7 @@ class ExpansionForm : public Form {
  public:
   explicit ExpansionForm(Shell& shell)
       : Form(shell, {QStringLiteral("管子膨胀量计算"), QStringLiteral("管子膨胀量计算"), QSize(660, 560)}) {
-    QLabel* title = addLabel(QStringLiteral("Label1"), QStringLiteral("管子膨胀量计算"), QRect(180, 12, 300, 40));
-    title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
-    title->setAlignment(Qt::AlignCenter);
-    setTextColor(title, QColor(0, 0, 255));
+    QLabel* title = addTitle(QStringLiteral("管子膨胀量计算"), QRect(180, 12, 300, 40));
 
     struct Row {
       const char* label;

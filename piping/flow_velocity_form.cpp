@@ -62,10 +62,7 @@ class FlowVelocityForm : public Form {
  public:
   explicit FlowVelocityForm(Shell& shell)
       : Form(shell, {QStringLiteral("流量速度转换"), QStringLiteral("流量速度转换"), QSize(760, 510)}) {
-    title_ = addLabel(QStringLiteral("Label1"), QStringLiteral("流 量 速 度 转 换"), QRect(110, 8, 540, 48));
-    title_->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
-    title_->setAlignment(Qt::AlignCenter);
-    setTextColor(title_, QColor(0, 64, 0));
+    title_ = addTitle(QStringLiteral("流 量 速 度 转 换"), QRect(110, 8, 540, 48), QColor(0, 64, 0));
 
     for (const Converter& c : kPipe) addConverter(c);
     for (const Converter& c : kDuct) addConverter(c);

@@ -57,14 +57,6 @@ void addRows(Form& form, std::span<const Row> rows, int captionWidth, int fieldW
   }
 }
 
-QLabel* addTitle(Form& form, const QString& text) {
-  QLabel* title = form.addLabel(QStringLiteral("Label1"), text, QRect(0, 10, form.width(), 44));
-  title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
-  title->setAlignment(Qt::AlignCenter);
-  Form::setTextColor(title, QColor(0, 0, 255));
-  return title;
-}
-
 // The heading over the result, its caption, field Text7 and unit.
 void addResult(Form& form, const QString& heading, const QString& caption, const QString& unit,
                QPoint at, int captionWidth, int fieldWidth) {
@@ -108,7 +100,7 @@ class PipeInsulationForm : public Form {
  public:
   explicit PipeInsulationForm(Shell& shell)
       : Form(shell, {QStringLiteral("管子绝热包扎计算"), QStringLiteral("管子绝热包扎计算"), QSize(820, 560)}) {
-    addTitle(*this, QStringLiteral("管子绝热包扎计算"));
+    addTitle(QStringLiteral("管子绝热包扎计算"), QRect(0, 10, width(), 44));
     addRows(*this, kPipeRows, 130, 110);
     addResult(*this, QStringLiteral("包扎厚度"), QStringLiteral("包扎厚度t："), QStringLiteral("mm"),
               QPoint(24, 294), 130, 110);
@@ -150,7 +142,7 @@ class TankInsulationForm : public Form {
  public:
   explicit TankInsulationForm(Shell& shell)
       : Form(shell, {QStringLiteral("舱柜绝热包扎计算"), QStringLiteral("舱柜绝热包扎计算"), QSize(820, 540)}) {
-    addTitle(*this, QStringLiteral("舱柜绝热包扎计算"));
+    addTitle(QStringLiteral("舱柜绝热包扎计算"), QRect(0, 10, width(), 44));
     addRows(*this, kTankRows, 170, 110);
     addResult(*this, QStringLiteral("外表面温度"), QStringLiteral("外表面温度t："), QStringLiteral("℃"),
               QPoint(24, 150), 170, 110);
