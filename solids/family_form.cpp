@@ -28,7 +28,6 @@ constexpr int kRow = 36;
 constexpr int kCaptionWidth = 120, kBoxWidth = 170, kUnitWidth = 44;
 constexpr int kNoteLine = 22;
 
-const QColor kTitleBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kHeadingColour(128, 0, 0);
 
@@ -67,10 +66,7 @@ class FamilyForm : public Form {
  public:
   FamilyForm(Shell& shell, const Description& d)
       : Form(shell, {q(d.form), q(d.caption), QSize(kWidth, formHeight(d))}), d_(d) {
-    QLabel* title = addLabel(q(d.title.control), q(d.title.text), QRect(kMargin, 8, kWidth - 2 * kMargin, 44));
-    title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
-    title->setAlignment(Qt::AlignCenter);
-    setTextColor(title, kTitleBlue);
+    addTitle(q(d.title.text), QRect(kMargin, 8, kWidth - 2 * kMargin, 44));
 
     buildLeft();
     buildRight();
