@@ -98,7 +98,9 @@ TEST(FamilyDescriptions, EachUnitLabelStandsBesideOneBox) {
       used.insert(f->unit);
     }
     for (const auto& u : d->units)
-      if (!u.raised) EXPECT_EQ(used.count(u.index), 1u) << d->form << ": Label5(" << u.index << ")";
+      if (!u.raised) {
+        EXPECT_EQ(used.count(u.index), 1u) << d->form << ": Label5(" << u.index << ")";
+      }
   }
 }
 
