@@ -2,8 +2,10 @@
 // close box of the open form ends it.
 
 #include <QApplication>
+#include <QTimer>
 
 #include "app/all_forms.h"
+#include "export/spreadsheet_handoff.h"
 #include "shell/navigation.h"
 #include "shell/shell.h"
 
@@ -11,6 +13,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kelvaro::prepareApplication();
   kelvaro::Shell shell(kelvaro::allForms());
+  shell.setExportSink([&shell](const kelvaro::Sheet& sheet) {
+    kelvaro::handToSpreadsheet(sheet, [&shell](const QString& text) { shell.message(text); });
+  });
   shell.open(QString::fromUtf8(kelvaro::kMainMenu.data(), static_cast<int>(kelvaro::kMainMenu.size())));
+  // Old exports go once the menu is up, not before.
+  QTimer::singleShot(0, [] { kelvaro::tidyEarlierExports(); });
   return app.exec();
 }

@@ -20,6 +20,7 @@
 #include <ostream>
 #include <string>
 
+#include "export/workbook.h"
 #include "shell/form.h"
 #include "shell/shell.h"
 
@@ -81,6 +82,13 @@ ScenarioDriver::ScenarioDriver(Shell& shell, std::ostream& out, QString exportDi
   });
   shell_.setMessageSink([this](const QString& text, const QString& title) {
     write(QStringLiteral("{\"message\": %1, \"title\": %2}").arg(jsonString(text), jsonString(title)));
+  });
+  shell_.setExportSink([this](const Sheet& sheet) {
+    const std::string path = writeSheetInto(sheet, exportDir_.toStdString());
+    if (path.empty())
+      error(QStringLiteral("the workbook could not be written into %1").arg(exportDir_));
+    else
+      write(QStringLiteral("{\"export\": %1}").arg(jsonString(QString::fromStdString(path))));
   });
   shell_.setEndHandler([this] {
     ended_ = true;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "piping/expansion.h"
+#include "piping/expansion_sheet.h"
 #include "shell/artwork.h"
 #include "shell/calculator_form.h"
 #include "shell/shell.h"
@@ -32,10 +33,7 @@ class ExpansionForm : public Form {
  public:
   explicit ExpansionForm(Shell& shell)
       : Form(shell, {QStringLiteral("管子膨胀量计算"), QStringLiteral("管子膨胀量计算"), QSize(660, 560)}) {
-    QLabel* title = addLabel(QStringLiteral("Label1"), QStringLiteral("管子膨胀量计算"), QRect(180, 12, 300, 40));
-    title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
-    title->setAlignment(Qt::AlignCenter);
-    setTextColor(title, QColor(0, 0, 255));
+    QLabel* title = addTitle(QStringLiteral("管子膨胀量计算"), QRect(180, 12, 300, 40));
 
     struct Row {
       const char* label;
@@ -88,6 +86,8 @@ class ExpansionForm : public Form {
     QPushButton* english = addButton(QStringLiteral("Command5"), QStringLiteral("EXPORT EXCEL IN ENGLISH"), QRect(40, y, 200, 36));
     QPushButton* chinese = addButton(QStringLiteral("Command4"), QStringLiteral("中文导出EXCEL"), QRect(250, y, 150, 36));
     for (QPushButton* b : {english, chinese}) b->setIcon(artwork::exportPicture());
+    connect(english, &QPushButton::clicked, this, [this] { this->shell().exportSheet(expansionSheetEnglish(sheetFields())); });
+    connect(chinese, &QPushButton::clicked, this, [this] { this->shell().exportSheet(expansionSheetChinese(sheetFields())); });
     addClearButton(*this, QStringLiteral("Command6"), QStringLiteral("清 除 计 算 数 据"), QRect(410, y, 210, 36),
                    [this] { emptyFields({"Text1", "Text2", "Text3", "Text4", "Text6"}); });
     y += 48;
@@ -113,6 +113,12 @@ class ExpansionForm : public Form {
     announce(*this, shown.notice, QString());
     setText(QStringLiteral("Text4"), QString::fromStdString(shown.field));
     setText(QStringLiteral("Text6"), r.expansion.ok() ? QString::fromStdString(r.difference) : QString());
+  }
+
+  // The sheets copy the fields as they are shown.
+  ExpansionSheetFields sheetFields() const {
+    auto field = [this](const char* name) { return text(QString::fromUtf8(name)).toStdString(); };
+    return {field("Text1"), field("Text2"), field("Text3"), field("Text4"), field("Text5"), field("Text6")};
   }
 
   std::unique_ptr<PlacesGroup> places_;

@@ -115,6 +115,14 @@ QGroupBox* Form::addFrame(const QString& name, const QString& caption, QRect geo
   return frame;
 }
 
+QLabel* Form::addTitle(const QString& text, QRect geometry, const QColor& color) {
+  QLabel* title = addLabel(QStringLiteral("Label1"), text, geometry);
+  title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
+  title->setAlignment(Qt::AlignCenter);
+  setTextColor(title, color);
+  return title;
+}
+
 namespace {
 
 class NotesLabel : public QLabel {

@@ -68,6 +68,8 @@ class Form : public QWidget {
   QRadioButton* addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
   QComboBox* addCombo(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
   QGroupBox* addFrame(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
+  // The title of a calculator form: Label1, centred, "华文新魏" 21.75 pt bold.
+  QLabel* addTitle(const QString& text, QRect geometry, const QColor& color = QColor(0, 0, 255));
   // A label of notes whose text, as designed, uses runs of blanks to push
   // each note onto a line of its own; it is shown with those runs as line
   // breaks, while its text stays exactly as designed.

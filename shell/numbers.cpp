@@ -165,7 +165,7 @@ std::string toText(double x) {
       s += '.';
       s.append(d.digits + 1, n - 1);
     }
-    char exp[8];
+    char exp[16];
     std::snprintf(exp, sizeof exp, "E%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
     s += exp;
   } else if (e < 0) {

@@ -1,0 +1,40 @@
+#pragma once
+// Where exported workbooks go: a private folder per export under the user's
+// temporary directory, a file named after what it holds, and the tidying of
+// the folders that earlier runs left behind.
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace kelvaro {
+
+// The user's temporary directory: $TMPDIR when it names a folder, else /tmp;
+// always an absolute path.
+std::string temporaryRoot();
+
+// The name every export folder starts with, so that tidying finds its own.
+inline constexpr std::string_view kExportFolderPrefix = "kelvaro-export-";
+
+// Creates a new folder only the user can enter (mode 0700) under `root`,
+// with a name nobody can predict. Returns its path, empty on failure.
+std::string makeExportFolder(const std::string& root);
+
+// The file name for a sheet with this title: the title made safe as one name
+// inside a folder (no separators, no leading dot, no control characters,
+// valid UTF-8, not too long), followed by ".xlsx". An empty title gives
+// "计算书.xlsx".
+std::string sheetFileName(std::string_view title);
+
+// Creates a new, empty file in `folder` named after `title`; when the name is
+// taken, "title (2).xlsx", "title (3).xlsx" and so on. An existing file is
+// never opened. Returns the path, empty when no file could be created.
+std::string createUniqueFile(const std::string& folder, std::string_view title);
+
+// Removes from `root` the export folders of this user last changed more than
+// `olderThan` ago, with the files in them. Folders of other users, anything
+// not named like an export folder, links and folders holding subfolders are
+// left alone. Returns how many folders were removed.
+int tidyOldExports(const std::string& root, std::chrono::seconds olderThan);
+
+}  // namespace kelvaro

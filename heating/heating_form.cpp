@@ -1,0 +1,266 @@
+#include "heating/heating_form.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "shell/artwork.h"
+#include "shell/calculator_form.h"
+#include "shell/numbers.h"
+#include "shell/shell.h"
+
+namespace kelvaro::heating {
+namespace {
+
+QString q(const char* utf8) { return QString::fromUtf8(utf8); }
+QString q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// The oil, tank and boundary inputs both forms share, in TankControls order.
+struct TankRow {
+  const char* caption;
+  Unit unit;
+  const char* designed;  // red when not empty: a recommended value
+  double TankInputs::*value;
+  const char* hint = "";
+};
+
+const TankRow kTankRows[] = {
+    {"油的比重ρ", Unit::Density, "", &TankInputs::rho},
+    {"货油舱舱容V", Unit::Volume, "", &TankInputs::V},
+    {"油的初温t'", Unit::Celsius, "", &TankInputs::tStart},
+    {"油的终温t\"", Unit::Celsius, "", &TankInputs::tEnd},
+    {"油的比热C ", Unit::SpecificHeat, "", &TankInputs::C, " 需查表，原油约为2"},
+    {"油加温时间t", Unit::Hours, "", &TankInputs::tau},
+    {"舷外水温度t1", Unit::Celsius, "", &TankInputs::t1},
+    {"舷外空气温度t2", Unit::Celsius, "", &TankInputs::t2},
+    {"NO.1邻舱温度t3", Unit::Celsius, "", &TankInputs::t3},
+    {"NO.2邻舱温度t4", Unit::Celsius, "", &TankInputs::t4},
+    {"NO.3邻舱温度t5", Unit::Celsius, "", &TankInputs::t5},
+    {"NO.4邻舱温度t6", Unit::Celsius, "", &TankInputs::t6},
+    {"油接触水线下舷板面积F1", Unit::Area, "", &TankInputs::F1},
+    {"油接触船底面积F2", Unit::Area, "", &TankInputs::F2},
+    {"油接触水线上舷板面积F3", Unit::Area, "", &TankInputs::F3},
+    {"油舱的甲板面积F4", Unit::Area, "", &TankInputs::F4},
+    {"油与NO.1邻舱接触面积F5", Unit::Area, "", &TankInputs::F5},
+    {"油与NO.2邻舱接触面积F6", Unit::Area, "", &TankInputs::F6},
+    {"油与NO.3邻舱接触面积F7", Unit::Area, "", &TankInputs::F7},
+    {"油与NO.4邻舱接触面积F8", Unit::Area, "", &TankInputs::F8},
+    {"油与水线下舷板面传热系数k1", Unit::Coefficient, "19.77", &TankInputs::k1},
+    {"油与船底面传热系数k2", Unit::Coefficient, "6.98", &TankInputs::k2},
+    {"油与水线上舷板面传热系数k3", Unit::Coefficient, "19.77", &TankInputs::k3},
+    {"油向甲板面传热系数k4", Unit::Coefficient, "8.72", &TankInputs::k4},
+    {"油向邻舱壁传热系数k5", Unit::Coefficient, "5.82", &TankInputs::k5},
+};
+static_assert(std::size(kTankRows) == std::tuple_size_v<TankControls>);
+
+// A unit as drawn: a base text and up to two exponent digits, each raised
+// just after the part of the base text that precedes it.
+struct UnitLook {
+  Unit unit;
+  const char* base;
+  const char* before1 = nullptr;
+  const char* digit1 = nullptr;
+  const char* before2 = nullptr;
+  const char* digit2 = nullptr;
+};
+
+const UnitLook kUnits[] = {
+    {Unit::None, ""},
+    {Unit::Celsius, "℃"},
+    {Unit::Hours, "h"},
+    {Unit::Millimetres, "mm"},
+    {Unit::Metres, "m"},
+    {Unit::Density, "kg/m", "kg/m", "3"},
+    {Unit::Volume, " m", " m", "3"},
+    {Unit::Area, " m", " m", "2"},
+    {Unit::Coefficient, " w/(m .K)", " w/(m", "2"},
+    {Unit::AreaPerVolume, "m /m", "m", "2", "m /m", "3"},
+    {Unit::SpecificHeat, "KJ/kg.K"},
+    {Unit::HeatPerHour, "KJ/h"},
+    {Unit::Kilowatts, "KW"},
+    {Unit::MassFlow, "kg/h"},
+};
+
+const UnitLook& unitLook(Unit unit) {
+  for (const UnitLook& u : kUnits)
+    if (u.unit == unit) return u;
+  return kUnits[0];
+}
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+constexpr int kRowHeight = 22;
+constexpr int kRowPitch = 27;
+constexpr int kFieldWidth = 96;
+constexpr int kUnitWidth = 62;
+
+const QString kNotes = QStringLiteral(
+    "说明：1、公式及相关参数参考《轮机工程手册》及《船舶设计实用手册》轮机分册。\n"
+    "　　　2、红色的输入值为常用推荐值，可根据实际情况修改。\n"
+    "　　　3、与计算无关的邻舱，其温度和面积可以不填写。\n"
+    "　　　4、导出EXCEL前，必须用英文填写船名和油舱名。");
+
+}  // namespace
+
+HeatingForm::HeatingForm(Shell& shell, const Look& look) : Form(shell, look.window), look_(look) {
+  addTitle(look.title, QRect(0, 8, width(), 40), kBlue);
+}
+
+void HeatingForm::load() { clear(); }
+
+void HeatingForm::clear() {
+  for (const QString& name : look_.emptied) setText(name, QString());
+}
+
+QString HeatingForm::nextLabel() { return QStringLiteral("Label%1").arg(++labels_); }
+
+std::vector<FieldRow> HeatingForm::tankRows(std::size_t from, std::size_t to) const {
+  std::vector<FieldRow> rows;
+  for (std::size_t i = from; i < to; ++i) {
+    const TankRow& r = kTankRows[i];
+    rows.push_back({q(look_.tank[i]), q(r.caption), r.unit, q(r.designed), *r.designed != '\0', q(r.hint)});
+  }
+  return rows;
+}
+
+std::vector<FieldRow> HeatingForm::tankTemperatureRows() const { return tankRows(0, kTankTemperatureRows); }
+
+std::vector<FieldRow> HeatingForm::tankAreaRows() const { return tankRows(kTankTemperatureRows, std::size(kTankRows)); }
+
+void HeatingForm::addUnit(Unit unit, QRect geometry, QWidget* parent) {
+  const UnitLook& look = unitLook(unit);
+  if (*look.base == '\0') return;
+  QLabel* base = addLabel(nextLabel(), q(look.base), geometry, parent);
+  base->setWordWrap(false);
+  // Small digits, raised to the top of the base text.
+  const QFontMetrics metrics(base->font());
+  const int top = geometry.y() + (geometry.height() - metrics.height()) / 2 - 3;
+  for (auto [before, digit] : {std::pair{look.before1, look.digit1}, std::pair{look.before2, look.digit2}}) {
+    if (!digit) continue;
+    const int x = geometry.x() + metrics.horizontalAdvance(q(before));
+    QLabel* exponent = addLabel(nextLabel(), q(digit), QRect(x, top, 8, metrics.height() * 2 / 3 + 2), parent);
+    QFont small = exponent->font();
+    small.setPointSizeF(small.pointSizeF() * 0.7);
+    exponent->setFont(small);
+    exponent->setWordWrap(false);
+    exponent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+}
+
+int HeatingForm::addRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth) {
+  int y = origin.y();
+  const int fieldX = origin.x() + captionWidth + 4;
+  const int unitX = fieldX + kFieldWidth + 4;
+  for (const FieldRow& row : rows) {
+    addLabel(nextLabel(), row.caption, QRect(origin.x(), y, captionWidth, kRowHeight), parent)
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLineEdit* field = addText(row.control, row.designed, QRect(fieldX, y, kFieldWidth, kRowHeight), parent);
+    if (row.red) {
+      setTextColor(field, kRed);
+      field->setAlignment(Qt::AlignCenter);
+    }
+    addUnit(row.unit, QRect(unitX, y, kUnitWidth, kRowHeight), parent);
+    y += kRowPitch;
+    if (row.hint.isEmpty()) continue;
+    if (row.hintBelow) {
+      addLabel(nextLabel(), row.hint, QRect(origin.x() + 20, y - 4, captionWidth + kFieldWidth + kUnitWidth, kRowHeight),
+               parent);
+      y += kRowPitch - 4;
+    } else {
+      // Beside the unit, over the free right-hand part of the row.
+      addLabel(nextLabel(), row.hint, QRect(unitX + kUnitWidth - 8, y - kRowPitch, 130, kRowHeight), parent);
+    }
+  }
+  return y;
+}
+
+std::vector<FieldRow> HeatingForm::coilRows() {
+  return {
+      {QStringLiteral("Text19"), QStringLiteral("加温盘管外径d"), Unit::Millimetres},
+      {QStringLiteral("Text20"), QStringLiteral("加温盘管内径di"), Unit::Millimetres},
+      {QStringLiteral("Text21"), QStringLiteral("并联管程数Z"), Unit::None, QStringLiteral("1"), true},
+      {QStringLiteral("Text27"), QStringLiteral("加热盘传热系数k"), Unit::Coefficient, QString(), false,
+       QStringLiteral("对钢管:k=100-120,铝黄铜管:k=200-220"), true},
+  };
+}
+
+void HeatingForm::addResults(QRect geometry, int columns) {
+  QGroupBox* frame = addFrame(QStringLiteral("Frame2"), QStringLiteral("计算结果："), geometry);
+  const Unit heat = look_.heatUnit;
+  const std::vector<FieldRow> left = {
+      {QStringLiteral("Text23"), QStringLiteral("油实际吸收热量Q1"), heat},
+      {QStringLiteral("Text24"), QStringLiteral("油散失的热量Q2"), heat},
+      {QStringLiteral("Text25"), QStringLiteral("加热所需总热量Q"), heat},
+      {QStringLiteral("Text26"), look_.flowCaption, Unit::MassFlow},
+  };
+  const std::vector<FieldRow> right = {
+      {QStringLiteral("Text29"), QStringLiteral("加温管面积F"), Unit::Area},
+      {QStringLiteral("Text30"), QStringLiteral("加热管长度L"), Unit::Metres},
+      {QStringLiteral("Text31"), QStringLiteral("每联的管长l"), Unit::Metres},
+      {QStringLiteral("Text32"), QStringLiteral("加热面积比R"), Unit::AreaPerVolume},
+  };
+  const int column = geometry.width() / columns;
+  const int captionWidth = column - kFieldWidth - kUnitWidth - 20;
+  const int y = addRows(frame, QPoint(8, 24), left, captionWidth);
+  if (columns == 1)
+    addRows(frame, QPoint(8, y), right, captionWidth);
+  else
+    addRows(frame, QPoint(column, 24), right, captionWidth);
+}
+
+void HeatingForm::addExportNames(QRect geometry) {
+  QGroupBox* frame = addFrame(QStringLiteral("Frame13"), QStringLiteral("导出必填内容（英文）："), geometry);
+  const int fieldWidth = geometry.width() - 120;
+  addLabel(nextLabel(), QStringLiteral("SHIP NAME："), QRect(8, 24, 96, kRowHeight), frame);
+  addText(look_.shipControl, QStringLiteral("40000CDWT OIL TANKER-1/2"), QRect(108, 24, fieldWidth, kRowHeight), frame);
+  addLabel(nextLabel(), QStringLiteral("OIL TK NAME:"), QRect(8, 24 + kRowPitch, 96, kRowHeight), frame);
+  addText(look_.tankNameControl, QStringLiteral("NO.1 H.F.O.DEEP TK."),
+          QRect(108, 24 + kRowPitch, fieldWidth, kRowHeight), frame);
+}
+
+void HeatingForm::addButtons(QRect calculateAt, QRect clearAt, QRect exportAt, QRect backAt, QRect exitAt) {
+  addCalculateButton(*this, QStringLiteral("Command11"), calculateAt, [this] { calculate(); });
+  addClearButton(*this, QStringLiteral("Command12"), QStringLiteral("清空数据"), clearAt, [this] { clear(); });
+  QPushButton* exporter = addButton(QStringLiteral("Command5"), QStringLiteral("EXPORT EXCEL IN ENGLISH"), exportAt);
+  exporter->setIcon(artwork::exportPicture());
+  QObject::connect(exporter, &QPushButton::clicked, this, [this] { exportSheet(); });
+  for (QPushButton* b : {addBackButton(*this, QStringLiteral("Command4"), kBackToMain, backAt),
+                         addExitButton(*this, QStringLiteral("Command3"), exitAt)})
+    b->setFont(formFont(QStringLiteral("宋体"), 14.25, true));
+}
+
+void HeatingForm::addNotes(QRect geometry) {
+  QLabel* notes = addLabel(nextLabel(), kNotes, geometry);
+  notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+double HeatingForm::number(const QString& control) const { return readLenient(text(control).toStdString()); }
+
+void HeatingForm::readTank(TankInputs& in) const {
+  for (std::size_t i = 0; i < std::size(kTankRows); ++i) in.*kTankRows[i].value = number(q(look_.tank[i]));
+}
+
+void HeatingForm::readCoil(CoilInputs& in) const {
+  in.d = number(QStringLiteral("Text19"));  // the inside diameter Text20 only goes to the sheet
+  in.Z = number(QStringLiteral("Text21"));
+  in.k = number(QStringLiteral("Text27"));
+}
+
+void HeatingForm::calculate() {
+  const Answer a = compute();
+  if (!a.ok()) {
+    // A stop writes no result field: they keep what they showed.
+    shell().message(q(a.message));
+    return;
+  }
+  const std::pair<const char*, const std::string*> results[] = {
+      {"Text23", &a.texts.Q1}, {"Text24", &a.texts.Q2}, {"Text25", &a.texts.Q}, {"Text26", &a.texts.flow},
+      {"Text29", &a.texts.F},  {"Text30", &a.texts.L},  {"Text31", &a.texts.l}, {"Text32", &a.texts.R},
+  };
+  for (const auto& [control, value] : results) setText(q(control), QString::fromStdString(*value));
+}
+
+}  // namespace kelvaro::heating

@@ -1,0 +1,68 @@
+// The form 货油加热系统计算热油: the heating coil of a cargo oil tank heated
+// by thermal oil, all inputs in one frame of two columns.
+
+#include <QGroupBox>
+
+#include "heating/heating_form.h"
+#include "heating/heating_sheet_fields.h"
+
+namespace kelvaro::heating {
+namespace {
+
+class OilForm : public HeatingForm {
+ public:
+  explicit OilForm(Shell& shell)
+      : HeatingForm(shell, {.window = {QStringLiteral("货油加热系统计算热油"), QStringLiteral("货油加热系统计算（热油）"),
+                                       QSize(1090, 648)},
+                            .title = QStringLiteral("货油加热系统计算(热油)"),
+                            .tank = {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",
+                                     "Text7",  "Text8",  "Text37", "Text38", "Text39", "Text9",  "Text10",
+                                     "Text11", "Text12", "Text13", "Text40", "Text41", "Text42", "Text14",
+                                     "Text15", "Text16", "Text17", "Text18"},
+                            .flowCaption = QStringLiteral("所需热媒油流量Qt"),
+                            .heatUnit = Unit::Kilowatts,
+                            .shipControl = QStringLiteral("Text36"),
+                            .tankNameControl = QStringLiteral("Text35"),
+                            .emptied = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",
+                                        "Text8",  "Text9",  "Text10", "Text11", "Text12", "Text13", "Text19",
+                                        "Text20", "Text22", "Text23", "Text24", "Text25", "Text26", "Text27",
+                                        "Text28", "Text29", "Text30", "Text31", "Text32", "Text33", "Text34",
+                                        "Text37", "Text38", "Text39", "Text40", "Text41", "Text42"}}) {
+    QGroupBox* known = addFrame(QStringLiteral("Frame12"), QStringLiteral("已知数据："), QRect(10, 56, 760, 500));
+    const std::vector<FieldRow> coil = coilRows();  // d, di, Z, k
+    std::vector<FieldRow> left = tankTemperatureRows();
+    left.push_back({QStringLiteral("Text28"), QStringLiteral("热油进口温度t's"), Unit::Celsius});
+    left.push_back({QStringLiteral("Text33"), QStringLiteral("热油出口温度t\"s"), Unit::Celsius});
+    left.push_back({QStringLiteral("Text34"), QStringLiteral("热媒油的比热CT"), Unit::SpecificHeat});
+    left.insert(left.end(), coil.begin(), coil.begin() + 2);
+    std::vector<FieldRow> right = tankAreaRows();
+    right.insert(right.end(), coil.begin() + 2, coil.end());
+    addRows(known, QPoint(8, 24), left, 110);
+    addRows(known, QPoint(410, 24), right, 176);
+
+    addExportNames(QRect(780, 56, 300, 90));
+    addResults(QRect(780, 154, 300, 246), 1);
+    addButtons(QRect(780, 408, 145, 36), QRect(935, 408, 145, 36), QRect(780, 452, 300, 36),
+               QRect(780, 500, 300, 40), QRect(780, 548, 300, 40));
+    addNotes(QRect(14, 566, 756, 76));
+  }
+
+ private:
+  Answer compute() const override {
+    OilInputs in;
+    readTank(in);
+    readCoil(in);
+    in.tInlet = number(QStringLiteral("Text28"));
+    in.tOutlet = number(QStringLiteral("Text33"));
+    in.CT = number(QStringLiteral("Text34"));
+    return answerOil(in);
+  }
+
+  void exportSheet() override { exportOilSheet(*this); }
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeOilForm(Shell& shell) { return std::make_unique<OilForm>(shell); }
+
+}  // namespace kelvaro::heating

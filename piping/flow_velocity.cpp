@@ -1,0 +1,54 @@
+#include "piping/flow_velocity.h"
+
+#include <cmath>
+
+#include "shell/flows.h"
+#include "shell/numbers.h"
+
+namespace kelvaro::piping {
+namespace {
+
+// The result, unless it or a typed number is beyond the range of a double.
+Conversion written(double value, double a, double b, double c) {
+  const double typed[] = {a, b, c};
+  if (!std::isfinite(value) || !allFinite(typed)) return {kOutOfRangeMessage, std::string()};
+  return {std::nullopt, formatFixedValue(value, 2)};
+}
+
+}  // namespace
+
+// The arithmetic keeps the order of the office's hand calculation, step by
+// step, so results agree with it to the last digit.
+
+Conversion pipeVelocityToFlow(double V, double d, double t) {
+  if (d == 0 || t == 0) return {kFlowInputMessage, std::nullopt};
+  const double a = t * 2;
+  const double b = d - a;  // the inner diameter
+  const double c = b * b;
+  const double e = c * pi();
+  const double f = e * 3600;
+  const double g = V * f;
+  return written(g / (1e6 * 4), V, d, t);
+}
+
+Conversion pipeFlowToVelocity(double Q, double d, double t) {
+  if (d == 0 || t == 0) return {kFlowInputMessage, std::nullopt};
+  if (t * 2 == d) return {kFlowThicknessMessage, std::nullopt};
+  const double numerator = (1e6 * 4) * Q;
+  const double inner = d - t * 2;
+  const double denominator = inner * inner * (pi() * 3600);
+  return written(numerator / denominator, Q, d, t);
+}
+
+Conversion ductVelocityToFlow(double V, double A, double B) {
+  const double k = 1e-6 * 3600;
+  return written(V * (B * (A * k)), V, A, B);
+}
+
+Conversion ductFlowToVelocity(double Q, double A, double B) {
+  // The field is written again after the message, from no value: empty.
+  if (A == 0 || B == 0) return {kFlowInputMessage, std::string()};
+  return written((Q * 1e6) / (B * (A * 3600)), Q, A, B);
+}
+
+}  // namespace kelvaro::piping

@@ -1,0 +1,191 @@
+#include "piping/flow_velocity_form.h"
+
+#include <QGroupBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+
+#include "piping/flow_velocity.h"
+#include "shell/calculator_form.h"
+#include "shell/numbers.h"
+#include "shell/shell.h"
+
+namespace kelvaro::piping {
+namespace {
+
+enum class Unit { Velocity, Length, Flow };
+
+struct Field {
+  const char* caption;
+  const char* name;
+  Unit unit;
+  const char* designed = "";
+};
+
+// One converter: its frame, button, three inputs and result.
+struct Converter {
+  const char* frame;
+  const char* frameCaption;
+  bool right;
+  const char* button;
+  const char* buttonCaption;
+  std::array<Field, 3> inputs;
+  Field result;
+  Conversion (*convert)(double, double, double);
+};
+
+const Converter kPipe[] = {
+    {"Frame1", "类型1：", false, "Command1", "速度转换成流量(V→Q)",
+     {{{"速度V：", "Text1", Unit::Velocity, "28"}, {"管子外径d：", "Text2", Unit::Length}, {"管子壁厚t：", "Text3", Unit::Length}}},
+     {"流量Q：", "Text4", Unit::Flow}, pipeVelocityToFlow},
+    {"Frame2", "类型2：", true, "Command2", "流量转换成速度(Q→V)",
+     {{{"流量Q：", "Text5", Unit::Flow, "28"}, {"管子外径d：", "Text6", Unit::Length}, {"管子壁厚t：", "Text7", Unit::Length}}},
+     {"速度V：", "Text8", Unit::Velocity}, pipeFlowToVelocity},
+};
+
+const Converter kDuct[] = {
+    {"Frame3", "类型1：", false, "Command5", "速度转换成流量(V→Q)",
+     {{{"速度V：", "Text12", Unit::Velocity, "28"}, {"风道边长A：", "Text11", Unit::Length}, {"风道边长B：", "Text10", Unit::Length}}},
+     {"流量Q：", "Text9", Unit::Flow}, ductVelocityToFlow},
+    {"Frame4", "类型2：", true, "Command6", "流量转换成速度(Q→V)",
+     {{{"流量Q：", "Text13", Unit::Flow, "28"}, {"风道边长A：", "Text14", Unit::Length}, {"风道边长B：", "Text15", Unit::Length}}},
+     {"速度V：", "Text16", Unit::Velocity}, ductFlowToVelocity},
+};
+
+const QColor kChoiceFace(255, 255, 192);
+const QColor kResultFace(192, 255, 192);
+
+class FlowVelocityForm : public Form {
+ public:
+  explicit FlowVelocityForm(Shell& shell)
+      : Form(shell, {QStringLiteral("流量速度转换"), QStringLiteral("流量速度转换"), QSize(760, 510)}) {
+    title_ = addTitle(QStringLiteral("流 量 速 度 转 换"), QRect(110, 8, 540, 48), QColor(0, 64, 0));
+
+    for (const Converter& c : kPipe) addConverter(c);
+    for (const Converter& c : kDuct) addConverter(c);
+
+    chooser_ = addFrame(QStringLiteral("Frame5"), QStringLiteral("请选择设备："), QRect(230, 130, 300, 180));
+    QLabel* duct = choiceLabel(QStringLiteral("Label9"), QStringLiteral("1、风    道"), QRect(30, 36, 240, 48), chooser_);
+    QLabel* pipe = choiceLabel(QStringLiteral("Label10"), QStringLiteral("2、管    子"), QRect(30, 106, 240, 48), chooser_);
+    onClick(duct, [this] { showDuct(); });
+    onClick(pipe, [this] { showPipe(); });
+
+    // The switch labels share one place below the frames.
+    const QRect switchPlace(130, 396, 500, 44);
+    toDuct_ = choiceLabel(QStringLiteral("Label40"), QStringLiteral("切换至\"风道\"  流量速度转换"), switchPlace, this);
+    setTextColor(toDuct_, QColor(255, 0, 0));
+    toPipe_ = choiceLabel(QStringLiteral("Label41"), QStringLiteral("切换至\"管子\"  流量速度转换"), switchPlace, this);
+    setTextColor(toPipe_, QColor(0, 0, 255));
+    toDuct_->hide();
+    toPipe_->hide();
+    onClick(toDuct_, [this] {
+      showDuct();
+      emptyFields({"Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16"});
+    });
+    onClick(toPipe_, [this] {
+      showPipe();
+      emptyFields({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"});
+    });
+
+    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(360, 454, 180, 40));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(560, 454, 180, 40));
+    // No default button: Enter does nothing here.
+  }
+
+  void load() override {
+    for (int i = 1; i <= 16; ++i) setText(QStringLiteral("Text%1").arg(i), QString());
+  }
+
+ private:
+  QLabel* choiceLabel(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
+    QLabel* label = addLabel(name, caption, geometry, parent);
+    label->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
+    label->setAlignment(Qt::AlignCenter);
+    setFaceColor(label, kChoiceFace);
+    return label;
+  }
+
+  // The unit label right of a field: "m/s", "mm", or "m/h" with a small
+  // raised "3" after the m.
+  void addUnit(Unit unit, QRect geometry, QWidget* parent) {
+    const QString name = arrayName(QStringLiteral("Label3"), units_++);
+    if (unit != Unit::Flow) {
+      addLabel(name, unit == Unit::Velocity ? QStringLiteral("m/s") : QStringLiteral("mm"), geometry, parent);
+      return;
+    }
+    QLabel* label = addLabel(name, QStringLiteral("m/h"), geometry, parent);
+    label->setIndent(0);
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.7);
+    const int after = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('m'));
+    // Room after each letter, so the raised digit fits between m and /.
+    QFont spaced = label->font();
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, QFontMetrics(small).horizontalAdvance(QLatin1Char('3')));
+    label->setFont(spaced);
+    QLabel* raised = addLabel(arrayName(QStringLiteral("Label4"), raised_++), QStringLiteral("3"),
+                              QRect(geometry.x() + after, geometry.y() + 4, 10, 12), parent);
+    raised->setFont(small);
+    raised->setIndent(0);
+    raised->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+
+  void addRow(const Field& f, int y, QWidget* frame, bool result) {
+    QLabel* caption = addLabel(arrayName(QStringLiteral("Label2"), captions_++), QString::fromUtf8(f.caption),
+                               QRect(10, y, 110, 28), frame);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (result) setFaceColor(caption, kResultFace);
+    addText(QString::fromUtf8(f.name), QString::fromUtf8(f.designed), QRect(126, y, 140, 28), frame);
+    addUnit(f.unit, QRect(272, y, 56, 28), frame);
+  }
+
+  void addConverter(const Converter& c) {
+    QGroupBox* frame = addFrame(QString::fromUtf8(c.frame), QString::fromUtf8(c.frameCaption),
+                                QRect(c.right ? 390 : 20, 64, 350, 320));
+    frame->hide();
+    int y = 30;
+    for (const Field& f : c.inputs) {
+      addRow(f, y, frame, false);
+      y += 42;
+    }
+    QPushButton* button =
+        addButton(QString::fromUtf8(c.button), QString::fromUtf8(c.buttonCaption), QRect(50, y + 8, 250, 40), frame);
+    addRow(c.result, y + 72, frame, true);
+    const Converter* converter = &c;
+    connect(button, &QPushButton::clicked, this, [this, converter] { convert(*converter); });
+  }
+
+  double read(const char* name) const { return readLenient(text(QString::fromUtf8(name)).toStdString()); }
+
+  void convert(const Converter& c) {
+    const Conversion r = c.convert(read(c.inputs[0].name), read(c.inputs[1].name), read(c.inputs[2].name));
+    if (r.message) shell().message(QString::fromUtf8(r.message->data(), static_cast<int>(r.message->size())));
+    if (r.field) setText(QString::fromUtf8(c.result.name), QString::fromStdString(*r.field));
+  }
+
+  void showView(bool pipe) {
+    title_->setText(pipe ? QStringLiteral("管 子 流 量 速 度 转 换") : QStringLiteral("风 道 流 量 速 度 转 换"));
+    setTextColor(title_, pipe ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    chooser_->hide();
+    for (const Converter& c : kPipe) control(QString::fromUtf8(c.frame))->setVisible(pipe);
+    for (const Converter& c : kDuct) control(QString::fromUtf8(c.frame))->setVisible(!pipe);
+    toDuct_->setVisible(pipe);
+    toPipe_->setVisible(!pipe);
+  }
+  void showPipe() { showView(true); }
+  void showDuct() { showView(false); }
+
+  QLabel* title_ = nullptr;
+  QGroupBox* chooser_ = nullptr;
+  QLabel* toDuct_ = nullptr;  // Label40, shown in the pipe view
+  QLabel* toPipe_ = nullptr;  // Label41, shown in the duct view
+  int captions_ = 0, units_ = 0, raised_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeFlowVelocityForm(Shell& shell) { return std::make_unique<FlowVelocityForm>(shell); }
+
+}  // namespace kelvaro::piping

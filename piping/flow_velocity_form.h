@@ -1,0 +1,8 @@
+#pragma once
+#include <memory>
+
+#include "shell/form.h"
+
+namespace kelvaro::piping {
+std::unique_ptr<Form> makeFlowVelocityForm(Shell& shell);  // 流量速度转换
+}  // namespace kelvaro::piping

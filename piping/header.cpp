@@ -1,0 +1,40 @@
+#include "piping/header.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/flows.h"
+#include "shell/numbers.h"
+
+namespace kelvaro::piping {
+
+std::string branchCountEntry(int n) { return std::to_string(n) + "根支管汇总一根总管"; }
+
+std::string branchLabel(int i) {
+  const std::string k = std::to_string(i + 1);
+  return "支管" + k + "通径DN" + k + "：";
+}
+
+int chosenDiameter(double h) {
+  // Compared as a double: a bore of any size is simply too large, and never
+  // has to fit a whole-number type first.
+  if (!(h >= 1 && h <= 400)) return 0;
+  const auto it = std::find_if(kNominalDiameters.begin(), kNominalDiameters.end(),
+                               [h](int dn) { return dn >= h; });
+  return *it;
+}
+
+HeaderResult headerBore(std::span<const double, 10> bores) {
+  double S = bores[0] * bores[0] + bores[1] * bores[1];
+  for (std::size_t i = 2; i < bores.size(); ++i) S = S + bores[i] * bores[i];
+  const double D = std::sqrt(S);
+  if (!std::isfinite(D)) return {std::string(), kOutOfRangeMessage, std::string()};
+  const double h = std::floor(D);
+  HeaderResult r;
+  r.theoretical = formatFixedValue(D, 2);
+  if (h > 400) r.message = kHeaderTooLargeMessage;
+  r.chosen = std::to_string(chosenDiameter(h));
+  return r;
+}
+
+}  // namespace kelvaro::piping

@@ -1,0 +1,45 @@
+#pragma once
+// The branch-pipe header: the nominal diameter of a header gathering two to
+// ten branches with the same flow area, from the series of nominal diameters.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kelvaro::piping {
+
+// Nominal diameters in mm, ascending.
+inline constexpr std::array<int, 20> kNominalDiameters{4,  6,   8,   10,  15,  20,  25,
+                                                      32, 40,  50,  65,  80,  100, 125,
+                                                      150, 200, 250, 300, 350, 400};
+
+inline constexpr int kMinBranches = 2;
+inline constexpr int kMaxBranches = 10;
+
+inline constexpr std::string_view kHeaderPrompt = "请选择支管的数量";
+inline constexpr std::string_view kHeaderTooLargeMessage = "总管通径大于400，不推荐此合并方式   ";
+
+// The entry of the branch-count list for n branches: "3根支管汇总一根总管".
+std::string branchCountEntry(int n);
+// The caption of branch row i (0-based): "支管1通径DN1：".
+std::string branchLabel(int i);
+
+// The nominal diameter chosen for the rounded-down bore h: the first of the
+// series not below h for 1 <= h <= 400, otherwise 0.
+int chosenDiameter(double h);
+
+// What the calculate button does, in order: `Text2` receives `theoretical`,
+// then the message is shown (if any), then `Text3` receives `chosen`.
+struct HeaderResult {
+  std::string theoretical;
+  std::optional<std::string_view> message;
+  std::string chosen;
+  bool operator==(const HeaderResult&) const = default;
+};
+
+// The header for the ten branch bores (mm) as read; hidden rows read as 0.
+HeaderResult headerBore(std::span<const double, 10> bores);
+
+}  // namespace kelvaro::piping

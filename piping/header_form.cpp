@@ -1,0 +1,118 @@
+#include "piping/header_form.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "piping/header.h"
+#include "shell/calculator_form.h"
+#include "shell/numbers.h"
+#include "shell/shell.h"
+
+namespace kelvaro::piping {
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+QString branchField(int i) { return arrayName(QStringLiteral("Text1"), i); }
+
+class HeaderForm : public Form {
+ public:
+  explicit HeaderForm(Shell& shell)
+      : Form(shell, {QStringLiteral("支管合并管径计算"), QStringLiteral("支管合并管径计算"), QSize(720, 520)}) {
+    QLabel* title = addLabel(arrayName(QStringLiteral("Label100"), 1), QStringLiteral("支管合并管径计算"),
+                             QRect(180, 8, 360, 48));
+    title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
+    title->setAlignment(Qt::AlignCenter);
+    setTextColor(title, QColor(0, 64, 0));
+
+    count_ = addCombo(QStringLiteral("Combo1"), q(kHeaderPrompt), QRect(20, 72, 280, 30));
+    count_->setCompleter(nullptr);  // typing into the list chooses nothing
+    connect(count_, &QComboBox::activated, this, [this](int index) { chooseCount(index + kMinBranches); });
+
+    addCalculateButton(*this, QStringLiteral("Command2"), QRect(20, 116, 130, 38), [this] { calculate(); });
+    addClearButton(*this, QStringLiteral("Command1"), QStringLiteral("清  除"), QRect(170, 116, 130, 38),
+                   [this] { emptyAll(); });
+
+    struct Result {
+      const char* caption;
+      const char* captionName;
+      const char* field;
+      const char* unitName;
+    };
+    const Result results[] = {{"总管理论通径DN：", "Label3", "Text2", "Label5"},
+                              {"总管选择通径DN：", "Label4", "Text3", "Label6"}};
+    int y = 176;
+    for (const Result& r : results) {
+      addLabel(QString::fromUtf8(r.captionName), QString::fromUtf8(r.caption), QRect(20, y, 140, 28));
+      addText(QString::fromUtf8(r.field), QString(), QRect(160, y, 100, 28));
+      addLabel(QString::fromUtf8(r.unitName), QStringLiteral("mm"), QRect(266, y, 40, 28));
+      y += 40;
+    }
+
+    QGroupBox* notes = addFrame(QStringLiteral("Frame1"), QStringLiteral("说明："), QRect(20, 270, 300, 130));
+    addLabel(QStringLiteral("Label24"),
+             QStringLiteral("1、本程序主要用于计算2-10根支管汇总成一根总管时，不改变汇总后管内流体的流通面积（流速）时的总管的通径。"),
+             QRect(10, 22, 280, 100), notes)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The branch rows, hidden until a count is chosen.
+    for (int i = 0; i < kMaxBranches; ++i) {
+      const int rowY = 70 + i * 38;
+      addLabel(arrayName(QStringLiteral("Label1"), i), QString::fromStdString(branchLabel(i)),
+               QRect(350, rowY, 160, 28))
+          ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      addText(branchField(i), QString(), QRect(514, rowY, 120, 28));
+      addLabel(arrayName(QStringLiteral("Label2"), i), QStringLiteral("mm"), QRect(640, rowY, 40, 28));
+      showRow(i, false);
+    }
+
+    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(20, 420, 190, 40));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(20, 468, 190, 40));
+  }
+
+  void load() override {
+    for (int i = 0; i < kMaxBranches; ++i) setText(branchField(i), QString());
+    for (int n = kMinBranches; n <= kMaxBranches; ++n) count_->addItem(QString::fromStdString(branchCountEntry(n)));
+    // Filling the list leaves its prompt showing.
+    count_->setCurrentIndex(-1);
+    count_->setEditText(q(kHeaderPrompt));
+    emptyFields({"Text2", "Text3"});
+  }
+
+ private:
+  void showRow(int i, bool shown) {
+    for (const QString& name : {arrayName(QStringLiteral("Label1"), i), branchField(i), arrayName(QStringLiteral("Label2"), i)})
+      control(name)->setVisible(shown);
+  }
+
+  void emptyAll() {
+    for (int i = 0; i < kMaxBranches; ++i) setText(branchField(i), QString());
+    emptyFields({"Text2", "Text3"});
+  }
+
+  void chooseCount(int n) {
+    emptyAll();
+    for (int i = 0; i < kMaxBranches; ++i) showRow(i, false);
+    for (int i = 0; i < n && i < kMaxBranches; ++i) showRow(i, true);
+  }
+
+  void calculate() {
+    std::array<double, kMaxBranches> bores{};
+    for (int i = 0; i < kMaxBranches; ++i) bores[i] = readLenient(text(branchField(i)).toStdString());
+    const HeaderResult r = headerBore(bores);
+    setText(QStringLiteral("Text2"), QString::fromStdString(r.theoretical));
+    if (r.message) shell().message(q(*r.message));
+    setText(QStringLiteral("Text3"), QString::fromStdString(r.chosen));
+  }
+
+  QComboBox* count_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeHeaderForm(Shell& shell) { return std::make_unique<HeaderForm>(shell); }
+
+}  // namespace kelvaro::piping

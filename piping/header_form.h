@@ -1,0 +1,8 @@
+#pragma once
+#include <memory>
+
+#include "shell/form.h"
+
+namespace kelvaro::piping {
+std::unique_ptr<Form> makeHeaderForm(Shell& shell);  // 支管合并管径计算
+}  // namespace kelvaro::piping

@@ -1,0 +1,9 @@
+#pragma once
+#include <memory>
+
+#include "shell/form.h"
+
+namespace kelvaro::piping {
+std::unique_ptr<Form> makePipeInsulationForm(Shell& shell);  // 管子绝热包扎计算
+std::unique_ptr<Form> makeTankInsulationForm(Shell& shell);  // 舱柜绝热包扎计算
+}  // namespace kelvaro::piping

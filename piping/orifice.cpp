@@ -1,0 +1,168 @@
+#include "piping/orifice.h"
+
+#include <cmath>
+
+#include "shell/flows.h"
+#include "shell/numbers.h"
+
+namespace kelvaro::piping {
+namespace {
+
+// The terms the form asks of the fit, and the room the callers give it.
+constexpr int kTerms = 5;
+constexpr std::size_t kRoom = 21;
+
+std::string_view fitMessage(FitStatus status, std::string_view equalAbscissas) {
+  return status == FitStatus::EqualAbscissas ? equalAbscissas : kOrificeNoFitMessage;
+}
+
+// a(0) + a(1)*t + ... + a(5)*t^5, summed left to right.
+double polynomial(std::span<const double, 6> a, double t) {
+  double sum = a[0];
+  for (int k = 1; k < 6; ++k) sum += a[k] * std::pow(t, k);
+  return sum;
+}
+
+using Kind = OrificeEffect::Kind;
+
+std::vector<OrificeEffect> outOfRange() {
+  return {{Kind::Result, " "}, {Kind::Message, std::string(kOutOfRangeMessage)}};
+}
+
+// A typed number beyond the range of a double, in the fields or the table.
+bool typedBeyondRange(double a, double b, double c, const OrificeTable& table) {
+  const double typed[] = {a, b, c};
+  return !allFinite(typed) || !allFinite(table.ratios) || !allFinite(table.losses);
+}
+
+}  // namespace
+
+FitStatus Pe_QuXian(std::span<const double> x, std::span<const double> y, int n,
+                     std::span<double> a, int& m) {
+  for (int k = 0; k <= m; ++k) a[k] = 0;
+  if (m >= n) m = n - 1;
+  if (m >= 20) m = 19;
+
+  // The reference set: the first m points and the last one.
+  std::array<double, 20> X{}, h{};
+  for (int k = 0; k <= m; ++k) {
+    const int ix = k == m ? n - 1 : k;
+    X[k] = x[ix];
+    a[k] = y[ix];
+    h[k] = k % 2 == 0 ? -1 : 1;
+  }
+  for (int i = 0; i <= m; ++i)
+    for (int k = i + 1; k <= m; ++k)
+      if (X[i] == X[k]) return FitStatus::EqualAbscissas;
+
+  // Divided differences of the values and of the alternating signs.
+  for (int j = 1; j <= m; ++j) {
+    for (int k = m; k >= j; --k) {
+      a[k] = (a[k] - a[k - 1]) / (X[k] - X[k - j]);
+      h[k] = (h[k] - h[k - 1]) / (X[k] - X[k - j]);
+    }
+  }
+  if (h[m] == 0) return FitStatus::NoEqualError;
+
+  // The level error that removes the highest term.
+  const double E = -a[m] / h[m];
+  for (int k = 0; k <= m; ++k) a[k] = a[k] + E * h[k];
+
+  // Newton form to power coefficients; going up, a(k+1) is still the value
+  // from before this pass when a(k) uses it.
+  for (int j = 1; j <= m - 1; ++j) {
+    const double c = X[m - j - 1];
+    for (int k = m - j - 1; k <= m - 2; ++k) a[k] = a[k] - c * a[k + 1];
+  }
+  a[m] = E == 0 ? -0.0 : std::fabs(E);
+
+  for (int k = 0; k <= m; ++k)
+    if (!std::isfinite(a[k])) return FitStatus::NotFinite;
+  return FitStatus::Ok;
+}
+
+double orificeVelocity(double Q, double D) {
+  if (D == 0) return 0;
+  return 4e6 * Q / (D * D * pi() * 3600);
+}
+
+std::string fittedFormula(std::span<const double, 6> a) {
+  static constexpr std::string_view kPowers[6] = {"", "*X", "*X^2", "*X^3", "*X^4", "*X^5"};
+  std::string caption = "啮合公式为：";
+  caption += "Y=";
+  for (int i = 0; i < 6; ++i) {
+    std::string s = formatFixedValue(a[i], 3);
+    if (i > 0 && readStrict(s) > 0) s = "+" + s;
+    caption += s;
+    caption += kPowers[i];
+  }
+  return caption;
+}
+
+std::vector<OrificeEffect> pressureLoss(double Q, double d, double D, const OrificeTable& table) {
+  if (typedBeyondRange(Q, d, D, table)) return outOfRange();
+  std::vector<OrificeEffect> effects;
+  double r = 0, v = 0;  // unset without a bore
+  if (D != 0) {
+    r = d / D;
+    v = orificeVelocity(Q, D);
+  }
+  const double rmax = table.ratios[5];
+  if (0 <= r && r <= rmax) {
+    std::array<double, kRoom> a{};
+    int m = 6;
+    const FitStatus status = Pe_QuXian(table.ratios, table.losses, 6, a, m);
+    if (status != FitStatus::Ok) {
+      effects.push_back({Kind::Result, " "});
+      effects.push_back({Kind::Message, std::string(fitMessage(status, kOrificeEqualRatiosMessage))});
+    } else {
+      // All six elements, the last being the equal error of the fit.
+      const std::span<const double, 6> terms(a.data(), 6);
+      const double xi = polynomial(terms, r);
+      const double P = (v * v / 19.62) * xi;
+      if (std::isfinite(P)) {
+        effects.push_back({Kind::Result, formatFixedValue(P, 3)});
+      } else {
+        effects.push_back({Kind::Result, " "});
+        effects.push_back({Kind::Message, std::string(kOutOfRangeMessage)});
+      }
+      if (Q != 0 && D != 0) effects.push_back({Kind::Formula, fittedFormula(terms)});
+    }
+  } else {
+    effects.push_back({Kind::Message, std::string(kOrificeRatioMessage)});
+    effects.push_back({Kind::Result, " "});
+  }
+  if (Q == 0 || D == 0) {
+    effects.push_back({Kind::Result, " "});
+    effects.push_back({Kind::Message, std::string(kOrificeDataMessage)});
+  }
+  return effects;
+}
+
+std::vector<OrificeEffect> orificeDiameter(double Q, double P, double D,
+                                           const OrificeTable& table) {
+  auto fails = [](std::string_view message) {
+    return std::vector<OrificeEffect>{{Kind::Result, " "}, {Kind::Message, std::string(message)}};
+  };
+  if (typedBeyondRange(Q, P, D, table)) return outOfRange();
+  double xir = 0;  // unset without a bore
+  if (D != 0) {
+    const double v = orificeVelocity(Q, D);
+    if (Q == 0) return fails(kOrificeNoFlowMessage);
+    xir = 9.81 * (2 * P) / (v * v);
+    if (!std::isfinite(xir)) return fails(kOutOfRangeMessage);
+  }
+  // The roles swapped: d/D as a curve over xi.
+  std::array<double, kRoom> a{};
+  int m = kTerms;
+  const FitStatus status = Pe_QuXian(table.losses, table.ratios, 6, a, m);
+  if (status != FitStatus::Ok) return fails(fitMessage(status, kOrificeEqualLossesMessage));
+  // The equal-error element a(5) is multiplied by 0 and drops out.
+  const double r = a[0] + a[1] * xir + a[2] * std::pow(xir, 2) + a[3] * std::pow(xir, 3) +
+                   a[4] * std::pow(xir, 4) + (0 * a[5]) * std::pow(xir, 5);
+  const double dd = D * r;
+  if (!std::isfinite(dd)) return fails(kOutOfRangeMessage);
+  return {{Kind::Result, formatFixedValue(dd, 3)}};
+}
+
+}  // namespace kelvaro::piping

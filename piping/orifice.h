@@ -1,0 +1,93 @@
+#pragma once
+// The orifice plate: the local pressure loss across a throttling orifice in a
+// pipe, and the orifice diameter for a wanted loss, both through a polynomial
+// fitted to the editable table of the loss coefficient xi against d/D.
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro::piping {
+
+// The loss-coefficient table as designed (`Text1`(0..5) and `Text2`(0..5)).
+inline constexpr std::array<std::string_view, 6> kOrificeRatioTexts{"0.3", "0.4", "0.5",
+                                                                    "0.6", "0.7", "0.8"};
+inline constexpr std::array<std::string_view, 6> kOrificeLossTexts{"260", "90", "28",
+                                                                   "12",  "4",  "1.3"};
+
+// The form's own messages.
+inline constexpr std::string_view kOrificeRatioMessage = "输入的节流孔径不符合本程序的要求   ";
+inline constexpr std::string_view kOrificeDataMessage = "输入的已知数据有误  ";
+// The table cannot be fitted: two equal abscissas (the d/D row for the
+// pressure loss, the xi row for the orifice), or no curve with equal
+// alternating errors through the points.
+inline constexpr std::string_view kOrificeEqualRatiosMessage =
+    "实验数据中节流孔径与管子内径比d/D有相同的数值，无法拟合公式，请检查实验数据。";
+inline constexpr std::string_view kOrificeEqualLossesMessage =
+    "实验数据中局部损失系数ξ有相同的数值，无法拟合公式，请检查实验数据。";
+inline constexpr std::string_view kOrificeNoFitMessage = "实验数据无法拟合公式，请检查实验数据。";
+// The orifice from a pressure loss with no flow: the required coefficient
+// would divide by a zero velocity.
+inline constexpr std::string_view kOrificeNoFlowMessage =
+    "流体流量Q为0时无法求出节流孔径，请检查输入的数据。";
+
+// How a fit ended.
+enum class FitStatus {
+  Ok,
+  EqualAbscissas,  // two reference abscissas are equal
+  NoEqualError,    // the alternating-error term vanishes (h(m) = 0)
+  NotFinite,       // the coefficients overflowed
+};
+
+// The minimax polynomial fit through reference points. x and y hold n points,
+// m is the number of terms wanted (lowered to n - 1 and to 19), a receives
+// a(0)..a(m-1), the power coefficients, and a(m), the equal error at the
+// reference points (-0 when the points lie exactly on the curve); a must hold
+// at least m + 1 elements for the m passed. The reference set is points 0 to
+// m - 1 and point n - 1: with every point a reference point (n = m + 1, as
+// both callers have it) one exchange pass is the whole fit, and that pass is
+// all this routine does. On a failure a is left as far as it got.
+FitStatus Pe_QuXian(std::span<const double> x, std::span<const double> y, int n,
+                     std::span<double> a, int& m);
+
+// The flow velocity in the pipe in m/s from Q in m3/h and the bore D in mm;
+// 0 when D = 0.
+double orificeVelocity(double Q, double D);
+
+// The caption of `Label23` for the coefficients a(0)..a(5).
+std::string fittedFormula(std::span<const double, 6> a);
+
+// One effect of a calculate click on the form, in the order they happen.
+struct OrificeEffect {
+  enum class Kind {
+    Result,   // the result field receives `text`
+    Formula,  // `Label23` becomes visible with the caption `text`
+    Message,  // a message box with `text`
+  };
+  Kind kind;
+  std::string text;
+  bool operator==(const OrificeEffect&) const = default;
+};
+
+// The table as read: d/D values and loss coefficients, index 0 to 5.
+struct OrificeTable {
+  std::array<double, 6> ratios;
+  std::array<double, 6> losses;
+};
+
+// Both calculations answer a typed number beyond the range of a double (in
+// the fields or the table) with a single blank and the out-of-range message,
+// before anything else; so does a result that is not a finite number.
+
+// The pressure loss (`Command2`): P in mWC for the bore D, the orifice d
+// (both mm) and the flow Q (m3/h); the result field is `Text6`.
+std::vector<OrificeEffect> pressureLoss(double Q, double d, double D, const OrificeTable& table);
+
+// The orifice diameter (`Command1`): d in mm for the bore D, the flow Q and
+// the pressure loss P (mWC); the result field is `Text9`.
+std::vector<OrificeEffect> orificeDiameter(double Q, double P, double D,
+                                           const OrificeTable& table);
+
+}  // namespace kelvaro::piping

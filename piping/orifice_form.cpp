@@ -1,0 +1,148 @@
+#include "piping/orifice_form.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "piping/orifice.h"
+#include "shell/calculator_form.h"
+#include "shell/numbers.h"
+#include "shell/shell.h"
+
+namespace kelvaro::piping {
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// One known or computed quantity of a calculation frame: caption, field and
+// unit, in the frame's left or right column.
+struct Quantity {
+  const char* captionName;
+  const char* caption;
+  const char* field;
+  const char* unitName;
+  const char* unit;
+  int column, row;
+};
+
+// Pressure loss from the orifice (Frame2).
+const Quantity kLossQuantities[] = {
+    {"Label4", "管子内径D：", "Text3", "Label8", "mm", 0, 0},
+    {"Label5", "节流孔径d：", "Text4", "Label9", "mm", 0, 1},
+    {"Label6", "流体流量Q：", "Text5", "Label10", "m³/h", 1, 0},
+    {"Label7", "局部压力损失P：", "Text6", "Label11", "mWC", 1, 1},
+};
+
+// Orifice from the pressure loss (Frame3).
+const Quantity kOrificeQuantities[] = {
+    {"Label12", "管子内径D：", "Text10", "Label16", "mm", 0, 0},
+    {"Label13", "流体流量Q：", "Text8", "Label17", "m³/h", 0, 1},
+    {"Label14", "局部压力损失P：", "Text7", "Label18", "mWC", 1, 0},
+    {"Label15", "节流孔径d：", "Text9", "Label19", "mm", 1, 1},
+};
+
+class OrificeForm : public Form {
+ public:
+  explicit OrificeForm(Shell& shell)
+      : Form(shell, {QStringLiteral("节流孔板计算"), QStringLiteral("节流孔板计算"), QSize(760, 600),
+                     QColor(240, 240, 240), /*resizable=*/true}) {
+    QLabel* title = addTitle(QStringLiteral("节 流 孔 板 计 算"), QRect(180, 8, 400, 44), QColor(0, 64, 0));
+
+    QGroupBox* table = addFrame(QStringLiteral("Frame1"), QStringLiteral("实验数据："), QRect(20, 58, 720, 100));
+    addLabel(QStringLiteral("Label2"), QStringLiteral("节流孔径与管子内径比d/D"), QRect(10, 24, 190, 28), table);
+    addLabel(QStringLiteral("Label3"), QStringLiteral("局部损失系数ξ"), QRect(10, 60, 190, 28), table);
+    for (int i = 0; i < 6; ++i) {
+      const QRect cell(205 + i * 84, 24, 76, 28);
+      addText(arrayName(QStringLiteral("Text1"), i), q(kOrificeRatioTexts[i]), cell, table)
+          ->setAlignment(Qt::AlignCenter);
+      addText(arrayName(QStringLiteral("Text2"), i), q(kOrificeLossTexts[i]), cell.translated(0, 36), table)
+          ->setAlignment(Qt::AlignCenter);
+    }
+
+    QGroupBox* loss = addFrame(QStringLiteral("Frame2"), QStringLiteral("已知节流孔径求压力损失P："),
+                               QRect(20, 166, 720, 170));
+    addQuantities(loss, kLossQuantities);
+    // The form's default button.
+    addCalculateButton(*this, QStringLiteral("Command2"), QRect(560, 98, 140, 32), [this] { calculateLoss(); }, loss);
+    formula_ = addLabel(QStringLiteral("Label23"), QString(), QRect(10, 134, 700, 30), loss);
+    setTextColor(formula_, QColor(0, 0, 255));
+    formula_->hide();
+
+    QGroupBox* orifice = addFrame(QStringLiteral("Frame3"), QStringLiteral("已知压力损失求节流孔径d："),
+                                  QRect(20, 344, 720, 150));
+    addQuantities(orifice, kOrificeQuantities);
+    QPushButton* orificeButton =
+        addButton(QStringLiteral("Command1"), QStringLiteral("计算结果"), QRect(560, 98, 140, 32), orifice);
+    connect(orificeButton, &QPushButton::clicked, this, [this] { calculateOrifice(); });
+    QLabel* note = addLabel(QStringLiteral("Label20"), QStringLiteral("此处计算数据仅供参考,以上面计算数据为准"),
+                            QRect(10, 100, 520, 28), orifice);
+    setTextColor(note, QColor(255, 0, 0));
+
+    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(360, 540, 180, 40));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(560, 540, 180, 40));
+  }
+
+  void load() override {
+    emptyFields({"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"});
+  }
+
+ private:
+  template <std::size_t N>
+  void addQuantities(QGroupBox* frame, const Quantity (&quantities)[N]) {
+    for (const Quantity& r : quantities) {
+      const int x = 10 + r.column * 350, y = 26 + r.row * 36;
+      addLabel(QString::fromUtf8(r.captionName), QString::fromUtf8(r.caption), QRect(x, y, 130, 28), frame)
+          ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      // Designed with their own names as texts; Load empties them.
+      addText(QString::fromUtf8(r.field), QString::fromUtf8(r.field), QRect(x + 134, y, 130, 28), frame);
+      addLabel(QString::fromUtf8(r.unitName), QString::fromUtf8(r.unit), QRect(x + 270, y, 60, 28), frame);
+    }
+  }
+
+  double read(const QString& name) const { return readLenient(text(name).toStdString()); }
+
+  // The table is read afresh by every calculation.
+  OrificeTable table() const {
+    OrificeTable t{};
+    for (int i = 0; i < 6; ++i) {
+      t.ratios[i] = read(arrayName(QStringLiteral("Text1"), i));
+      t.losses[i] = read(arrayName(QStringLiteral("Text2"), i));
+    }
+    return t;
+  }
+
+  void apply(const std::vector<OrificeEffect>& effects, const QString& resultField) {
+    for (const OrificeEffect& e : effects) {
+      const QString text = QString::fromStdString(e.text);
+      switch (e.kind) {
+        case OrificeEffect::Kind::Result: setText(resultField, text); break;
+        case OrificeEffect::Kind::Formula:
+          formula_->setText(text);
+          formula_->show();
+          break;
+        case OrificeEffect::Kind::Message: shell().message(text); break;
+      }
+    }
+  }
+
+  void calculateLoss() {
+    apply(pressureLoss(read(QStringLiteral("Text5")), read(QStringLiteral("Text4")), read(QStringLiteral("Text3")),
+                      table()),
+         QStringLiteral("Text6"));
+  }
+
+  void calculateOrifice() {
+    apply(orificeDiameter(read(QStringLiteral("Text8")), read(QStringLiteral("Text7")),
+                         read(QStringLiteral("Text10")), table()),
+         QStringLiteral("Text9"));
+  }
+
+  QLabel* formula_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeOrificeForm(Shell& shell) { return std::make_unique<OrificeForm>(shell); }
+
+}  // namespace kelvaro::piping

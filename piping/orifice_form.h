@@ -1,0 +1,8 @@
+#pragma once
+#include <memory>
+
+#include "shell/form.h"
+
+namespace kelvaro::piping {
+std::unique_ptr<Form> makeOrificeForm(Shell& shell);  // 节流孔板计算
+}  // namespace kelvaro::piping

@@ -1,0 +1,99 @@
+#include "piping/sleeve_form.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "piping/sleeve.h"
+#include "shell/calculator_form.h"
+#include "shell/shell.h"
+
+namespace kelvaro::piping {
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// The five boxes of the sleeve found: D, T and L in the left column, M and
+// the standard in the right one.
+struct Box {
+  const char* label;
+  const char* caption;
+  const char* field;
+  int unit;  // index in Label5, or -1
+  const char* unitText;
+  int column, row;
+};
+const Box kBoxes[] = {
+    {"Label4", "D--外径:", "Text1", 4, "mm", 0, 0},
+    {"Label2", "T--壁厚:", "Text2", 0, "mm", 0, 1},
+    {"Label3", "L--长度:", "Text3", 1, "mm", 0, 2},
+    {"Label6", "M--质量:", "Text4", 2, "kg", 1, 0},
+    {"Label7", "标准号:", "Text5", -1, "", 1, 1},
+};
+
+class SleeveForm : public Form {
+ public:
+  explicit SleeveForm(Shell& shell)
+      : Form(shell, {QStringLiteral("焊接直通套筒选择"), QStringLiteral("焊接直通套筒选择"), QSize(640, 420)}) {
+    QLabel* title = addTitle(QStringLiteral("焊接直通套筒选择"), QRect(150, 8, 340, 48), QColor(0, 64, 0));
+
+    bore_ = addCombo(QStringLiteral("Combo1"), q(kSleeveBorePrompt), QRect(30, 70, 270, 30));
+    outer_ = addCombo(QStringLiteral("Combo2"), q(kSleeveOuterPrompt), QRect(340, 70, 270, 30));
+    for (QComboBox* list : {bore_, outer_}) list->setCompleter(nullptr);  // typing chooses nothing
+    connect(bore_, &QComboBox::activated, this, [this] { choose(sleeveByBore(bore_->currentText().toStdString()), outer_, &SleeveRow::outer); });
+    connect(outer_, &QComboBox::activated, this, [this] { choose(sleeveByOuter(outer_->currentText().toStdString()), bore_, &SleeveRow::bore); });
+
+    frame_ = addFrame(QStringLiteral("Frame1"), QStringLiteral("所需直通套筒:"), QRect(30, 116, 580, 180));
+    for (const Box& b : kBoxes) {
+      const int x = 20 + b.column * 290, y = 34 + b.row * 46;
+      addLabel(QString::fromUtf8(b.label), QString::fromUtf8(b.caption), QRect(x, y, 76, 28), frame_);
+      addText(QString::fromUtf8(b.field), QString::fromUtf8(b.field), QRect(x + 80, y, b.unit < 0 ? 170 : 120, 28), frame_);
+      if (b.unit >= 0)
+        addLabel(arrayName(QStringLiteral("Label5"), b.unit), QString::fromUtf8(b.unitText), QRect(x + 206, y, 40, 28),
+                 frame_);
+    }
+    frame_->hide();
+
+    addBackButton(*this, QStringLiteral("Command1"), kBackToMain, QRect(240, 320, 180, 40));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(430, 320, 180, 40));
+  }
+
+  void load() override {
+    emptyFields({"Text1", "Text2", "Text3", "Text4", "Text5"});
+    for (const SleeveRow& row : kSleeves) {
+      bore_->addItem(q(row.bore));
+      outer_->addItem(q(row.outer));
+    }
+    // Filling the lists leaves their prompts showing.
+    bore_->setCurrentIndex(-1);
+    bore_->setEditText(q(kSleeveBorePrompt));
+    outer_->setCurrentIndex(-1);
+    outer_->setEditText(q(kSleeveOuterPrompt));
+  }
+
+ private:
+  // The other list's text, the frame, then the five boxes. Setting the other
+  // list's text starts no lookup of its own.
+  void choose(const SleeveRow* row, QComboBox* other, std::string_view SleeveRow::*otherText) {
+    if (!row) return;
+    other->setEditText(q(row->*otherText));
+    frame_->show();
+    const SleeveTexts t = sleeveTexts(*row);
+    setText(QStringLiteral("Text1"), QString::fromStdString(t.D));
+    setText(QStringLiteral("Text2"), QString::fromStdString(t.T));
+    setText(QStringLiteral("Text3"), QString::fromStdString(t.L));
+    setText(QStringLiteral("Text4"), QString::fromStdString(t.M));
+    setText(QStringLiteral("Text5"), QString::fromStdString(t.standard));
+  }
+
+  QComboBox* bore_ = nullptr;
+  QComboBox* outer_ = nullptr;
+  QGroupBox* frame_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeSleeveForm(Shell& shell) { return std::make_unique<SleeveForm>(shell); }
+
+}  // namespace kelvaro::piping

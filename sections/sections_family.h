@@ -1,0 +1,12 @@
+#pragma once
+// The four section weight forms as descriptions for the family builder.
+
+#include <span>
+
+#include "solids/family.h"
+
+namespace kelvaro::sections {
+
+std::span<const family::Description> sectionsForms();
+
+}  // namespace kelvaro::sections

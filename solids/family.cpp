@@ -1,0 +1,63 @@
+#include "solids/family.h"
+
+namespace kelvaro::family {
+
+const Back kToVolumes{"体积计算", "体积计算界面 BACK UP"};
+const Back kToWeights{"重量计算", "重量计算界面 BACK UP"};
+
+Options threeOptions(std::vector<std::string> controls, std::string label) {
+  return {std::move(controls), 1, {std::move(label), "计算结果数据小数位数"}};
+}
+
+Options fourOptions(std::string label) {
+  return {{"Option1", "Option2", "Option3", "Option4"}, 3, {std::move(label), "计算结果数据小数位数"}};
+}
+
+const Description* find(std::span<const Description> forms, std::string_view name) {
+  for (const auto& d : forms)
+    if (d.form == name) return &d;
+  return nullptr;
+}
+
+CalOutput calculate(const Description& form, const TextOf& textOf, std::string_view selection) {
+  std::vector<const Field*> order;
+  if (form.calOrder.empty()) {
+    for (const auto& f : form.inputs) order.push_back(&f);
+  } else {
+    for (const auto& name : form.calOrder)
+      for (const auto& f : form.inputs)
+        if (f.control == name) order.push_back(&f);
+  }
+  std::vector<std::string> texts;
+  texts.reserve(order.size());
+  for (const Field* f : order) texts.push_back(textOf(f->control));
+  std::vector<InputRead> reads;
+  for (std::size_t i = 0; i < order.size(); ++i) reads.push_back({texts[i], order[i]->halved});
+  const std::vector<double> values = readInputs(reads);
+  return form.cal(CalInput{values, selection});
+}
+
+Response respond(const Description& form, const TextOf& textOf, std::string_view selection,
+                 Places places, bool announce) {
+  Response r;
+  const CalOutput out = calculate(form, textOf, selection);
+  if (!out.ownMessage.empty()) r.messages.emplace_back(out.ownMessage);
+  auto say = [&](Notice n) {
+    if (n == Notice::Rejected) r.messages.push_back(form.message);
+    if (n == Notice::OutOfRange) r.messages.emplace_back(kOutOfRangeMessage);
+  };
+  if (form.flow == Flow::A) {
+    const FlowAResult a = flowA(out.outcome, places, announce);
+    say(a.notice);
+    r.writes[form.result.control] = a.field;
+    return r;
+  }
+  const double count = readLenient(textOf(form.count->control));
+  const FlowBResult b = flowB(out.outcome, count, places, announce);
+  say(b.notice);
+  if (b.onePiece) r.writes[form.result.control] = *b.onePiece;
+  if (b.total) r.writes[form.total->control] = *b.total;
+  return r;
+}
+
+}  // namespace kelvaro::family

@@ -1,0 +1,15 @@
+#pragma once
+// The drawings in the frame "图形" of the volume, weight and section forms:
+// line drawings in one style, with the dimension letters and their Chinese
+// names.
+
+#include <QPixmap>
+#include <QSize>
+
+#include "solids/family.h"
+
+namespace kelvaro::family {
+
+QPixmap drawing(Drawing which, QSize size);
+
+}  // namespace kelvaro::family

@@ -1,0 +1,223 @@
+#include "solids/family_form.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+#include "shell/calculator_form.h"
+#include "shell/shell.h"
+#include "solids/family_drawings.h"
+
+namespace kelvaro::family {
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// The layout: the drawing with the option group and the notes on the left,
+// the inputs, buttons and results on the right, back and exit at the foot.
+constexpr int kWidth = 780;
+constexpr int kMargin = 20;
+constexpr int kTitleHeight = 56;
+constexpr int kLeftWidth = 330;
+constexpr QSize kDrawing(310, 240);
+constexpr int kRightX = kMargin + kLeftWidth + 30;
+constexpr int kRow = 36;
+constexpr int kCaptionWidth = 120, kBoxWidth = 170, kUnitWidth = 44;
+constexpr int kNoteLine = 22;
+
+const QColor kRed(255, 0, 0);
+const QColor kHeadingColour(128, 0, 0);
+
+int optionRows(const Description& d) { return d.options.controls.size() > 2 ? 2 : 1; }
+
+int notesHeight(const Description& d) {
+  int h = 0;
+  for (const auto& n : d.notes) h += 30 + kNoteLine * 2 * static_cast<int>(n.labels.size());
+  return h;
+}
+
+int leftBottom(const Description& d) {
+  int y = kTitleHeight + kDrawing.height() + 30 + 12;  // the drawing frame
+  y += 26 + optionRows(d) * 30 + 8;                      // the option group
+  if (!d.notes.empty()) y += notesHeight(d) + 8;
+  return y;
+}
+
+int rightRows(const Description& d) {
+  int rows = static_cast<int>(d.inputs.size()) + (d.count ? 1 : 0);
+  if (d.section) rows += 2;
+  return rows;
+}
+
+int rightBottom(const Description& d) {
+  int y = kTitleHeight + 8 + rightRows(d) * kRow;
+  y += 52;                             // calculate and clear
+  y += 30 + (d.total ? 2 : 1) * kRow;  // heading and results
+  y += 16 + 2 * 46;                    // back and exit
+  return y;
+}
+
+int formHeight(const Description& d) { return std::max(leftBottom(d), rightBottom(d)) + kMargin; }
+
+class FamilyForm : public Form {
+ public:
+  FamilyForm(Shell& shell, const Description& d)
+      : Form(shell, {q(d.form), q(d.caption), QSize(kWidth, formHeight(d))}), d_(d) {
+    addTitle(q(d.title.text), QRect(kMargin, 8, kWidth - 2 * kMargin, 44));
+
+    buildLeft();
+    buildRight();
+  }
+
+  void load() override {
+    emptyAll();
+    if (d_.section) {
+      auto* combo = get<QComboBox>(q(d_.section->control));
+      combo->clear();
+      for (std::string_view entry : d_.section->entries) combo->addItem(q(entry));
+      // Filling the list chooses nothing: the prompt stays in the box.
+      combo->setCurrentIndex(-1);
+      combo->setEditText(q(d_.section->prompt));
+    }
+  }
+
+ private:
+  void buildLeft() {
+    int y = kTitleHeight;
+    QGroupBox* frame = addFrame(q(d_.frame), QStringLiteral("图形"),
+                                QRect(kMargin, y, kLeftWidth, kDrawing.height() + 30));
+    addPicture(QStringLiteral("Image1"), drawing(d_.drawing, kDrawing),
+               QRect((kLeftWidth - kDrawing.width()) / 2, 20, kDrawing.width(), kDrawing.height()), frame);
+    y += frame->height() + 12;
+
+    addLabel(q(d_.options.caption.control), q(d_.options.caption.text), QRect(kMargin, y, kLeftWidth, 24));
+    y += 26;
+    std::vector<PlacesOption> options;
+    for (std::size_t i = 0; i < d_.options.controls.size(); ++i) {
+      const int column = static_cast<int>(i % 2), row = static_cast<int>(i / 2);
+      options.push_back({q(d_.options.controls[i]), Options::placesOf(static_cast<int>(i)),
+                         QRect(kMargin + 10 + column * 150, y + row * 30, 140, 26)});
+    }
+    places_ = std::make_unique<PlacesGroup>(*this, options, Options::placesOf(d_.options.start));
+    places_->onClick([this](Places places) { run(places, false); });
+    y += optionRows(d_) * 30 + 8;
+
+    for (const Note& note : d_.notes) {
+      const int h = 30 + kNoteLine * 2 * static_cast<int>(note.labels.size());
+      QGroupBox* box = addFrame(q(note.frame), q(note.caption), QRect(kMargin, y, kLeftWidth, h));
+      int ly = 22;
+      for (const Label& label : note.labels) {
+        addLabel(q(label.control), q(label.text), QRect(10, ly, kLeftWidth - 20, kNoteLine * 2), box)
+            ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ly += kNoteLine * 2;
+      }
+      y += h + 8;
+    }
+  }
+
+  void buildRight() {
+    int y = kTitleHeight + 8;
+    if (d_.section) {
+      addLabel(q(d_.section->format.control), q(d_.section->format.text),
+               QRect(kRightX, y, kCaptionWidth + kBoxWidth + kUnitWidth, 28));
+      y += kRow;
+      QComboBox* combo =
+          addCombo(q(d_.section->control), q(d_.section->prompt), QRect(kRightX, y, kCaptionWidth + kBoxWidth, 28));
+      // What is typed stays as typed: a completion would turn "l45x45x6" into
+      // a designation that the exact matching must not find.
+      combo->setCompleter(nullptr);
+      y += kRow;
+    }
+    for (const Field& f : d_.inputs) {
+      addField(f, y);
+      y += kRow;
+    }
+    if (d_.count) {
+      QLineEdit* count = addField(*d_.count, y);
+      setTextColor(count, kRed);
+      count->setAlignment(Qt::AlignCenter);
+      y += kRow;
+    }
+    y += 8;
+    addCalculateButton(*this, QStringLiteral("Command2"), QRect(kRightX, y, 140, 36), [this] {
+      run(places_->selected(), true);
+    });
+    addClearButton(*this, QStringLiteral("Command1"), QStringLiteral("清   除"), QRect(kRightX + 160, y, 140, 36),
+                   [this] { emptyAll(); });
+    y += 44;
+
+    QLabel* heading = addLabel(q(d_.heading.control), q(d_.heading.text), QRect(kRightX, y, 200, 28));
+    heading->setFont(formFont(QStringLiteral("宋体"), 12, true));
+    setTextColor(heading, kHeadingColour);
+    y += 30;
+    addField(d_.result, y);
+    y += kRow;
+    if (d_.total) addField(*d_.total, y);
+
+    const int footY = height() - kMargin - 2 * 46 + 6;
+    addBackButton(*this, QStringLiteral("Command6"), q(d_.back.caption), QRect(kWidth - kMargin - 220, footY, 220, 40));
+    addExitButton(*this, QStringLiteral("Command7"), QRect(kWidth - kMargin - 220, footY + 46, 220, 40));
+  }
+
+  // A caption label, its box and its unit label on one row of the right side.
+  QLineEdit* addField(const Field& f, int y) {
+    const int boxX = kRightX + kCaptionWidth;
+    if (!f.label.empty())
+      addLabel(q(f.label), q(f.caption), QRect(kRightX, y, kCaptionWidth - 6, 28))
+          ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLineEdit* box = addText(q(f.control), q(f.designed), QRect(boxX, y, kBoxWidth, 28));
+    addUnit(f.unit, boxX + kBoxWidth + 6, y);
+    return box;
+  }
+
+  // Label5(i) beside a box; m^3 is an "m" and a small raised "3".
+  void addUnit(int index, int x, int y) {
+    for (const UnitLabel& u : d_.units) {
+      if (u.index != index) continue;
+      addLabel(arrayName(QStringLiteral("Label5"), u.index), q(u.text), QRect(x, y, kUnitWidth, 28));
+      for (const UnitLabel& raised : d_.units) {
+        if (!raised.raised || raised.index != index + 1) continue;
+        QLabel* r = addLabel(arrayName(QStringLiteral("Label5"), raised.index), q(raised.text),
+                             QRect(x + 12, y - 2, 14, 16));
+        QFont small = r->font();
+        small.setPointSizeF(small.pointSizeF() * 0.75);
+        r->setFont(small);
+        r->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      }
+    }
+  }
+
+  void emptyAll() {
+    for (const auto& c : d_.emptied) setText(q(c), QString());
+  }
+
+  // The calculate button (announced) and the option clicks (silent).
+  void run(Places places, bool announced) {
+    const std::string selection = d_.section ? text(q(d_.section->control)).toStdString() : std::string();
+    const Response r = respond(
+        d_, [this](const std::string& c) { return text(q(c)).toStdString(); }, selection, places, announced);
+    for (const auto& m : r.messages) shell().message(q(m));
+    for (const auto& [control, value] : r.writes) setText(q(control), q(value));
+  }
+
+  const Description& d_;
+  std::unique_ptr<PlacesGroup> places_;
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeFamilyForm(Shell& shell, const Description& form) {
+  return std::make_unique<FamilyForm>(shell, form);
+}
+
+void addFamilyForms(FormCatalog& catalog, std::span<const Description> forms) {
+  for (const Description& d : forms) {
+    const Description* form = &d;
+    catalog.add(q(d.form), [form](Shell& shell) { return makeFamilyForm(shell, *form); });
+  }
+}
+
+}  // namespace kelvaro::family

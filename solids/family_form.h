@@ -1,0 +1,20 @@
+#pragma once
+// The one builder of the volume, weight and section forms: a form made from
+// its description, wired to the core's calculation flows.
+
+#include <memory>
+#include <span>
+
+#include "shell/form.h"
+#include "shell/form_catalog.h"
+#include "solids/family.h"
+
+namespace kelvaro::family {
+
+// `form` must outlive the form (descriptions are static data).
+std::unique_ptr<Form> makeFamilyForm(Shell& shell, const Description& form);
+
+// Adds a builder for each description, by form name.
+void addFamilyForms(FormCatalog& catalog, std::span<const Description> forms);
+
+}  // namespace kelvaro::family

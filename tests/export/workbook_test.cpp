@@ -1,0 +1,144 @@
+// The written workbook, read back from its XML: every cell a shared-string
+// text, never a formula; the block fonts on every cell of a block; the title
+// row tall enough for its font.
+
+#include "export/workbook.h"
+
+#include <gtest/gtest.h>
+
+#include "heating/heating_sheet.h"
+#include "piping/expansion_sheet.h"
+#include "tests/export/temp_folder.h"
+#include "tests/export/xlsx_reader.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::cellName;
+using testing::ReadFont;
+using testing::readWorkbook;
+using testing::TempFolder;
+
+const ReadFont kDefaultFont{"Calibri", false, 11};
+const ReadFont kTitleFont{"黑体", true, 18};
+const ReadFont kBoldFont{"Calibri", true, 11};
+
+TEST(Workbook, TextsThatLookLikeFormulasOrNumbersStayTexts) {
+  const std::vector<std::string> texts = {
+      "=1+1", "+A1", "-2", "@SUM(A1:A3)", "=HYPERLINK(\"http://x\",\"x\")", "123", "0.000",
+      "-20℃", "<b>&amp;\"'", "  two blanks either side  ", "P=选择加热蒸汽压力", "tab\there",
+      "_x0041_ stays _x0041_", "_x004_ _x"};
+  Sheet sheet;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    sheet.cells.push_back({static_cast<int>(i) + 1, 1, texts[i]});
+  TempFolder dir;
+  ASSERT_TRUE(writeWorkbook(sheet, dir / "texts.xlsx"));
+
+  const auto book = readWorkbook(dir / "texts.xlsx");
+  ASSERT_TRUE(book.ok) << "is unzip installed?";
+  EXPECT_EQ(book.sheetXml.find("<f"), std::string::npos);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(texts[i]);
+    const auto& cell = book.cells.at(cellName(static_cast<int>(i) + 1, 1));
+    EXPECT_EQ(cell.type, "s");
+    EXPECT_FALSE(cell.formula);
+    EXPECT_EQ(cell.text, texts[i]);
+  }
+}
+
+TEST(Workbook, BlockFontsReachEveryCellOfTheBlockEmptyOnesIncluded) {
+  Sheet sheet;
+  sheet.blocks = {{.row1 = 1, .column1 = 3, .row2 = 1, .column2 = 5, .fontName = "黑体", .bold = true, .size = 18},
+                  // corners given the other way round
+                  {.row1 = 4, .column1 = 3, .row2 = 3, .column2 = 2, .fontName = "", .bold = true, .size = 0}};
+  sheet.cells = {{1, 3, "SHIP"}, {3, 1, "ITEM："}, {3, 2, "TITLE"}, {4, 3, "TANK"}, {6, 1, "plain"}};
+  TempFolder dir;
+  ASSERT_TRUE(writeWorkbook(sheet, dir / "fonts.xlsx"));
+
+  const auto book = readWorkbook(dir / "fonts.xlsx");
+  ASSERT_TRUE(book.ok);
+  for (const char* ref : {"C1", "D1", "E1"}) EXPECT_EQ(book.cells.at(ref).font, kTitleFont) << ref;
+  for (const char* ref : {"B3", "C3", "B4", "C4"}) EXPECT_EQ(book.cells.at(ref).font, kBoldFont) << ref;
+  for (const char* ref : {"A3", "A6"}) EXPECT_EQ(book.cells.at(ref).font, kDefaultFont) << ref;
+  EXPECT_FALSE(book.cells.contains("F1"));
+  EXPECT_FALSE(book.cells.contains("A4"));
+  EXPECT_EQ(book.cells.at("D1").text, "");
+  // An 18-point title in a row of the default 15-point height would be clipped.
+  ASSERT_TRUE(book.rowHeights.contains(1));
+  EXPECT_GE(book.rowHeights.at(1), 18 * 1.25);
+  EXPECT_FALSE(book.rowHeights.contains(3));
+}
+
+TEST(Workbook, CellsOutsideTheWorksheetAreSkippedAndTheRestIsWritten) {
+  Sheet sheet;
+  sheet.cells = {{0, 1, "row 0"}, {1, 0, "column 0"}, {1048577, 1, "beyond"}, {2, 2, "kept"}};
+  sheet.blocks = {{.row1 = 0, .column1 = 1, .row2 = 2, .column2 = 2, .fontName = "", .bold = true, .size = 0}};
+  TempFolder dir;
+  ASSERT_TRUE(writeWorkbook(sheet, dir / "bounds.xlsx"));
+  const auto book = readWorkbook(dir / "bounds.xlsx");
+  ASSERT_TRUE(book.ok);
+  ASSERT_EQ(book.cells.size(), 1u);
+  EXPECT_EQ(book.cells.at("B2").text, "kept");
+}
+
+TEST(Workbook, AFileThatCannotBeCreatedIsReportedAndLeavesNothing) {
+  TempFolder dir;
+  EXPECT_FALSE(writeWorkbook(Sheet{}, dir / "missing/sheet.xlsx"));
+  EXPECT_EQ(writeSheetInto(Sheet{.title = "x", .cells = {}, .blocks = {}}, dir / "missing"), "");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+}
+
+// The four sheets as the forms build them, each written and read back whole:
+// every cell's text as a string, every block's font, nothing more.
+TEST(Workbook, TheFourSheetsReadBackCellForCell) {
+  heating::SteamSheetFields steam;
+  steam.Text34 = "40000CDWT OIL TANKER-1/2";
+  steam.Text28 = "NO.1 H.F.O.DEEP TK.";
+  steam.Text1 = "=950";  // typed so, it must not become a formula
+  steam.Combo2 = "0.7MPa";
+  steam.Text29 = "77.547";
+  heating::OilSheetFields oil;
+  oil.Text36 = "-SHIP";
+  oil.Text26 = "35934.4535353535";
+  piping::ExpansionSheetFields pipe{"300", "-20", "10", "41.16", "1100TUE-9排气管", "320"};
+
+  const std::vector<Sheet> sheets = {heating::steamSheet(steam), heating::oilSheet(oil),
+                                     piping::expansionSheetChinese(pipe),
+                                     piping::expansionSheetEnglish(pipe)};
+  TempFolder dir;
+  for (const auto& sheet : sheets) {
+    SCOPED_TRACE(sheet.title);
+    const std::string path = writeSheetInto(sheet, dir.path);
+    ASSERT_NE(path, "");
+    const auto book = readWorkbook(path);
+    ASSERT_TRUE(book.ok);
+    EXPECT_EQ(book.sheetXml.find("<f"), std::string::npos);
+
+    std::map<std::string, std::string> expected;
+    for (const auto& c : sheet.cells) expected[cellName(c.row, c.column)] = c.text;
+    for (const auto& [ref, text] : expected) {
+      ASSERT_TRUE(book.cells.contains(ref)) << ref;
+      // An empty field (the thermal-oil tank name here) leaves its cell blank.
+      EXPECT_EQ(book.cells.at(ref).type, text.empty() ? "" : "s") << ref;
+      EXPECT_EQ(book.cells.at(ref).text, text) << ref;
+    }
+    std::size_t blockCells = 0;
+    for (const auto& b : sheet.blocks)
+      for (int r = b.row1; r <= b.row2; ++r)
+        for (int c = b.column1; c <= b.column2; ++c) {
+          ++blockCells;
+          const ReadFont want{b.fontName.empty() ? "Calibri" : b.fontName, b.bold, b.size > 0 ? b.size : 11};
+          EXPECT_EQ(book.cells.at(cellName(r, c)).font, want) << cellName(r, c);
+        }
+    // Cells outside the blocks keep the default font, and no cell is added.
+    std::size_t plain = 0;
+    for (const auto& [ref, cell] : book.cells)
+      if (cell.font == kDefaultFont) ++plain;
+    EXPECT_EQ(plain + blockCells, book.cells.size());
+    for (const auto& [ref, cell] : book.cells)
+      EXPECT_TRUE(expected.contains(ref) || cell.text.empty()) << ref;
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro

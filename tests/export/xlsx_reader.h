@@ -1,0 +1,170 @@
+#pragma once
+// Reads back what a written workbook holds, from its XML parts as unzip
+// extracts them: the cells of the first worksheet with their type and font,
+// and the custom row heights. Only what the tests look at is read.
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace kelvaro::testing {
+
+struct ReadFont {
+  std::string name;
+  bool bold = false;
+  double size = 0;
+  bool operator==(const ReadFont&) const = default;
+};
+
+struct ReadCell {
+  std::string type;     // "s" for a shared string, "" for a number or blank
+  std::string text;     // the shared string, or the raw value
+  bool formula = false; // an <f> element
+  ReadFont font;
+};
+
+struct ReadWorkbook {
+  bool ok = false;  // every part was found
+  std::map<std::string, ReadCell> cells;  // by reference, "C1"
+  std::map<int, double> rowHeights;       // custom heights, by row from 1
+  std::string sheetXml;
+};
+
+inline std::string quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// The text of one member of the zip archive, nullopt when unzip fails.
+inline std::optional<std::string> zipMember(const std::string& zip, const std::string& member) {
+  const std::string command = "unzip -p " + quoted(zip) + " " + quoted(member) + " 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return std::nullopt;
+  std::string out;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  if (status != 0 || out.empty()) return std::nullopt;
+  return out;
+}
+
+inline std::string unescapeXml(std::string s) {
+  static const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+  for (const auto& [from, to] : entities)
+    for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += std::strlen(to))
+      s.replace(at, std::strlen(from), to);
+  return s;
+}
+
+// A stored text's "_xHHHH_" escapes, as spreadsheet applications read them.
+inline std::string unescapeStored(const std::string& s) {
+  std::string out;
+  const std::regex escape("^_x([0-9A-Fa-f]{4})_");
+  for (std::size_t i = 0; i < s.size();) {
+    std::smatch m;
+    const std::string rest = s.substr(i, 7);
+    if (std::regex_search(rest, m, escape)) {
+      const unsigned cp = std::stoul(m[1].str(), nullptr, 16);
+      if (cp < 0x80) out += char(cp);
+      else if (cp < 0x800) { out += char(0xC0 | cp >> 6); out += char(0x80 | (cp & 0x3F)); }
+      else { out += char(0xE0 | cp >> 12); out += char(0x80 | (cp >> 6 & 0x3F)); out += char(0x80 | (cp & 0x3F)); }
+      i += 7;
+    } else {
+      out += s[i++];
+    }
+  }
+  return out;
+}
+
+inline std::vector<std::smatch> allMatches(const std::string& s, const std::regex& re) {
+  return {std::sregex_iterator(s.begin(), s.end(), re), std::sregex_iterator()};
+}
+
+inline std::optional<std::string> attribute(const std::string& attrs, const std::string& name) {
+  std::smatch m;
+  if (std::regex_search(attrs, m, std::regex("\\b" + name + "=\"([^\"]*)\""))) return m[1].str();
+  return std::nullopt;
+}
+
+inline ReadWorkbook readWorkbook(const std::string& path) {
+  ReadWorkbook book;
+  const auto sheet = zipMember(path, "xl/worksheets/sheet1.xml");
+  const auto styles = zipMember(path, "xl/styles.xml");
+  const auto strings = zipMember(path, "xl/sharedStrings.xml").value_or("");
+  if (!sheet || !styles) return book;
+  book.sheetXml = *sheet;
+
+  std::vector<std::string> shared;
+  const std::regex si("<si>([\\s\\S]*?)</si>"), t("<t[^>]*>([\\s\\S]*?)</t>");
+  for (const auto& m : allMatches(strings, si)) {
+    std::string text;
+    const std::string inner = m[1].str();
+    for (const auto& piece : allMatches(inner, t)) text += unescapeXml(piece[1].str());
+    shared.push_back(unescapeStored(text));
+  }
+
+  std::vector<ReadFont> fonts;
+  std::smatch block;
+  const std::string stylesXml = *styles;
+  if (std::regex_search(stylesXml, block, std::regex("<fonts[^>]*>([\\s\\S]*?)</fonts>"))) {
+    const std::string inner = block[1].str();
+    for (const auto& f : allMatches(inner, std::regex("<font>([\\s\\S]*?)</font>"))) {
+      const std::string x = f[1].str();
+      ReadFont font;
+      font.bold = x.find("<b/>") != std::string::npos;
+      std::smatch v;
+      if (std::regex_search(x, v, std::regex("<sz val=\"([^\"]*)\""))) font.size = std::stod(v[1]);
+      if (std::regex_search(x, v, std::regex("<name val=\"([^\"]*)\""))) font.name = unescapeXml(v[1]);
+      fonts.push_back(font);
+    }
+  }
+  std::vector<int> xfFont;
+  if (std::regex_search(stylesXml, block, std::regex("<cellXfs[^>]*>([\\s\\S]*?)</cellXfs>"))) {
+    const std::string inner = block[1].str();
+    for (const auto& xf : allMatches(inner, std::regex("<xf ([^>]*?)/?>")))
+      xfFont.push_back(std::stoi(attribute(xf[1].str(), "fontId").value_or("0")));
+  }
+  const auto fontOfStyle = [&](int style) {
+    const std::size_t id = style < static_cast<int>(xfFont.size()) ? xfFont[style] : 0;
+    return id < fonts.size() ? fonts[id] : ReadFont{};
+  };
+
+  const std::regex cell("<c ([^>]*?)(/>|>([\\s\\S]*?)</c>)");
+  for (const auto& m : allMatches(*sheet, cell)) {
+    const std::string attrs = m[1].str(), content = m[3].str();
+    ReadCell c;
+    c.type = attribute(attrs, "t").value_or("");
+    c.formula = content.find("<f") != std::string::npos;
+    std::smatch v;
+    if (std::regex_search(content, v, std::regex("<v>([\\s\\S]*?)</v>"))) c.text = v[1].str();
+    if (c.type == "s") {
+      const std::size_t index = std::stoul(c.text);
+      c.text = index < shared.size() ? shared[index] : "<missing shared string>";
+    }
+    c.font = fontOfStyle(std::stoi(attribute(attrs, "s").value_or("0")));
+    book.cells[attribute(attrs, "r").value_or("")] = c;
+  }
+  for (const auto& m : allMatches(*sheet, std::regex("<row ([^>]*?)/?>"))) {
+    const std::string attrs = m[1].str();
+    if (attribute(attrs, "customHeight").value_or("0") == "1")
+      book.rowHeights[std::stoi(*attribute(attrs, "r"))] = std::stod(attribute(attrs, "ht").value_or("0"));
+  }
+  book.ok = true;
+  return book;
+}
+
+// "C1" for row 1, column 3.
+inline std::string cellName(int row, int column) {
+  std::string letters;
+  for (int c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), char('A' + (c - 1) % 26));
+  return letters + std::to_string(row);
+}
+
+}  // namespace kelvaro::testing

@@ -1,0 +1,171 @@
+#include "piping/orifice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "shell/flows.h"
+#include "shell/numbers.h"
+
+using namespace kelvaro;
+using namespace kelvaro::piping;
+
+namespace kelvaro::piping {
+void PrintTo(const OrificeEffect& e, std::ostream* os) {
+  static const char* const kinds[] = {"result", "formula", "message"};
+  *os << kinds[static_cast<int>(e.kind)] << " \"" << e.text << "\"";
+}
+}  // namespace kelvaro::piping
+
+namespace {
+
+using Kind = OrificeEffect::Kind;
+
+OrificeTable defaultTable() {
+  OrificeTable t{};
+  for (int i = 0; i < 6; ++i) {
+    t.ratios[i] = readLenient(kOrificeRatioTexts[i]);
+    t.losses[i] = readLenient(kOrificeLossTexts[i]);
+  }
+  return t;
+}
+
+OrificeEffect result(std::string text) { return {Kind::Result, std::move(text)}; }
+OrificeEffect message(std::string_view text) { return {Kind::Message, std::string(text)}; }
+
+const std::string kDefaultFormula =
+    "啮合公式为：Y=2521.947-14839.583*X+33137.083*X^2-33041.667*X^3+12354.167*X^4+0.353*X^5";
+
+TEST(OrificeFit, DefaultTableGivesTheKnownCoefficientsAndEqualError) {
+  const OrificeTable t = defaultTable();
+  std::array<double, 21> a{};
+  int m = 6;
+  ASSERT_EQ(Pe_QuXian(t.ratios, t.losses, 6, a, m), FitStatus::Ok);
+  EXPECT_EQ(m, 5) << "six points allow five terms";
+  const double expected[6] = {2521.946875, -14839.583333, 33137.083333,
+                              -33041.666667, 12354.166667, 0.353125};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(a[i], expected[i], 5e-7) << "a(" << i << ")";
+  // The quartic misses every point by the same error, alternating in sign.
+  for (int k = 0; k < 6; ++k) {
+    const double x = t.ratios[k];
+    const double p = a[0] + a[1] * x + a[2] * x * x + a[3] * x * x * x + a[4] * x * x * x * x;
+    EXPECT_NEAR(p - t.losses[k], (k % 2 == 0 ? 1 : -1) * a[5], 1e-6) << "point " << k;
+  }
+  EXPECT_EQ(fittedFormula(std::span<const double, 6>(a.data(), 6)), kDefaultFormula);
+}
+
+TEST(OrificeFit, PointsOnAQuarticLeaveMinusZeroAsTheError) {
+  const std::array<double, 6> x{0, 1, 2, 3, 4, 5};
+  std::array<double, 6> y{};
+  for (int k = 0; k < 6; ++k) y[k] = std::pow(x[k], 4) - 2 * x[k];
+  std::array<double, 21> a{};
+  int m = 5;
+  ASSERT_EQ(Pe_QuXian(x, y, 6, a, m), FitStatus::Ok);
+  EXPECT_EQ(m, 5);
+  EXPECT_EQ(a[0], 0);
+  EXPECT_EQ(a[1], -2);
+  EXPECT_EQ(a[4], 1);
+  EXPECT_EQ(a[5], 0);
+  EXPECT_TRUE(std::signbit(a[5]));
+}
+
+TEST(OrificeFit, ReportsTablesThatCannotBeFitted) {
+  std::array<double, 21> a{};
+  int m = 5;
+  const std::array<double, 6> y{260, 90, 28, 12, 4, 1.3};
+  EXPECT_EQ(Pe_QuXian(std::array<double, 6>{0.3, 0.4, 0.5, 0.3, 0.7, 0.8}, y, 6, a, m),
+            FitStatus::EqualAbscissas);
+  // Unordered abscissas for which the alternating signs cancel exactly.
+  m = 5;
+  EXPECT_EQ(Pe_QuXian(std::array<double, 6>{1, 2, 6, 7, 5, 3}, y, 6, a, m),
+            FitStatus::NoEqualError);
+  m = 5;
+  EXPECT_EQ(Pe_QuXian(std::array<double, 6>{0.3, 0.4, 0.5, 0.6, 0.7, 0.8},
+                      std::array<double, 6>{1e308, -1e308, 1e308, 0, 0, 0}, 6, a, m),
+            FitStatus::NotFinite);
+}
+
+struct LossCase {
+  const char* name;
+  double Q, d, D;
+  std::vector<OrificeEffect> effects;
+};
+
+TEST(OrificePressureLoss, ResultsFormulaAndMessagesInOrder) {
+  const LossCase cases[] = {
+      {"half bore", 20, 50, 100, {result("0.723"), {Kind::Formula, kDefaultFormula}}},
+      {"small orifice", 20, 30, 100, {result("6.640"), {Kind::Formula, kDefaultFormula}}},
+      {"large orifice", 20, 80, 100, {result("0.027"), {Kind::Formula, kDefaultFormula}}},
+      {"ratio at the lower end zero", 20, 0, 100, {result("64.315"), {Kind::Formula, kDefaultFormula}}},
+      {"ratio above the table", 20, 85, 100, {message(kOrificeRatioMessage), result(" ")}},
+      {"negative ratio", 20, -5, 100, {message(kOrificeRatioMessage), result(" ")}},
+      {"no bore: ratio counts as 0, then the data message",
+       20, 50, 0, {result("0.000"), result(" "), message(kOrificeDataMessage)}},
+      {"no flow: result, no formula, data message",
+       0, 50, 100, {result("0.000"), result(" "), message(kOrificeDataMessage)}},
+      {"both messages for one click",
+       0, 85, 100, {message(kOrificeRatioMessage), result(" "), result(" "), message(kOrificeDataMessage)}},
+      {"a bore beyond the range of numbers", 20, 50, HUGE_VAL, {result(" "), message(kOutOfRangeMessage)}},
+      {"an overflowing velocity",
+       1e300, 50, 100, {result(" "), message(kOutOfRangeMessage), {Kind::Formula, kDefaultFormula}}},
+  };
+  const OrificeTable t = defaultTable();
+  for (const auto& c : cases) EXPECT_EQ(pressureLoss(c.Q, c.d, c.D, t), c.effects) << c.name;
+}
+
+TEST(OrificePressureLoss, UnfittableTablesGiveTheirMessage) {
+  OrificeTable equal = defaultTable();
+  equal.ratios[2] = 0.4;
+  EXPECT_EQ(pressureLoss(20, 50, 100, equal),
+            (std::vector{result(" "), message(kOrificeEqualRatiosMessage)}));
+  // Still followed by the data message when the flow is missing.
+  EXPECT_EQ(pressureLoss(0, 50, 100, equal),
+            (std::vector{result(" "), message(kOrificeEqualRatiosMessage), result(" "),
+                         message(kOrificeDataMessage)}));
+  OrificeTable noFit = defaultTable();
+  noFit.ratios = {1, 2, 6, 7, 5, 3};
+  EXPECT_EQ(pressureLoss(20, 50, 100, noFit),
+            (std::vector{result(" "), message(kOrificeNoFitMessage)}));
+  OrificeTable beyond = defaultTable();
+  beyond.losses[0] = HUGE_VAL;
+  EXPECT_EQ(pressureLoss(20, 50, 100, beyond), (std::vector{result(" "), message(kOutOfRangeMessage)}));
+  EXPECT_EQ(orificeDiameter(20, 0.723, 100, beyond), (std::vector{result(" "), message(kOutOfRangeMessage)}));
+}
+
+struct DiameterCase {
+  const char* name;
+  double Q, P, D;
+  std::vector<OrificeEffect> effects;
+};
+
+TEST(OrificeDiameter, ResultsAndTheOpenCases) {
+  const DiameterCase cases[] = {
+      {"back from the half-bore loss", 20, 0.723, 100, {result("51.741")}},
+      {"the curve swings outside the table, no message", 20, 5, 100, {result("-431.863")}},
+      {"no bore shows zero", 20, 5, 0, {result("0.000")}},
+      {"no bore and no flow shows zero", 0, 0, 0, {result("0.000")}},
+      {"no flow would divide by a zero velocity", 0, 5, 100,
+       {result(" "), message(kOrificeNoFlowMessage)}},
+      {"no flow and no loss", 0, 0, 100, {result(" "), message(kOrificeNoFlowMessage)}},
+      {"a vanishing velocity", 1e-300, 5, 100, {result(" "), message(kOutOfRangeMessage)}},
+      {"an overflowing coefficient", 20, 1e300, 100, {result(" "), message(kOutOfRangeMessage)}},
+      {"a loss beyond the range of numbers", 20, HUGE_VAL, 0, {result(" "), message(kOutOfRangeMessage)}},
+  };
+  const OrificeTable t = defaultTable();
+  for (const auto& c : cases) EXPECT_EQ(orificeDiameter(c.Q, c.P, c.D, t), c.effects) << c.name;
+}
+
+TEST(OrificeDiameter, EqualLossCoefficientsCannotBeFitted) {
+  OrificeTable t = defaultTable();
+  t.losses[4] = 12;
+  EXPECT_EQ(orificeDiameter(20, 0.723, 100, t),
+            (std::vector{result(" "), message(kOrificeEqualLossesMessage)}));
+  // Fitting d/D over xi does not care about repeated d/D values.
+  t = defaultTable();
+  t.ratios[1] = t.ratios[0];
+  EXPECT_EQ(orificeDiameter(20, 0.723, 100, t).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,458 @@
+#include "tools/calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace kelvaro::tools;
+namespace text = kelvaro::tools::text;
+
+namespace {
+
+// The key whose caption, trailing blanks aside, is the token.
+const KeyRow* byCaption(const std::string& token) {
+  for (const auto& row : kKeyTable) {
+    std::string caption(row.caption);
+    while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+    if (caption == token) return &row;
+  }
+  return nullptr;
+}
+
+// Presses the keys of a sequence such as "7.6 % 3 =": each blank-separated
+// token is a caption, or else a number typed digit by digit.
+std::vector<std::string> run(Calculator& c, const std::string& keys) {
+  std::vector<std::string> messages;
+  std::istringstream in(keys);
+  std::string token;
+  auto press = [&](Key k) {
+    for (auto m : c.press(k)) messages.emplace_back(m);
+  };
+  while (in >> token) {
+    if (const KeyRow* row = byCaption(token)) {
+      press(row->key);
+      continue;
+    }
+    for (char ch : token) {
+      const KeyRow* row = byCaption(std::string(1, ch));
+      if (!row) ADD_FAILURE() << "no key for '" << ch << "' in " << token;
+      else press(row->key);
+    }
+  }
+  return messages;
+}
+
+struct Case {
+  const char* name;
+  const char* keys;
+  std::string display;
+  std::vector<std::string> messages = {};
+  AngleUnit unit = AngleUnit::Degree;
+};
+
+void check(const Case& k) {
+  Calculator c;
+  c.load();
+  c.setAngle(k.unit);
+  const auto messages = run(c, k.keys);
+  EXPECT_EQ(c.display(), k.display) << k.name << ": " << k.keys;
+  EXPECT_EQ(messages, k.messages) << k.name << ": " << k.keys;
+}
+
+const std::string kIllegalNR(text::kIllegalNR);
+const std::string kTooBig(text::kTooBig);
+const std::string kTooLarge(text::kTooLarge);
+const std::string kDivideZero(text::kDivideZero);
+
+TEST(CalculatorKeys, TableHoldsEveryKeyOnceWithItsControl) {
+  std::set<std::string> names;
+  std::set<Key> keys;
+  for (const auto& row : kKeyTable) {
+    names.insert(objectName(row));
+    keys.insert(row.key);
+    EXPECT_EQ(keyRow(row.key).caption, row.caption);
+  }
+  EXPECT_EQ(names.size(), kKeyTable.size());
+  EXPECT_EQ(keys.size(), kKeyTable.size());
+  EXPECT_EQ(keys.size(), static_cast<std::size_t>(Key::Not) + 1);
+  EXPECT_EQ(objectName(keyRow(Key::Equals)), "Command2(4)");
+  EXPECT_EQ(objectName(keyRow(Key::DoubleZero)), "Command1(11)");
+  EXPECT_EQ(objectName(keyRow(Key::Cube)), "Command6(8)");
+  EXPECT_EQ(objectName(keyRow(Key::Back)), "Command11");
+  EXPECT_EQ(keyRow(Key::Square).caption, "X^2 ");
+  EXPECT_EQ(keyRow(Key::Cube).caption, "X^3 ");
+  EXPECT_EQ(keyRow(Key::Root).caption, "√");
+}
+
+TEST(CalculatorDisplay, TextOfANumber) {
+  const struct {
+    double x;
+    const char* shown;
+  } cases[] = {{8, " 8"},   {-8, "-8"},      {0, " 0"},     {-0.0, " 0"},  {0.5, " .5"},
+               {-0.25, "-.25"}, {1e20, " 1E+20"}, {1e-5, " 1E-05"}, {12.5, " 12.5"},
+               {1.0 / 3, " .333333333333333"}};
+  for (const auto& c : cases) EXPECT_EQ(displayText(c.x), c.shown) << c.x;
+  // A single-precision value keeps at most 7 significant digits.
+  EXPECT_EQ(displayText(0.70554751f), " .7055475");
+  EXPECT_EQ(displayText(0.5f), " .5");
+  EXPECT_EQ(displayText(5.9604645e-08f), " 5.960464E-08");
+  EXPECT_EQ(displayText(0.0f), " 0");
+}
+
+TEST(CalculatorDisplay, ShowsTheDesignedCaptionUntilTheEntryChanges) {
+  Calculator c;
+  c.load();
+  EXPECT_EQ(c.display(), "0.");
+  c.press(Key::Back);  // nothing to remove: no change
+  c.press(Key::MemoryPlus);
+  EXPECT_EQ(c.display(), "0.");
+  c.press(Key::Digit0);
+  EXPECT_EQ(c.display(), " 0");
+  c.press(Key::Back);
+  c.press(Key::Back);
+  EXPECT_EQ(c.display(), "");
+}
+
+TEST(CalculatorDisplay, RoundedInteger) {
+  const double cases[][2] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {2.4, 2},
+                             {-2.6, -3}, {7.6, 8}, {1e300, 1e300}};
+  for (const auto& c : cases) EXPECT_EQ(roundedInteger(c[0]), c[1]) << c[0];
+}
+
+TEST(CalculatorArithmetic, ChainsWithoutPrecedence) {
+  const Case cases[] = {
+      {"two plus three", "2 + 3 =", " 5"},
+      {"applied in key order", "2 + 3 * 4 =", " 20"},
+      {"a second operator replaces the first", "5 + * 3 =", " 15"},
+      {"an operator shows the running value", "2 + 3 *", " 5"},
+      {"a digit after = starts afresh", "2 + 3 = 4 + 1 =", " 5"},
+      {"a second = changes nothing", "2 + 3 = =", " 5"},
+      {"subtraction below zero", "2 - 5 =", "-3"},
+      {"division", "1 / 4 =", " .25"},
+      {"division by zero keeps the accumulator", "7 / 0 =", " 7", {kDivideZero}},
+      {"remainder of the rounded integers", "7.6 % 3 =", " 2"},
+      {"remainder takes the dividend's sign", "7 +/- % 3 =", "-1"},
+      {"remainder by a divisor rounding to 0", "7 % .4 =", " 7", {kDivideZero}},
+      {"remainder beyond the 32-bit integers", "10000000000 % 7 =", " 4"},
+      {"point twice", "1 . 2 .", " 1.2", {std::string(text::kIllegalPoint)}},
+      {"zero then seven", "0 7", " 7"},
+      {"zero, zero, seven", "0 0 7", " 7"},
+      {"double zero then seven", "00 7", " 007"},
+      {"negate", "5 +/-", "-5"},
+      {"negate a fraction", ". 5 +/-", "-.5"},
+      {"negate zero", "0 +/-", " 0"},
+  };
+  for (const auto& c : cases) check(c);
+}
+
+TEST(CalculatorArithmetic, ResultsBeyondTheRangeOfADoubleAreRefused) {
+  // e^690 is about 1.1E+299; its square is not a double. The operator still
+  // shows the unchanged accumulator and takes over its operation.
+  Calculator c;
+  c.load();
+  run(c, "690 e(x)");
+  const std::string big = c.display();
+  EXPECT_EQ(run(c, "* 690 e(x) ="), std::vector<std::string>{kTooBig});
+  EXPECT_EQ(c.display(), big);
+  EXPECT_EQ(c.pending(), 4);
+  EXPECT_EQ(run(c, "/ 690 +/- e(x) ="), std::vector<std::string>{kTooBig});
+  EXPECT_EQ(c.display(), big);
+
+  run(c, "M+");
+  const double memo = c.memo();
+  EXPECT_EQ(memo, c.accumulator());
+  EXPECT_EQ(run(c, "M*"), std::vector<std::string>{kTooBig});
+  EXPECT_EQ(c.memo(), memo);
+  EXPECT_EQ(run(c, "C 690 +/- e(x) M/"), std::vector<std::string>{kTooBig});
+  EXPECT_EQ(c.memo(), memo);
+}
+
+TEST(CalculatorArithmetic, ATypedNumberBeyondTheRangeOfADoubleTakesNoPart) {
+  Calculator c;
+  c.load();
+  run(c, "2 +");
+  const std::string nines(400, '9');
+  run(c, nines);
+  EXPECT_EQ(run(c, "="), std::vector<std::string>{kTooBig});
+  EXPECT_EQ(c.display(), " 2");
+  run(c, nines);
+  for (const char* k : {"sin", "√", "n!", "1/X", "NOT", "M+", "copy", "push"}) {
+    EXPECT_EQ(run(c, k), std::vector<std::string>{kTooBig}) << k;
+    EXPECT_EQ(c.entry(), " " + nines) << k;
+  }
+  EXPECT_EQ(c.memo(), 0);
+  EXPECT_EQ(c.qt(), 0);
+}
+
+TEST(CalculatorArithmetic, CombinationsPermutationsAndPowers) {
+  const std::string tooLargeFactorial(text::kFactorialTooLarge);
+  const Case cases[] = {
+      {"5 over 2", "5 ncr 2 =", " 10"},
+      {"5 permute 2", "5 npr 2 =", " 20"},
+      {"r = 0", "5 ncr 0 =", " 1"},
+      {"r = n", "5 ncr 5 =", " 1"},
+      {"12 permute 12", "12 npr 12 =", " 479001600"},
+      {"r truncated", "5 ncr 2.9 =", " 10"},
+      {"r above n", "3 ncr 5 =", " 3", {kIllegalNR}},
+      {"n = 0", "0 ncr 0 =", " 0", {kIllegalNR}},
+      {"negative r", "5 npr 2 +/- =", " 5", {kIllegalNR}},
+      {"n above 12 refused once", "13 ncr 2 =", " 13", {tooLargeFactorial}},
+      {"n beyond the 32-bit integers", "3000000000 npr 2 =", " 3000000000", {tooLargeFactorial}},
+      {"two to the tenth", "2 x^y 10 =", " 1024"},
+      {"power 0", "2 x^y 0 =", " 1"},
+      {"power of a fraction", "1.1 x^y 3 =", " 1.331"},
+      {"negative power", "2 x^y 1 +/- =", " 0", {std::string(text::kNegativePower)}},
+      {"zero base", "0 x^y 2 =", " 0", {std::string(text::kInvalidPower)}},
+      {"empty entry", "2 x^y Back Back =", " 2", {std::string(text::kInvalidPower)}},
+      {"power beyond a double", "2 x^y 2000 =", " 2", {kTooBig}},
+      {"exponent beyond the 32-bit integers", "2 x^y 3000000000 =", " 2", {kTooBig}},
+      {"long exponent settles at 0", ".5 x^y 2000000000 =", " 0"},
+      {"odd exponent in the billions", "1 +/- x^y 2000000001 =", "-1"},
+  };
+  for (const auto& c : cases) check(c);
+}
+
+TEST(CalculatorFunctions, OfTheEntry) {
+  const std::string cannot(text::kCannotCompute);
+  const std::string root(text::kNegativeRoot);
+  const std::string negative(text::kNegativeFactorial);
+  const std::string tooLargeFactorial(text::kFactorialTooLarge);
+  const auto rad = AngleUnit::Radian;
+  const auto grd = AngleUnit::Grad;
+  const Case cases[] = {
+      {"sine of 30 degrees", "30 sin", " .5"},
+      {"tangent of 90 degrees is large, no message", "90 tan", " 618986325617924"},
+      {"arctangent in radians", "1 atan", " .785398163397448", {}, rad},
+      {"sine of 100 grads", "100 sin", " 1", {}, grd},
+      {"arcsine of a half", ".5 asin", " 30"},
+      {"arcsine of 2", "2 asin", " 2", {cannot}},
+      {"arccosine of -2", "2 +/- acos", "-2", {cannot}},
+      {"arcsine of 1", "1 asin", " 90.0000000000001"},
+      {"arcsine of -1", "1 +/- asin", "-90.0000000000001"},
+      {"arcsine of 1 in radians", "1 asin", " 1.5707963267949", {}, rad},
+      {"arccosine of 1", "1 acos", " 0"},
+      {"arccosine of -1", "1 +/- acos", " 180"},
+      {"ln of 0", "0 ln", " 0", {std::string(text::kLnNonPositive)}},
+      {"log of 0 has its own blanks", "0 log", " 0", {std::string(text::kLogNonPositive)}},
+      {"log of 100", "100 log", " 2"},
+      {"log of 1000", "1000 log", " 3"},
+      {"ln of e", "e ln", " 1"},
+      {"e to the 700", "700 e(x)", " 700", {kTooBig}},
+      {"e to the 1", "1 e(x)", " 2.71828182845905"},
+      {"reciprocal of the rounded 2.5", "2.5 1/X", " .5"},
+      {"reciprocal of 0.4", ".4 1/X", " .4", {kDivideZero}},
+      {"reciprocal beyond the 32-bit integers", "3000000000 1/X", " 3.33333333333333E-10"},
+      {"square of 3.6", "3.6 X^2", " 16"},
+      {"square of 46300", "46300 X^2", " 46300", {kTooLarge}},
+      {"square just below the bound", "46299.6 X^2", " 2143690000"},
+      {"cube of 1289", "1289 X^3", " 2141700569"},
+      {"cube of -1290", "1290 +/- X^3", "-1290", {kTooLarge}},
+      {"root of -4", "4 +/- √", "-4", {root}},
+      {"root of -0.3", ".3 +/- √", "-.3", {root}},
+      {"root of the unrounded value", "2.25 √", " 1.5"},
+      {"root beyond the 32-bit integers", "10000000000 √", " 100000"},
+      {"12 factorial", "12 n!", " 479001600"},
+      {"0 factorial", "0 n!", " 1"},
+      {"factorial of the rounded 2.5", "2.5 n!", " 2"},
+      {"13 factorial", "13 n!", " 13", {tooLargeFactorial}},
+      {"-3 factorial", "3 +/- n!", "-3", {negative}},
+      {"factorial beyond the 32-bit integers", "3000000000 n!", " 3000000000", {tooLargeFactorial}},
+      {"a function keeps the entering flag: digits append", "30 sin 5", " .55"},
+  };
+  for (const auto& c : cases) check(c);
+}
+
+TEST(CalculatorMemoryAndConstants, KeysAndTheirState) {
+  const Case cases[] = {
+      {"plus and minus", "5 M+ C 3 M- MR", " 2"},
+      {"times", "4 M+ C 2 M* MR", " 8"},
+      {"divide", "4 M+ C 2 M/ MR", " 2"},
+      {"divide by zero keeps the memory", "4 M+ C 0 M/ MR", " 4",
+       {std::string(text::kMemoryDivideZero)}},
+      {"clear", "5 M+ MC MR", " 0"},
+      {"recall after = starts from the memory", "7 M+ C 1 + 1 = MR + 2 =", " 9"},
+      {"memory keys leave the entry", "5 M+", " 5"},
+      {"a digit after a memory key appends", "5 M+ 3", " 53"},
+      {"pi has no blank", "pi", "3.14159265358979"},
+      {"e", "e", "2.71828182845905"},
+      {"g", "g", "9.86"},
+      {"h", "h", "6.625"},
+      {"a digit appends to a constant", "g 1", "9.861"},
+      {"a constant as an operand", "2 * pi =", " 6.28318530717958"},
+      {"back", "12 Back", " 1"},
+      {"a point removed by back cannot come again", "1 . Back .", " 1",
+       {std::string(text::kIllegalPoint)}},
+      {"C keeps the memory", "5 M+ 9 C MR", " 5"},
+      {"C keeps the pending operation", "2 + 3 C 4 =", " 6"},
+      {"AC clears the pending operation and the accumulator", "2 + 3 AC 4 =", " 4"},
+      {"AC clears the memory", "5 M+ AC MR", " 0"},
+  };
+  for (const auto& c : cases) check(c);
+}
+
+TEST(CalculatorState, LoadAndAllClearResetAndEmptyTheClipboard) {
+  int emptied = 0;
+  CalculatorHooks hooks;
+  hooks.emptyClipboard = [&] { ++emptied; };
+  Calculator c(hooks);
+  c.load();
+  EXPECT_EQ(emptied, 1);
+  c.setAngle(AngleUnit::Radian);
+  EXPECT_EQ(c.ang(), 1);
+  c.setAngle(AngleUnit::Grad);
+  EXPECT_EQ(c.ang(), kPi / 200);
+  run(c, "5 M+ 3 push 2 + 1 .");
+  EXPECT_EQ(emptied, 1);
+  c.press(Key::AllClear);
+  EXPECT_EQ(emptied, 2);
+  EXPECT_EQ(c.display(), " 0");
+  EXPECT_EQ(c.memo(), 0);
+  EXPECT_EQ(c.accumulator(), 0);
+  EXPECT_EQ(c.pending(), 0);
+  EXPECT_FALSE(c.entering() || c.point() || c.operatorFlag());
+  EXPECT_EQ(c.qt(), 0);
+  EXPECT_EQ(c.qh(), 0);
+  EXPECT_EQ(c.ang(), kPi / 200);  // the angle unit is not a key's state
+  c.load();
+  EXPECT_EQ(c.display(), "0.");
+  EXPECT_EQ(c.ang(), kPi / 180);
+}
+
+TEST(CalculatorState, RandomNumberFromTheHook) {
+  CalculatorHooks hooks;
+  hooks.random = [] { return 0.1234567f; };
+  Calculator c(hooks);
+  c.load();
+  EXPECT_EQ(run(c, "Rnd"), std::vector<std::string>{});
+  EXPECT_EQ(c.display(), " .1234567");
+  run(c, "8");  // appended, as to every constant
+  EXPECT_EQ(c.display(), " .12345678");
+}
+
+TEST(CalculatorState, RandomSequenceIsFixedAndInTheUnitInterval) {
+  RandomSequence a, b;
+  for (int i = 0; i < 10000; ++i) {
+    const float x = a.next();
+    ASSERT_EQ(x, b.next());
+    ASSERT_GE(x, 0.0f);
+    ASSERT_LT(x, 1.0f);
+    const std::string shown = displayText(x);
+    std::string digits = shown.substr(0, shown.find('E'));
+    std::erase_if(digits, [](char ch) { return ch < '0' || ch > '9'; });
+    digits.erase(0, digits.find_first_not_of('0'));
+    ASSERT_LE(digits.size(), 7u) << shown;
+  }
+}
+
+TEST(CalculatorExtraKeys, PushAndDelKeepASmallStack) {
+  const std::string empty(text::kStackEmpty);
+  const Case cases[] = {
+      {"the latest comes back first", "5 push 7 push 1 del", " 7"},
+      {"then the one before", "5 push 7 push 1 del del", " 5"},
+      {"an empty stack", "5 push del 1 del", " 1", {empty}},
+      {"after = del starts a new calculation", "5 push 2 + 3 = del + 1 =", " 6"},
+      {"del gives an operand", "12 push C 3 * del =", " 36"},
+      {"a digit after del starts a new number", "12 push C 3 * del 4 =", " 12"},
+      {"AC empties the stack", "5 push AC del", " 0", {empty}},
+      {"the oldest makes room", "1 push 2 push 3 push 4 push 5 push 6 push 7 push 8 push 9 push "
+                                "del del del del del del del del", " 2"},
+      {"nine pushes keep eight", "1 push 2 push 3 push 4 push 5 push 6 push 7 push 8 push 9 push "
+                                 "del del del del del del del del del", " 2", {empty}},
+      {"push leaves the entry", "5 push", " 5"},
+      {"a digit after push starts a new number", "5 push 7", " 7"},
+      {"and it may take a point again", "1.5 push .5 push del", " .5"},
+  };
+  for (const auto& c : cases) check(c);
+}
+
+TEST(CalculatorExtraKeys, AndOrNotOnRoundedIntegers) {
+  const Case cases[] = {
+      {"and", "12 AND 10 =", " 8"},
+      {"or", "12 OR 3 =", " 15"},
+      {"chained with the others", "6 AND 3 + 1 =", " 3"},
+      {"operands rounded", "12.4 OR 2.5 =", " 14"},
+      {"not", "5 NOT", "-6"},
+      {"not of a negative", "1 +/- NOT", " 0"},
+      {"not beyond the 32-bit integers", "3000000000 NOT", " 3000000000", {kTooLarge}},
+      {"and beyond the 32-bit integers", "3000000000 AND 1 =", " 3000000000", {kTooLarge}},
+  };
+  for (const auto& c : cases) check(c);
+}
+
+TEST(CalculatorExtraKeys, CopyPutsTheEntryValueOnTheClipboard) {
+  std::vector<std::string> copied;
+  CalculatorHooks hooks;
+  hooks.copyToClipboard = [&](const std::string& t) { copied.push_back(t); };
+  Calculator c(hooks);
+  c.load();
+  run(c, "1 / 8 = copy C 00 7 copy pi copy C 1 +/- / 100000 = copy");
+  EXPECT_EQ(copied, (std::vector<std::string>{"0.125", "7", "3.14159265358979", "-1E-05"}));
+  EXPECT_EQ(c.display(), "-1E-05");
+}
+
+TEST(CalculatorRoutines, FactPowerAndQnext) {
+  const struct {
+    std::int32_t k, value;
+    std::vector<std::string_view> messages;
+  } facts[] = {{0, 1, {}},
+               {1, 1, {}},
+               {5, 120, {}},
+               {12, 479001600, {}},
+               {13, 13, {text::kFactorialTooLarge}},
+               {-1, -1, {text::kNegativeFactorial}}};
+  for (const auto& f : facts) {
+    Messages m;
+    EXPECT_EQ(fact(f.k, m), f.value) << f.k;
+    EXPECT_EQ(m, f.messages) << f.k;
+  }
+
+  Messages m;
+  EXPECT_EQ(power(2, 10, m), 1024);
+  EXPECT_EQ(power(-2, 3, m), -8);
+  EXPECT_EQ(power(7, 0, m), 1);
+  EXPECT_TRUE(m.empty());
+  EXPECT_EQ(power(2, -1, m), 0);
+  EXPECT_EQ(m, Messages{text::kNegativePower});
+  // Exponents in the millions give the value of the repeated product.
+  m.clear();
+  EXPECT_NEAR(power(1.0000001, 10000000, m), std::exp(1e7 * std::log1p(1e-7)), 1e-7);
+  EXPECT_EQ(power(-1, 3000000001.0, m), -1);
+  EXPECT_EQ(power(0.5, 1e9, m), 0);
+  EXPECT_TRUE(std::isinf(power(1.5, 5e6, m)));
+  EXPECT_TRUE(m.empty());
+
+  Calculator c;
+  c.load();
+  EXPECT_EQ(c.qnext(5), 0);  // no slots
+  run(c, "1 push push push");
+  ASSERT_EQ(c.qt(), 3);
+  EXPECT_EQ(c.qnext(0), 1);
+  EXPECT_EQ(c.qnext(2), 0);
+  EXPECT_EQ(c.qnext(32767), 0);
+}
+
+TEST(CalculatorState, NoKeySequenceShowsAnythingButANumber) {
+  // A long fixed walk over all keys and angle units: every display stays a
+  // number text and every value finite.
+  Calculator c;
+  c.load();
+  std::uint32_t seed = 12345;
+  auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    if (next(50) == 0) c.setAngle(kAngleOptions[next(3)].unit);
+    c.press(kKeyTable[next(kKeyTable.size())].key);
+    const std::string shown = c.display();
+    ASSERT_EQ(shown.find_first_of("abcdfghijklmnopqrstuvwxyzIN"), std::string::npos) << i << ": " << shown;
+    ASSERT_TRUE(std::isfinite(c.accumulator()) && std::isfinite(c.memo())) << i;
+    if (shown.size() > 40) c.press(Key::Clear);
+  }
+}
+
+}  // namespace

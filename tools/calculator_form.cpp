@@ -1,0 +1,144 @@
+#include "tools/calculator_form.h"
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "shell/calculator_form.h"
+#include "shell/shell.h"
+#include "tools/calculator.h"
+
+namespace kelvaro::tools {
+namespace {
+
+// The form `科学计算器`: title, display, the angle frame, the key frame with
+// its two dashed boxes and the large "=" between them, back and exit.
+constexpr int kKeyWidth = 56, kKeyHeight = 34, kGap = 6;
+constexpr int kBoxMargin = 8;  // from a dashed box to its keys
+const QPoint kLeftKeys(16, 30), kEqualsKey(408, 70), kRightKeys(482, 30);
+
+// A dashed rectangle around a block of keys (`Shape1`, `Shape3`).
+class DashedBox : public QWidget {
+ public:
+  explicit DashedBox(QColor colour) : colour_(colour) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(colour_, 1, Qt::DashLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+
+ private:
+  QColor colour_;
+};
+
+QRect keyGeometry(const KeyRow& row) {
+  if (row.block == Block::Middle)
+    return {kEqualsKey, QSize(kKeyWidth, 4 * kKeyHeight + 3 * kGap)};
+  const QPoint origin = row.block == Block::Left ? kLeftKeys : kRightKeys;
+  return {origin + QPoint(row.column * (kKeyWidth + kGap), row.row * (kKeyHeight + kGap)),
+          QSize(kKeyWidth, kKeyHeight)};
+}
+
+// The rectangle of a block of `rows` x `columns` keys, with the box's margin.
+QRect boxAround(QPoint origin, int rows, int columns) {
+  return {origin - QPoint(kBoxMargin, kBoxMargin),
+          QSize(columns * (kKeyWidth + kGap) - kGap + 2 * kBoxMargin,
+                rows * (kKeyHeight + kGap) - kGap + 2 * kBoxMargin)};
+}
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+class CalculatorForm : public Form {
+ public:
+  explicit CalculatorForm(Shell& shell)
+      : Form(shell, {QStringLiteral("科学计算器"), QStringLiteral("科学计算器"), QSize(760, 510)}),
+        calculator_(hooks()) {
+    QLabel* title = addTitle(QStringLiteral("科 学 计 算 器"), QRect(10, 6, 740, 40));
+
+    // The entry text lives in a hidden text box; the display label shows it.
+    addText(QStringLiteral("Text1"), QString(), QRect(10, 52, 100, 24))->hide();
+    display_ = addLabel(QStringLiteral("Label2"), QStringLiteral("0."), QRect(10, 52, 740, 44));
+    display_->setWordWrap(false);
+    display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display_->setFont(formFont(QStringLiteral("宋体"), 18, true));
+    display_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    display_->setLineWidth(2);
+    display_->setAutoFillBackground(true);
+    QPalette pal = display_->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    display_->setPalette(pal);
+    setTextColor(display_, QColor(0, 255, 0));
+
+    QGroupBox* angle = addFrame(QStringLiteral("Frame3"), QStringLiteral("angle"), QRect(10, 102, 270, 50));
+    for (const AngleOption& option : kAngleOptions) {
+      QRadioButton* button = addOption(arrayName(QStringLiteral("Option2"), option.index), qs(option.caption),
+                                       QRect(12 + option.index * 84, 20, 78, 24), angle);
+      angleButtons_.push_back(button);
+      const AngleUnit unit = option.unit;
+      connect(button, &QRadioButton::clicked, this, [this, unit] { calculator_.setAngle(unit); });
+    }
+
+    QGroupBox* keys = addFrame(QStringLiteral("Frame1"), QStringLiteral("SCIENTIFIC"), QRect(10, 158, 740, 282));
+    auto* left = new DashedBox(QColor(0, 160, 0));
+    addControl(left, QStringLiteral("Shape1"), boxAround(kLeftKeys, 6, 6), keys);
+    auto* right = new DashedBox(QColor(255, 0, 0));
+    addControl(right, QStringLiteral("Shape3"), boxAround(kRightKeys, 5, 4), keys);
+    for (const KeyRow& row : kKeyTable) {
+      QPushButton* button = addButton(QString::fromStdString(tools::objectName(row)), qs(row.caption), keyGeometry(row), keys);
+      button->setFont(formFont(QStringLiteral("宋体"), 10.5, true));
+      const Key key = row.key;
+      connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
+      if (key == Key::Equals) {
+        button->setFont(formFont(QStringLiteral("宋体"), 18, true));
+        setDefaultButton(button);
+      }
+    }
+
+    addBackButton(*this, QStringLiteral("Command400"), kBackToMain, QRect(330, 452, 200, 44));
+    addExitButton(*this, QStringLiteral("Command300"), QRect(550, 452, 200, 44));
+  }
+
+  void load() override {
+    calculator_.load();
+    angleButtons_.front()->setChecked(true);
+    refresh();
+  }
+
+ private:
+  static CalculatorHooks hooks() {
+    CalculatorHooks h;
+    h.emptyClipboard = [] { QGuiApplication::clipboard()->clear(); };
+    h.copyToClipboard = [](const std::string& t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); };
+    return h;
+  }
+
+  void press(Key key) {
+    for (std::string_view m : calculator_.press(key)) shell().message(qs(m));
+    refresh();
+  }
+
+  void refresh() {
+    const Calculator& c = calculator_;
+    setText(QStringLiteral("Text1"), QString::fromStdString(c.entry()));
+    display_->setText(QString::fromStdString(c.display()));
+  }
+
+  Calculator calculator_;
+  QLabel* display_ = nullptr;
+  std::vector<QRadioButton*> angleButtons_;
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeCalculatorForm(Shell& shell) { return std::make_unique<CalculatorForm>(shell); }
+
+}  // namespace kelvaro::tools

@@ -1,0 +1,181 @@
+#include "tools/calendar_form.h"
+
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include "shell/calculator_form.h"
+#include "shell/shell.h"
+#include "tools/calendar.h"
+
+namespace kelvaro::tools {
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The notes of Frame3, top to bottom. The runs of blanks break the lines of
+// their labels and stay in the texts as they are.
+struct Note {
+  const char* label;
+  const char* text;
+};
+const Note kNotes[] = {
+    {"Label10", "1、type1中是已知某一天日期，计算其之前或之后     X天时的日期。"},
+    {"Label9", "2、type1中操作简单，先选择日期或输入日期，然     后输入天数，点击“向后”按钮及可算出之后的    日期，点击“向前”及可得出之前的日期。"},
+    {"Label11", "3、type2中是已知某两个日期，计算其之间相差的     天数。"},
+    {"Label12", "4、type2中操作简单，选择或输入两个日期，然后     单击“计算结果”按钮及可得两日期相差的天数。"},
+};
+
+// A date picker's row in its frame: the caption label and the picker.
+struct PickerRow {
+  const char* label;
+  const char* caption;
+  const char* picker;
+};
+
+// The pickers hold a date and a time of day, both shown, so that a fractional
+// shift and the day count work on what the user sees. Choosing another date
+// keeps the time of day.
+const QString kPickerFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// The date-time a picker shows; nullopt only outside the writable dates,
+// which the pickers' range keeps out.
+std::optional<DateTime> valueOf(const QDateTimeEdit* picker) {
+  const QDateTime t = picker->dateTime();
+  return dateTimeOf(t.date().year(), unsigned(t.date().month()), unsigned(t.date().day()),
+                    t.time().msecsSinceStartOfDay());
+}
+
+// The clock line needs the time of day only.
+std::string clockLineAt(const QTime& time) {
+  return clockLine(DateTime{std::chrono::milliseconds{time.msecsSinceStartOfDay()}});
+}
+
+// The shell's clock as the form uses it: to the whole second a picker shows.
+QDateTime moment(const Shell& shell) {
+  const QDateTime now = shell.now();
+  const QTime t = now.time();
+  return QDateTime(now.date(), QTime(t.hour(), t.minute(), t.second()));
+}
+
+class CalendarForm : public Form {
+ public:
+  explicit CalendarForm(Shell& shell)
+      : Form(shell, {QStringLiteral("万年历计算"), QStringLiteral("万年历计算"), QSize(760, 600)}) {
+    QLabel* title = addTitle(QStringLiteral("万 年 历 计 算"), QRect(230, 10, 300, 40));
+
+    auto* month = new QCalendarWidget;
+    month->setGridVisible(true);
+    month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    addControl(month, QStringLiteral("MonthView1"), QRect(20, 60, 330, 240));
+
+    // The clock line: transparent, large and bold; empty until the first tick.
+    QLabel* clock = addLabel(QStringLiteral("Label13"), QString(), QRect(20, 304, 330, 44));
+    clock->setFont(formFont(QStringLiteral("宋体"), 18, true));
+    clock->setAlignment(Qt::AlignCenter);
+    setTextColor(clock, QColor(128, 0, 0));
+
+    // type1: the date shift.
+    QGroupBox* shift = addFrame(QStringLiteral("Frame1"), QStringLiteral("type1"), QRect(370, 60, 370, 150));
+    addLabel(QStringLiteral("Label3"), QStringLiteral("日期："), QRect(14, 26, 90, 28), shift);
+    addPicker(QStringLiteral("DTPicker1"), QRect(108, 26, 200, 28), shift);
+    QPushButton* later = addButton(QStringLiteral("Command1"), QStringLiteral("向 后"), QRect(14, 66, 80, 30), shift);
+    addText(QStringLiteral("Text1"), QStringLiteral("28"), QRect(108, 67, 110, 28), shift)
+        ->setAlignment(Qt::AlignCenter);
+    addLabel(QStringLiteral("Label2"), QStringLiteral("天"), QRect(224, 67, 30, 28), shift);
+    QPushButton* earlier = addButton(QStringLiteral("Command2"), QStringLiteral("向 前"), QRect(266, 66, 80, 30), shift);
+    addLabel(QStringLiteral("Label4"), QStringLiteral("结果日期："), QRect(14, 108, 90, 28), shift);
+    addText(QStringLiteral("Text2"), QString(), QRect(108, 108, 200, 28), shift)->setAlignment(Qt::AlignCenter);
+    connect(later, &QPushButton::clicked, this, [this] { shiftDate(Shift::Later); });
+    connect(earlier, &QPushButton::clicked, this, [this] { shiftDate(Shift::Earlier); });
+
+    // type2: the day count.
+    QGroupBox* count = addFrame(QStringLiteral("Frame2"), QStringLiteral("type2"), QRect(370, 220, 370, 186));
+    const PickerRow rows[] = {
+        {"Label6", "第一日期：", "DTPicker2"},
+        {"Label8", "第二日期：", "DTPicker3"},
+    };
+    int y = 26;
+    for (const PickerRow& row : rows) {
+      addLabel(QString::fromUtf8(row.label), QString::fromUtf8(row.caption), QRect(14, y, 90, 28), count);
+      addPicker(QString::fromUtf8(row.picker), QRect(108, y, 200, 28), count);
+      y += 38;
+    }
+    // Not the default button: Enter presses nothing on this form.
+    QPushButton* days = addButton(QStringLiteral("Command5"), QStringLiteral("计算结果"), QRect(14, y + 2, 100, 30), count);
+    connect(days, &QPushButton::clicked, this, [this] { countDays(); });
+    y += 42;
+    addLabel(QStringLiteral("Label5"), QStringLiteral("相差日期："), QRect(14, y, 90, 28), count);
+    addText(QStringLiteral("Text3"), QString(), QRect(108, y, 200, 28), count)->setAlignment(Qt::AlignCenter);
+    addLabel(QStringLiteral("Label7"), QStringLiteral("天"), QRect(314, y, 30, 28), count);
+
+    // The notes under the clock; each run of blanks starts a new line.
+    QGroupBox* notes = addFrame(QStringLiteral("Frame3"), QStringLiteral("说明"), QRect(20, 356, 340, 200));
+    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+    y = 24;
+    for (const Note& note : kNotes) {
+      const QString text = QString::fromUtf8(note.text);
+      QLabel* label = addNotes(QString::fromUtf8(note.label), text, QRect(12, y, 316, 20), notes);
+      label->setFixedHeight(int(text.split(blanks).size()) * label->fontMetrics().lineSpacing() + 2);
+      y += label->height() + 6;
+    }
+    notes->setFixedHeight(std::max(notes->height(), y + 4));
+
+    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(540, 470, 200, 40));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(540, 526, 200, 40));
+
+    addTimer(QStringLiteral("Timer1"), 500, [this] {
+      setText(QStringLiteral("Label13"), qs(clockLineAt(this->shell().now().time())));
+    });
+  }
+
+  void load() override {
+    emptyFields({"Text1", "Text2", "Text3"});
+    // One reading of the clock for all: untouched pickers count 0 days apart.
+    const QDateTime now = moment(shell());
+    get<QCalendarWidget>(QStringLiteral("MonthView1"))->setSelectedDate(now.date());
+    for (const char* name : {"DTPicker1", "DTPicker2", "DTPicker3"})
+      get<QDateTimeEdit>(QString::fromUtf8(name))->setDateTime(now);
+  }
+
+ private:
+  void addPicker(const QString& name, QRect geometry, QWidget* parent) {
+    auto* picker = new QDateTimeEdit;
+    picker->setDisplayFormat(kPickerFormat);
+    picker->setCalendarPopup(true);
+    // The earliest date a picker can hold; the pattern of the shifted date
+    // writes four-digit years up to 9999.
+    picker->setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0)),
+                             QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    addControl(picker, name, geometry, parent);
+  }
+
+  std::optional<DateTime> picked(const char* name) const {
+    return valueOf(get<QDateTimeEdit>(QString::fromUtf8(name)));
+  }
+
+  void shiftDate(Shift direction) {
+    const double n = readLenient(text(QStringLiteral("Text1")).toStdString());
+    const std::optional<DateTime> from = picked("DTPicker1");
+    const std::optional<std::string> to = from ? shiftedDateText(*from, n, direction) : std::nullopt;
+    if (!to) shell().message(qs(kShiftOutOfRangeMessage));
+    setText(QStringLiteral("Text2"), to ? qs(*to) : QString());
+  }
+
+  void countDays() {
+    const std::optional<DateTime> first = picked("DTPicker2"), second = picked("DTPicker3");
+    setText(QStringLiteral("Text3"), first && second ? qs(dayCountText(*first, *second)) : QString());
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeCalendarForm(Shell& shell) { return std::make_unique<CalendarForm>(shell); }
+
+}  // namespace kelvaro::tools

@@ -1,0 +1,91 @@
+#include "tools/sag_form.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "shell/calculator_form.h"
+#include "shell/shell.h"
+#include "tools/sag.h"
+#include "tools/sag_drawing.h"
+
+namespace kelvaro::tools {
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The wire sag form: the drawing on the left, the four inputs, the result and
+// the decimal places on the right; flow A over sag::cal.
+class SagForm : public Form {
+ public:
+  explicit SagForm(Shell& shell) : Form(shell, {qs(sag::kFormName), qs(sag::kCaption), QSize(680, 470)}) {
+    QLabel* title = addTitle(qs(sag::kTitle), QRect(190, 12, 300, 40));
+
+    QGroupBox* drawing = addFrame(QStringLiteral("Frame1"), qs(sag::kDrawingFrame), QRect(20, 64, 340, 236));
+    addPicture(QStringLiteral("Image1"), sagDrawing(QSize(320, 200)), QRect(10, 24, 320, 200), drawing);
+
+    int y = 70;
+    for (const sag::Input& in : sag::kInputs) {
+      addLabel(qs(in.label), qs(in.caption), QRect(376, y, 150, 26));
+      addText(qs(in.field), qs(in.designed), QRect(530, y, 90, 26));
+      addLabel(arrayName(QStringLiteral("Label5"), in.unitIndex), qs(in.unit), QRect(626, y, 40, 26));
+      y += 36;
+    }
+
+    addClearButton(*this, QStringLiteral("Command1"), qs(sag::kClearCaption), QRect(386, y + 4, 120, 36),
+                   [this] { emptyAll(); });
+    addCalculateButton(*this, QStringLiteral("Command2"), QRect(520, y + 4, 120, 36),
+                       [this] { calculate(places_->selected(), true); });
+    y += 52;
+
+    addLabel(QStringLiteral("Label4"), qs(sag::kResultHeading), QRect(386, y, 120, 26));
+    addText(qs(sag::kResultField), qs(sag::kResultDesigned), QRect(470, y, 150, 26))
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    addLabel(arrayName(QStringLiteral("Label5"), sag::kResultUnitIndex), qs(sag::kResultUnit),
+             QRect(626, y, 40, 26));
+
+    y = 312;
+    addLabel(QStringLiteral("Label10"), qs(sag::kPlacesCaption), QRect(20, y, 170, 26));
+    std::vector<PlacesOption> options;
+    int x = 190;
+    for (int places : sag::kPlaces) {
+      options.push_back({QStringLiteral("Option%1").arg(options.size() + 1), places, QRect(x, y, 115, 26)});
+      x += 120;
+    }
+    places_ = std::make_unique<PlacesGroup>(*this, options, Places{sag::kStartPlaces});
+    places_->onClick([this](Places places) { calculate(places, false); });
+
+    QGroupBox* note = addFrame(QStringLiteral("Frame2"), qs(sag::kNoteFrame), QRect(20, 352, 420, 96));
+    addLabel(QStringLiteral("Label7"), qs(sag::kNote), QRect(12, 26, 396, 56), note)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Back needs no emptying of its own: the closed form is discarded whole.
+    addBackButton(*this, QStringLiteral("Command6"), kBackToMain, QRect(470, 352, 190, 40));
+    addExitButton(*this, QStringLiteral("Command7"), QRect(470, 404, 190, 40));
+  }
+
+  void load() override { emptyAll(); }
+
+ private:
+  void emptyAll() {
+    for (std::string_view name : sag::kEmptied) setText(qs(name), QString());
+  }
+
+  // Flow A: the calculate button (announced) and each option click (silent).
+  void calculate(Places places, bool announced) {
+    double v[sag::kInputs.size()];
+    for (std::size_t i = 0; i < sag::kInputs.size(); ++i)
+      v[i] = readLenient(text(qs(sag::kInputs[i].field)).toStdString());
+    const Outcome outcome = sag::cal(v[0], v[1], v[2], v[3]);
+    showFlowA(*this, flowA(outcome, places, announced), get<QLineEdit>(qs(sag::kResultField)),
+              qs(sag::kWeightMessage));
+  }
+
+  std::unique_ptr<PlacesGroup> places_;
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeSagForm(Shell& shell) { return std::make_unique<SagForm>(shell); }
+
+}  // namespace kelvaro::tools
