@@ -91,7 +91,7 @@ class Monkey {
   QString randomNumber();
   bool check(const std::string& output);
   bool checkShownTexts();
-  bool rubbish(const QString& text) const;
+  bool rubbish(const QString& text);
   [[noreturn]] void fail(const std::string& why);
   void writeReplay() const;
   void watch();
@@ -127,7 +127,7 @@ class Monkey {
   long event_ = 0;
   double slowestMs_ = 0;
   std::string slowestLine_;
-  long restarts_ = 0, opens_ = 0, messages_ = 0;
+  long restarts_ = 0, opens_ = 0, messages_ = 0, topBand_ = 0;
 };
 
 long msSince(Clock::time_point t) {
@@ -300,16 +300,45 @@ QString Monkey::nextLine() {
   }
 }
 
-bool Monkey::rubbish(const QString& text) const {
+bool nextToLargest(QString token);
+
+bool Monkey::rubbish(const QString& text) {
   static const QRegularExpression word(QStringLiteral("(^|[^A-Za-z])(inf|nan)([^A-Za-z]|$)"),
                                        QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression number(QStringLiteral("[-+]?(\\d+\\.?\\d*|\\.\\d+)([eEdD][-+]?\\d+)?"));
   if (word.match(text).hasMatch()) return true;
   for (auto it = number.globalMatch(text); it.hasNext();) {
-    const QByteArray token = it.next().captured(0).toLatin1();
-    if (!std::isfinite(kelvaro::readLenient(std::string_view(token.constData(), token.size())))) return true;
+    const QString token = it.next().captured(0);
+    const QByteArray latin = token.toLatin1();
+    if (std::isfinite(kelvaro::readLenient(std::string_view(latin.constData(), latin.size())))) continue;
+    if (!nextToLargest(token)) return true;
+    ++topBand_;
   }
   return false;
+}
+
+// The 15 significant digits of the largest doubles, 1.79769313486232E+308,
+// lie just beyond the largest double: a finite result of that size reads
+// back as infinity. That band is the one place where a shown number beyond
+// range is the faithful text of a finite result; it is counted, not failed.
+bool nextToLargest(QString token) {
+  int exponent = 0;
+  if (const int letter = static_cast<int>(token.indexOf(QRegularExpression(QStringLiteral("[eEdD]")))); letter >= 0) {
+    bool ok = false;
+    exponent = token.mid(letter + 1).toInt(&ok);
+    if (!ok) return false;
+    token.truncate(letter);
+  }
+  if (token.startsWith('-') || token.startsWith('+')) token.remove(0, 1);
+  const int point = static_cast<int>(token.indexOf('.'));
+  const int whole = point < 0 ? static_cast<int>(token.size()) : point;
+  QString digits = token;
+  digits.remove('.');
+  int lead = 0;
+  while (lead < digits.size() && digits[lead] == '0') ++lead;
+  digits.remove(0, lead);
+  while (digits.endsWith('0')) digits.chop(1);
+  return digits == QLatin1String("179769313486232") && whole - lead - 1 + exponent == 308;
 }
 
 bool Monkey::checkShownTexts() {
@@ -442,7 +471,7 @@ int Monkey::run() {
   stop();
   std::cerr << "monkey: passed " << events_ << " events (seed " << seed_ << ") in " << msSince(began_) / 1000
             << " s: " << restarts_ << " starts, " << opens_ << " forms opened, " << messages_
-            << " messages; slowest line " << slowestMs_ << " ms: " << slowestLine_ << "\n";
+            << " messages, " << topBand_ << " texts next to the largest double; slowest line " << slowestMs_ << " ms: " << slowestLine_ << "\n";
   std::vector<std::pair<long, std::string>> endings;
   for (const auto& [what, count] : endings_) endings.emplace_back(count, what);
   std::sort(endings.rbegin(), endings.rend());
