@@ -5,11 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QThreadPool>
 
 #include "app/all_forms.h"
 #include "shell/form.h"
 #include "shell/shell.h"
+
+namespace kelvaro {
+void registerFamilyBenchmarks();  // cal_bench.cpp
+}
 
 namespace {
 
@@ -38,7 +41,6 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   kelvaro::prepareApplication();
-  if (qEnvironmentVariableIsSet("TP1")) QThreadPool::globalInstance()->setMaxThreadCount(1);
 
   kelvaro::Shell shell(kelvaro::allForms());
   shell.setTimersRun(false);
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
     const std::string label = "open/" + entry.first.toStdString();
     benchmark::RegisterBenchmark(label.c_str(), openForm, &shell, entry.first)->Unit(benchmark::kMillisecond);
   }
+
+  kelvaro::registerFamilyBenchmarks();
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
