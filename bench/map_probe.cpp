@@ -1,7 +1,8 @@
 // map-probe PROGRAM [ARGS...]: starts PROGRAM on $DISPLAY and prints, when
 // its first top-level window is mapped, the wall time since the exec and the
 // program's resident memory at that moment, then ends it:
-//   ms=58.1 rss_kb=33280 window="Kelvaro"
+//   ms=58.1 cpu_ms=40 rss_kb=33280 window="Kelvaro"
+// (cpu_ms: the processor time it has used by then, all threads, in clock ticks)
 // Exit status 1 when no window is mapped within 30 s.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -30,6 +33,22 @@ long residentKb(pid_t pid) {
   while (std::getline(status, line))
     if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
   return -1;
+}
+
+// The processor time (user + system, all threads) the program has used.
+double cpuMs(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::size_t close = all.rfind(')');  // the command name may hold blanks
+  if (close == std::string::npos) return -1;
+  std::istringstream rest(all.substr(close + 2));
+  std::string field;
+  unsigned long long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {
+    if (i == 14) utime = std::stoull(field);
+    if (i == 15) stime = std::stoull(field);
+  }
+  return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 std::string windowName(Display* display, Window w) {
@@ -74,7 +93,9 @@ int main(int argc, char** argv) {
       if (event.type != MapNotify || event.xmap.override_redirect) continue;
       const double ms = (seconds() - start) * 1e3;
       const long rss = residentKb(pid);
-      std::printf("ms=%.1f rss_kb=%ld window=\"%s\"\n", ms, rss, windowName(display, event.xmap.window).c_str());
+      const double cpu = cpuMs(pid);
+      std::printf("ms=%.1f cpu_ms=%.0f rss_kb=%ld window=\"%s\"\n", ms, cpu, rss,
+                  windowName(display, event.xmap.window).c_str());
       status = 0;
       goto done;
     }

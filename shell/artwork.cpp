@@ -3,7 +3,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QImage>
 #include <QPixmapCache>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtMath>
 
 namespace kelvaro::artwork {
@@ -152,35 +155,45 @@ QPixmap emblem(QSize size) {
 
 namespace {
 
-QPixmap drawBackdrop(Backdrop which, QSize size) {
-  QPixmap pixmap(size);
+// Mixes `colour` over one pixel with its own alpha.
+void blendPixel(QImage& image, int x, int y, const QColor& colour) {
+  QRgb* px = reinterpret_cast<QRgb*>(image.scanLine(y)) + x;
+  const int a = colour.alpha();
+  auto mix = [a](int under, int over) { return (under * (255 - a) + over * a + 127) / 255; };
+  *px = qRgb(mix(qRed(*px), colour.red()), mix(qGreen(*px), colour.green()), mix(qBlue(*px), colour.blue()));
+}
+
+QImage drawBackdrop(Backdrop which, QSize size) {
+  QImage image(size, QImage::Format_RGB32);
   QColor base = which == Backdrop::MainMenu     ? QColor(255, 224, 192)
                 : which == Backdrop::VolumeMenu ? QColor(255, 192, 255)
                                                 : QColor(192, 192, 255);
-  pixmap.fill(base);
-  QPainter p(&pixmap);
+  image.fill(base);
+  QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient wash(0, 0, size.width(), size.height());
   wash.setColorAt(0, base.lighter(108));
   wash.setColorAt(1, base.darker(106));
-  p.fillRect(pixmap.rect(), wash);
-  // A faint engineering grid, like the squared paper of a machinery drawing.
+  p.fillRect(image.rect(), wash);
+  p.end();
+  // A faint engineering grid, like the squared paper of a machinery drawing,
+  // blended pixel by pixel (crossings once): as a path of full-length lines
+  // it takes the rasteriser far longer than the rest of the backdrop.
   QColor grid = base.darker(112);
   grid.setAlpha(90);
-  // One fill for the whole grid: line by line, every line is a fill of its
-  // own, and each fill of many rows is split over threads, which costs far
-  // more than the drawing itself.
-  QPainterPath lines;
-  lines.setFillRule(Qt::WindingFill);
-  for (int x = 0; x < size.width(); x += 24) lines.addRect(x, 0, 1, size.height());
-  for (int y = 0; y < size.height(); y += 24) lines.addRect(0, y, size.width(), 1);
-  p.fillPath(lines, grid);
+  for (int y = 0; y < size.height(); ++y) {
+    const int step = (y % 24 == 0) ? 1 : 24;  // a grid row whole, elsewhere the grid columns
+    for (int x = 0; x < size.width(); x += step) blendPixel(image, x, y, grid);
+  }
   // Waves along the foot and a large, pale propeller in the right half.
+  p.begin(&image);
+  p.setRenderHint(QPainter::Antialiasing);
   drawWaves(p, QRectF(0, size.height() * 0.82, size.width(), size.height() * 0.16), base.darker(150), 3);
   QColor prop = base.darker(125);
   prop.setAlpha(70);
   drawPropeller(p, QPointF(size.width() * 0.74, size.height() * 0.5), size.height() * 0.26, prop);
-  return pixmap;
+  p.end();
+  return image;
 }
 
 }  // namespace
@@ -194,7 +207,22 @@ QPixmap backdrop(Backdrop which, QSize size) {
                           .arg(size.height());
   QPixmap pixmap;
   if (!QPixmapCache::find(key, &pixmap)) {
-    pixmap = drawBackdrop(which, size);
+    // Qt's raster engine splits every fill of more than about a hundred rows
+    // over its thread pool and waits for the parts; where waking threads is
+    // dear that costs several times the drawing. A drawing made on one of the
+    // pool's own threads is not split, so the backdrop is drawn there, in one
+    // piece (here when no pool thread is free).
+    QImage image;
+    QSemaphore drawn;
+    if (QThreadPool::globalInstance()->tryStart([&] {
+          image = drawBackdrop(which, size);
+          drawn.release();
+        })) {
+      drawn.acquire();
+    } else {
+      image = drawBackdrop(which, size);
+    }
+    pixmap = QPixmap::fromImage(image);
     QPixmapCache::insert(key, pixmap);
   }
   return pixmap;
