@@ -27,12 +27,13 @@ export DISPLAY=":$(head -n1 "$displayfile")"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
-declare -A ms rss window
+declare -A ms cpu rss window
 probe() {  # probe NAME PROGRAM: one run, appended to the lists of NAME
   local out
   out=$("$build/map-probe" "$2")
-  ms[$1]+="$(sed -E 's/.*ms=([0-9.]+).*/\1/' <<<"$out") "
+  ms[$1]+="$(sed -E 's/^ms=([0-9.]+).*/\1/' <<<"$out") "
   rss[$1]+="$(sed -E 's/.*rss_kb=([0-9]+).*/\1/' <<<"$out") "
+  cpu[$1]+="$(sed -E 's/.*cpu_ms=([0-9]+).*/\1/' <<<"$out") "
   window[$1]=$(sed -E 's/.*window="(.*)"/\1/' <<<"$out")
   [ -n "${window[$1]}" ] || window[$1]=-
 }
@@ -40,7 +41,7 @@ probe() {  # probe NAME PROGRAM: one run, appended to the lists of NAME
 # One unmeasured start of each fills the file cache; then the two alternate,
 # so that both see the same machine.
 probe warm "$build/kelvaro"; probe warm "$build/minimal-qt"
-unset 'ms[warm]' 'rss[warm]'
+unset 'ms[warm]' 'rss[warm]' 'cpu[warm]'
 for _ in $(seq "$runs"); do
   probe kelvaro "$build/kelvaro"
   probe minimal "$build/minimal-qt"
@@ -54,11 +55,13 @@ read -r km kmin kmax <<<"$(stats "${ms[kelvaro]}")"
 read -r mm mmin mmax <<<"$(stats "${ms[minimal]}")"
 read -r kr krmin krmax <<<"$(stats "${rss[kelvaro]}")"
 read -r mr mrmin mrmax <<<"$(stats "${rss[minimal]}")"
+read -r kc _ _ <<<"$(stats "${cpu[kelvaro]}")"
+read -r mc _ _ <<<"$(stats "${cpu[minimal]}")"
 
 echo "start-up to the first window mapped, $runs runs each, $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
-printf '%-12s %-10s %10s %10s %10s %12s %12s %12s\n' program window "median ms" "min ms" "max ms" "median MB" "min MB" "max MB"
+printf '%-12s %-10s %10s %10s %10s %12s %12s %12s %12s\n' program window "median ms" "min ms" "max ms" "median MB" "min MB" "max MB" "median CPU"
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
-printf '%-12s %-10s %10s %10s %10s %12s %12s %12s\n' kelvaro "${window[kelvaro]}" "$km" "$kmin" "$kmax" "$(mb "$kr")" "$(mb "$krmin")" "$(mb "$krmax")"
-printf '%-12s %-10s %10s %10s %10s %12s %12s %12s\n' minimal-qt "${window[minimal]}" "$mm" "$mmin" "$mmax" "$(mb "$mr")" "$(mb "$mrmin")" "$(mb "$mrmax")"
+printf '%-12s %-10s %10s %10s %10s %12s %12s %12s %12s\n' kelvaro "${window[kelvaro]}" "$km" "$kmin" "$kmax" "$(mb "$kr")" "$(mb "$krmin")" "$(mb "$krmax")" "$kc ms"
+printf '%-12s %-10s %10s %10s %10s %12s %12s %12s %12s\n' minimal-qt "${window[minimal]}" "$mm" "$mmin" "$mmax" "$(mb "$mr")" "$(mb "$mrmin")" "$(mb "$mrmax")" "$mc ms"
 awk -v a="$km" -v b="$mm" -v c="$kr" -v d="$mr" \
   'BEGIN { printf "ratio kelvaro / minimal-qt: time %.2f, memory %.2f (targets: at most 1.30 each)\n", a / b, c / d }'
