@@ -97,6 +97,9 @@ class ShellWidgetsTest : public QObject {
       QCOMPARE(form->minimumSize() == form->maximumSize(), !resizable);
       QVERIFY2((form->frameGeometry().center() - screen.center()).manhattanLength() <= 2,
                qPrintable(entry.first));
+      int shown = 0;
+      for (QWidget* w : QApplication::topLevelWidgets()) shown += qobject_cast<Form*>(w) && w->isVisible();
+      QCOMPARE(shown, 1);
     }
   }
 
