@@ -142,6 +142,29 @@ class ShellWidgetsTest : public QObject {
     QVERIFY(!first->font().bold());
   }
 
+  void enterInEveryFieldOfEveryFormPressesItsDefaultButton() {
+    QuietShell s;
+    int tried = 0;
+    for (const auto& entry : s.shell.catalog().all()) {
+      Form* form = s.open(entry.first);
+      QPushButton* calculate = form->defaultButton();
+      if (!calculate) continue;
+      int pressed = 0, fields = 0;
+      connect(calculate, &QPushButton::clicked, calculate, [&] { ++pressed; });
+      for (QWidget* control : form->controls()) {
+        if (!control->isVisibleTo(form) ||
+            !(qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)))
+          continue;
+        ++fields;
+        pressEnterOn(control);
+      }
+      QVERIFY2(s.shell.current() == form, qPrintable(entry.first));
+      QCOMPARE(pressed, fields);
+      tried += fields;
+    }
+    QVERIFY(tried > 100);
+  }
+
   // Enter presses the calculate button from an input field, an option
   // button or an editable list, but a focused push button presses itself.
   void enterGoesToTheFocusedButtonOrElseToCalculate() {
