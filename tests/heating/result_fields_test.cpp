@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include <set>
+
 #include "heating/heating_forms.h"
 #include "shell/form_catalog.h"
 #include "shell/shell.h"
@@ -37,6 +39,36 @@ TEST(ResultFields, HoldTheLongestNumberTextWhole) {
       for (const QString& text : texts)
         EXPECT_LE(metrics.horizontalAdvance(text), room) << form << " " << name << " " << text.toStdString();
     }
+  }
+}
+
+// The recommended values stand out in red, centred; every other field is
+// plain black text.
+TEST(InputFields, RecommendedValuesAreRedAndCentred) {
+  FormCatalog catalog;
+  addHeatingForms(catalog);
+  Shell shell(std::move(catalog));
+  const struct {
+    const char* form;
+    std::set<QString> red;
+  } forms[] = {
+      {"货油加热系统计算蒸汽", {"Text14", "Text15", "Text16", "Text17", "Text18", "Text21", "Text33"}},
+      {"货油加热系统计算热油", {"Text14", "Text15", "Text16", "Text17", "Text18", "Text21"}},
+  };
+  for (const auto& f : forms) {
+    ASSERT_TRUE(shell.open(QString::fromUtf8(f.form)));
+    std::size_t red = 0;
+    for (const auto* field : shell.current()->findChildren<QLineEdit*>()) {
+      const QString name = field->objectName();
+      if (!name.startsWith(QStringLiteral("Text"))) continue;
+      const bool recommended = f.red.contains(name);
+      red += recommended ? 1 : 0;
+      EXPECT_EQ(field->palette().color(QPalette::Text), recommended ? QColor(255, 0, 0) : QColor(0, 0, 0))
+          << f.form << " " << name.toStdString();
+      EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, recommended ? Qt::AlignHCenter : Qt::AlignLeft)
+          << f.form << " " << name.toStdString();
+    }
+    EXPECT_EQ(red, f.red.size()) << f.form;
   }
 }
 
