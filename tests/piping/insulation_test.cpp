@@ -163,8 +163,12 @@ TEST(PipeInsulationSearch, FarStopsAreWhereTheLiteralLoopStops) {
       {387071.50470183324, 3.7, 77777.700000538811},
       {863098.6128379462, 0.25, 131072.40000097788},
       {3856237.117599594, 0.1, 500000.00000035163},
+      {8059039.0, 0.1, 999998.96887219511},  // near the end of the search
+      {8059039.26557568, 0.1, 999998.99990043137},
   };
   for (const Far& f : far) EXPECT_EQ(outerDiameter(f.R, f.D0m), f.stop) << "R=" << f.R << " D0m=" << f.D0m;
+  // Just beyond what the last point before 999999 reaches.
+  EXPECT_EQ(outerDiameter(8059039.7, 0.1), std::nullopt);
 }
 
 TEST(PipeInsulationSearch, NeverStopsForRatiosAtOrBelowMinusOne) {
