@@ -165,9 +165,12 @@ TEST(PipeInsulationSearch, FarStopsAreWhereTheLiteralLoopStops) {
       {3856237.117599594, 0.1, 500000.00000035163},
       {8059039.0, 0.1, 999998.96887219511},  // near the end of the search
       {8059039.26557568, 0.1, 999998.99990043137},
+      // The balance of the last grid point not above 999999 itself.
+      {8059039.2664267244, 0.1, 999998.99999943213},
   };
   for (const Far& f : far) EXPECT_EQ(outerDiameter(f.R, f.D0m), f.stop) << "R=" << f.R << " D0m=" << f.D0m;
   // Just beyond what the last point before 999999 reaches.
+  EXPECT_EQ(outerDiameter(std::nextafter(8059039.2664267244, HUGE_VAL), 0.1), std::nullopt);
   EXPECT_EQ(outerDiameter(8059039.7, 0.1), std::nullopt);
 }
 
