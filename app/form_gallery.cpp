@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Nor a desktop theme: its palette and texts would change what a run
+  // shows, and a GTK theme without a display ends the process outright.
+  qunsetenv("QT_QPA_PLATFORMTHEME");
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   kelvaro::prepareApplication();

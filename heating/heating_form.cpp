@@ -95,6 +95,10 @@ const QColor kBlue(0, 0, 255);
 constexpr int kRowHeight = 22;
 constexpr int kRowPitch = 27;
 constexpr int kFieldWidth = 96;
+// A result field shows its whole text, up to the longest shortest form of a
+// number ("-1.23456789012346E+20"): a cut-off text would read as another
+// number.
+constexpr int kResultFieldWidth = 150;
 constexpr int kUnitWidth = 62;
 
 const QString kNotes = QStringLiteral(
@@ -150,14 +154,16 @@ void HeatingForm::addUnit(Unit unit, QRect geometry, QWidget* parent) {
   }
 }
 
-int HeatingForm::addRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth) {
+int HeatingForm::addRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth,
+                         int fieldWidth) {
+  if (fieldWidth <= 0) fieldWidth = kFieldWidth;
   int y = origin.y();
   const int fieldX = origin.x() + captionWidth + 4;
-  const int unitX = fieldX + kFieldWidth + 4;
+  const int unitX = fieldX + fieldWidth + 4;
   for (const FieldRow& row : rows) {
     addLabel(nextLabel(), row.caption, QRect(origin.x(), y, captionWidth, kRowHeight), parent)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLineEdit* field = addText(row.control, row.designed, QRect(fieldX, y, kFieldWidth, kRowHeight), parent);
+    QLineEdit* field = addText(row.control, row.designed, QRect(fieldX, y, fieldWidth, kRowHeight), parent);
     if (row.red) {
       setTextColor(field, kRed);
       field->setAlignment(Qt::AlignCenter);
@@ -166,7 +172,7 @@ int HeatingForm::addRows(QWidget* parent, QPoint origin, const std::vector<Field
     y += kRowPitch;
     if (row.hint.isEmpty()) continue;
     if (row.hintBelow) {
-      addLabel(nextLabel(), row.hint, QRect(origin.x() + 20, y - 4, captionWidth + kFieldWidth + kUnitWidth, kRowHeight),
+      addLabel(nextLabel(), row.hint, QRect(origin.x() + 20, y - 4, captionWidth + fieldWidth + kUnitWidth, kRowHeight),
                parent);
       y += kRowPitch - 4;
     } else {
@@ -203,12 +209,12 @@ void HeatingForm::addResults(QRect geometry, int columns) {
       {QStringLiteral("Text32"), QStringLiteral("加热面积比R"), Unit::AreaPerVolume},
   };
   const int column = geometry.width() / columns;
-  const int captionWidth = column - kFieldWidth - kUnitWidth - 20;
-  const int y = addRows(frame, QPoint(8, 24), left, captionWidth);
+  const int captionWidth = column - kResultFieldWidth - kUnitWidth - 20;
+  const int y = addRows(frame, QPoint(8, 24), left, captionWidth, kResultFieldWidth);
   if (columns == 1)
-    addRows(frame, QPoint(8, y), right, captionWidth);
+    addRows(frame, QPoint(8, y), right, captionWidth, kResultFieldWidth);
   else
-    addRows(frame, QPoint(column, 24), right, captionWidth);
+    addRows(frame, QPoint(column, 24), right, captionWidth, kResultFieldWidth);
 }
 
 void HeatingForm::addExportNames(QRect geometry) {

@@ -83,9 +83,11 @@ class HeatingForm : public Form {
   static std::vector<FieldRow> coilRows();
 
   // Rows top-down from `origin` inside `parent`; returns the y below the last.
-  int addRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth);
+  // A field width of 0 is the width of an input field.
+  int addRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth,
+              int fieldWidth = 0);
   // The results frame Frame2, in one or two columns, and the export names
-  // frame Frame13.
+  // frame Frame13. A column of results needs about 340 pixels.
   void addResults(QRect frame, int columns);
   void addExportNames(QRect frame);
   // Calculate, clear, export; back and exit; each at its place.

@@ -13,7 +13,7 @@ class OilForm : public HeatingForm {
  public:
   explicit OilForm(Shell& shell)
       : HeatingForm(shell, {.window = {QStringLiteral("货油加热系统计算热油"), QStringLiteral("货油加热系统计算（热油）"),
-                                       QSize(1090, 648)},
+                                       QSize(1140, 648)},
                             .title = QStringLiteral("货油加热系统计算(热油)"),
                             .tank = {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",
                                      "Text7",  "Text8",  "Text37", "Text38", "Text39", "Text9",  "Text10",
@@ -40,10 +40,10 @@ class OilForm : public HeatingForm {
     addRows(known, QPoint(8, 24), left, 110);
     addRows(known, QPoint(410, 24), right, 176);
 
-    addExportNames(QRect(780, 56, 300, 90));
-    addResults(QRect(780, 154, 300, 246), 1);
-    addButtons(QRect(780, 408, 145, 36), QRect(935, 408, 145, 36), QRect(780, 452, 300, 36),
-               QRect(780, 500, 300, 40), QRect(780, 548, 300, 40));
+    addExportNames(QRect(780, 56, 350, 90));
+    addResults(QRect(780, 154, 350, 246), 1);
+    addButtons(QRect(780, 408, 170, 36), QRect(960, 408, 170, 36), QRect(780, 452, 350, 36),
+               QRect(780, 500, 350, 40), QRect(780, 548, 350, 40));
     addNotes(QRect(14, 566, 756, 76));
   }
 

@@ -38,8 +38,10 @@ FlowBResult flowB(const Outcome& outcome, double count, Places places, bool anno
   if (!outcome.ok()) {
     if (announce) {
       r.notice = outcome.notice;
-    } else if (!places && outcome.notice == Notice::Rejected) {
-      // "保留N位小数" writes the (empty) result text even after a rejected input.
+    } else if (!places) {
+      // "保留N位小数" writes the (empty) result text even after a rejected
+      // input, and so after one with no finite result: no old weight stays
+      // beside inputs it no longer belongs to.
       r.onePiece = std::string();
     }
     return r;

@@ -88,7 +88,9 @@ class MainMenu : public Form {
     for (const MenuEntry& e : menuEntries(kMainMenu)) {
       if (e.control == "Image1") continue;
       const bool secondColumn = (e.control == "Label16");
-      QRect where = secondColumn ? QRect(376, 104, 320, 30) : QRect(32, 104 + 32 * row++, 320, 30);
+      // Entries touch, so a pointer moving from one to the next never
+      // crosses the background on the way.
+      QRect where = secondColumn ? QRect(376, 104, 320, 32) : QRect(32, 104 + 32 * row++, 320, 32);
       QLabel* label = addLabel(q(e.control), q(e.caption), where);
       label->setFont(formFont(QStringLiteral("华文行楷"), 18));
       label->setAlignment(Qt::AlignCenter);

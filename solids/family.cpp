@@ -13,6 +13,24 @@ Options fourOptions(std::string label) {
   return {{"Option1", "Option2", "Option3", "Option4"}, 3, {std::move(label), "计算结果数据小数位数"}};
 }
 
+std::vector<std::string> boxesToEmpty(const Description& d) {
+  std::vector<std::string> boxes;
+  for (const auto& f : d.inputs) boxes.push_back(f.control);
+  boxes.push_back(d.result.control);
+  if (d.total) boxes.push_back(d.total->control);
+  return boxes;
+}
+
+Description pieceAndTotal(Description d) {
+  d.caption = d.form;
+  if (d.title.text.empty()) d.title = {"Label1", d.form};
+  d.flow = Flow::B;
+  d.heading = {"Label4", "重  量"};
+  d.emptied = boxesToEmpty(d);
+  d.back = kToWeights;
+  return d;
+}
+
 const Description* find(std::span<const Description> forms, std::string_view name) {
   for (const auto& d : forms)
     if (d.form == name) return &d;

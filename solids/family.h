@@ -147,6 +147,16 @@ struct Description {
   std::string frame = "Frame1";       // holds the drawing, caption "图形"
 };
 
+// The boxes that `Load`, clear and back empty: every input and result box,
+// never the number of pieces.
+std::vector<std::string> boxesToEmpty(const Description& d);
+
+// A weight form of one piece and a total (flow B), completed with what they
+// all share: the window caption is the form's name, and so is the title unless
+// one is given; the heading "重  量"; every box but the count emptied; back
+// to the weight sub-menu.
+Description pieceAndTotal(Description d);
+
 // The volume, plate and solid weight and web plate forms.
 std::span<const Description> solidsForms();
 

@@ -137,20 +137,26 @@ void prism(Sketch& s, const QPolygonF& front, QPointF depth, const std::vector<i
 
 QString t(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// An upright cylinder (or tube) of radius rx around x = 150.
-void cylinderBody(Sketch& s, double top, double bottom, double rx, double ry) {
-  const QPointF c(150, top), b(150, bottom);
+// An upright solid of revolution around x = 150: a top circle of radius
+// rTop (a point when 0) and a base of radius rBase seen as an ellipse of
+// height 2 ryBase, the base's far half dashed. The top face is the caller's.
+void roundBody(Sketch& s, double top, double bottom, double rTop, double rBase, double ryBase) {
   QPainterPath body;
-  body.moveTo(150 - rx, top);
-  body.lineTo(150 - rx, bottom);
-  body.arcTo(QRectF(150 - rx, bottom - ry, 2 * rx, 2 * ry), 180, 180);
-  body.lineTo(150 + rx, top);
+  body.moveTo(150 - rTop, top);
+  body.lineTo(150 - rBase, bottom);
+  body.arcTo(QRectF(150 - rBase, bottom - ryBase, 2 * rBase, 2 * ryBase), 180, 180);
+  body.lineTo(150 + rTop, top);
   body.closeSubpath();
   s.p().setPen(outline());
   s.p().setBrush(kShade);
   s.p().drawPath(body);
-  s.halfEllipse(b, rx, ry, true, hidden());
-  s.ellipse(c, rx, ry);
+  s.halfEllipse(QPointF(150, bottom), rBase, ryBase, true, hidden());
+}
+
+// An upright cylinder (or tube) of radius rx around x = 150.
+void cylinderBody(Sketch& s, double top, double bottom, double rx, double ry) {
+  roundBody(s, top, bottom, rx, rx, ry);
+  s.ellipse(QPointF(150, top), rx, ry);
 }
 
 QPixmap cylinder(QSize size) {
@@ -169,15 +175,7 @@ QPixmap cone(QSize size) {
   Sketch s(size);
   const QPointF apex(150, 25), base(150, 185);
   const double rx = 85, ry = 20;
-  QPainterPath body;
-  body.moveTo(apex);
-  body.lineTo(150 - rx, 185);
-  body.arcTo(QRectF(150 - rx, 185 - ry, 2 * rx, 2 * ry), 180, 180);
-  body.closeSubpath();
-  s.p().setPen(outline());
-  s.p().setBrush(kShade);
-  s.p().drawPath(body);
-  s.halfEllipse(base, rx, ry, true, hidden());
+  roundBody(s, apex.y(), base.y(), 0, rx, ry);
   s.line(apex, base, hidden());
   s.arrow(base, QPointF(150 + rx, 185));
   s.text(QPointF(192, 218), t("半径 R"));
@@ -267,16 +265,7 @@ QPixmap sphere(QSize size) {
 QPixmap frustum(QSize size) {
   Sketch s(size);
   const double top = 45, bottom = 185, rt = 45, rb = 90, ryt = 11, ryb = 21;
-  QPainterPath body;
-  body.moveTo(150 - rt, top);
-  body.lineTo(150 - rb, bottom);
-  body.arcTo(QRectF(150 - rb, bottom - ryb, 2 * rb, 2 * ryb), 180, 180);
-  body.lineTo(150 + rt, top);
-  body.closeSubpath();
-  s.p().setPen(outline());
-  s.p().setBrush(kShade);
-  s.p().drawPath(body);
-  s.halfEllipse(QPointF(150, bottom), rb, ryb, true, hidden());
+  roundBody(s, top, bottom, rt, rb, ryb);
   s.ellipse(QPointF(150, top), rt, ryt);
   s.line(QPointF(150, top), QPointF(150, bottom), hidden());
   s.arrow(QPointF(150, top), QPointF(150 + rt, top));

@@ -58,8 +58,7 @@ Description volumeForm(VolumeRow row) {
   d.cal = row.cal;
   d.message = row.message;
   d.options = std::move(row.options);
-  for (const auto& f : d.inputs) d.emptied.push_back(f.control);
-  d.emptied.push_back(d.result.control);
+  d.emptied = boxesToEmpty(d);
   // Label5: 0 beside the first input, 1 and 2 the result's m^3, then 3 and
   // 4 beside the second and third inputs.
   d.units = {{0, "mm"}, {1, "m"}, {2, "3", true}};
@@ -92,6 +91,12 @@ std::vector<Description> makeForms() {
   const Field diameter = input("Text1", "Label2", "D--直径", 0, halved);
   const Field height2 = input("Text2", "Label3", "H--高度", 3);
   const Field height3 = input("Text3", "Label6", "H--高度", 4);
+  const Field edgeA = input("Text1", "Label2", "a--边长", 0);
+  const Field edgeB = input("Text2", "Label3", "b--边长", 3);
+  // The plates: both edges and the thickness in mm, the count in 块, the
+  // two weights in kg.
+  const std::vector<UnitLabel> plateUnits = {{0, "mm"}, {1, "kg"}, {2, "块"},
+                                             {3, "mm"}, {4, "kg"}, {5, "mm"}};
 
   // Volumes, in the order of the sub-menu 体积计算.
   const Description cylinder = volumeForm({"圆柱体体积计算", {diameter, height2},
@@ -101,8 +106,7 @@ std::vector<Description> makeForms() {
                                        calOf<coneVolume>, "输入的半径R有误  ", Drawing::Cone});
   const Description box = volumeForm(
       {"方形体计算",
-       {input("Text1", "Label2", "a--边长", 0), input("Text2", "Label3", "b--边长", 3),
-        input("Text3", "Label6", "c--边长", 4)},
+       {edgeA, edgeB, input("Text3", "Label6", "c--边长", 4)},
        calOf<boxVolume>, "输入的数据有误  ", Drawing::Box, "方形体体积计算", threeOptions(kOption1to3, "Label10")});
   const Description tube = volumeForm(
       {"圆筒体积计算",
@@ -134,83 +138,59 @@ std::vector<Description> makeForms() {
   forms.push_back(weightTwin(cap, "球冠重量计算", calOf<capWeight>, "Label4", "kg"));
 
   // Piece-and-total weights.
-  forms.push_back({
+  forms.push_back(pieceAndTotal({
       .form = "圆柱体重量计算",
-      .caption = "圆柱体重量计算",
-      .title = {"Label1", "圆柱体重量计算"},
-      .flow = Flow::B,
       .inputs = {diameter, height2},
       .count = pieces("Text4", "Label6", "N--数量", 2),
-      .heading = {"Label4", "重  量"},
       .result = result("Text3", "Label8", "单件重量：", 1),
       .total = result("Text5", "Label9", "总重量：", 4),
       .tested = {"Text1"},
       .cal = calOf<solidCylinderWeight>,
       .message = "未输入直径值D，或输入值有误   ",
       .options = fourOptions("Label10"),
-      .emptied = {"Text1", "Text2", "Text3", "Text5"},
       .units = {{0, "mm"}, {1, "kg "}, {2, "个"}, {3, "mm"}, {4, "kg "}},
       .notes = {kDensityNote},
       .drawing = Drawing::Cylinder,
-      .back = kToWeights,
-  });
-  forms.push_back({
+  }));
+  forms.push_back(pieceAndTotal({
       .form = "普通钢板重量计算",
-      .caption = "普通钢板重量计算",
-      .title = {"Label1", "普通钢板重量计算"},
-      .flow = Flow::B,
-      .inputs = {input("Text1", "Label2", "a--边长", 0), input("Text2", "Label3", "b--边长", 3),
-                 input("Text3", "Label6", "c--厚度", 5)},
+      .inputs = {edgeA, edgeB, input("Text3", "Label6", "c--厚度", 5)},
       .count = pieces("Text6", "Label11", "n--数量", 2),
-      .heading = {"Label4", "重  量"},
       .result = result("Text4", "Label8", "单件重量：", 1),
       .total = result("Text5", "Label9", "总重量：", 4),
       .tested = {"Text1", "Text2", "Text3"},
       .cal = calOf<plateWeight>,
       .message = "输入的边长a或b有误   ",
       .options = threeOptions(kOption1to3, "Label10"),
-      .emptied = {"Text1", "Text2", "Text3", "Text4", "Text5"},
-      .units = {{0, "mm"}, {1, "kg"}, {2, "块"}, {3, "mm"}, {4, "kg"}, {5, "mm"}},
+      .units = plateUnits,
       .notes = {kDensityNote},
       .drawing = Drawing::Plate,
-      .back = kToWeights,
-  });
-  forms.push_back({
+  }));
+  forms.push_back(pieceAndTotal({
       .form = "直角三角板重量计算",
-      .caption = "直角三角板重量计算",
-      .title = {"Label1", "直角三角板重量计算"},
-      .flow = Flow::B,
-      .inputs = {input("Text1", "Label2", "a--边长", 0), input("Text2", "Label3", "b--边长", 3),
-                 input("Text3", "Label6", "t--厚度", 5)},
+      .inputs = {edgeA, edgeB, input("Text3", "Label6", "t--厚度", 5)},
       .count = pieces("Text5", "Label9", "n--数量", 2),
-      .heading = {"Label4", "重  量"},
       .result = result("Text4", "Label10", "单件重量：", 1),
       .total = result("Text6", "Label11", "总重量：", 4),
       .tested = {"Text1", "Text2"},
       .cal = calOf<trianglePlateWeight>,
       .message = "输入的边长a或b有误   ",
       .options = threeOptions(kOption1to3, "Label8"),
-      .emptied = {"Text1", "Text2", "Text3", "Text4", "Text6"},
-      .units = {{0, "mm"}, {1, "kg"}, {2, "块"}, {3, "mm"}, {4, "kg"}, {5, "mm"}},
+      .units = plateUnits,
       .notes = {kDensityNote},
       .drawing = Drawing::TrianglePlate,
-      .back = kToWeights,
-  });
+  }));
 
   // The web plate: `cal` takes a, b, H1, H2, t, R1, R2; the form shows H2
   // above H1 and the radii before the thickness.
-  forms.push_back({
+  forms.push_back(pieceAndTotal({
       .form = "腹板重量计算",
-      .caption = "腹板重量计算",
-      .title = {"Label1", "腹板重量计算"},
-      .flow = Flow::B,
       .inputs = {input("Text1", "Label8", "a--上底边", 2), input("Text2", "Label9", "b--下底边", 5),
                  input("Text4", "Label3", "H2--短高", 0), input("Text3", "Label2", "H1--长高", 3),
                  input("Text9", "Label14", "R1--圆角", 8), input("Text10", "Label15", "R2--圆角", 9),
                  input("Text5", "Label6", "t--厚度", 4)},
       .calOrder = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text9", "Text10"},
       .count = pieces("Text7", "Label11", "n--数量", 6),
-      .heading = {"Label4", "重  量"},
       .result = result("Text6", "Label12", "单件重量：", 1),
       .total = result("Text8", "Label13", "总重量：", 7),
       .tested = {"Text1", "Text2", "Text3"},
@@ -231,13 +211,11 @@ std::vector<Description> makeForms() {
           },
       .message = "输入的边长有误,请重输   ",
       .options = threeOptions(kOption1to3, "Label10"),
-      .emptied = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text8", "Text9", "Text10"},
       .units = {{0, "mm"}, {1, "kg"}, {2, "mm"}, {3, "mm"}, {4, "mm"}, {5, "mm"}, {6, "块"},
                 {7, "kg"}, {8, "mm"}, {9, "mm"}},
       .notes = {kDensityNote},
       .drawing = Drawing::WebPlate,
-      .back = kToWeights,
-  });
+  }));
   return forms;
 }
 

@@ -153,10 +153,11 @@ bool isOperator(Key key) {
   return row.control == "Command2" || key == Key::And || key == Key::Or;
 }
 
-// Exponents up to this many multiplications run the literal loop; beyond,
-// the library power gives the product's value, rounded once rather than at
-// every step, without a loop of up to billions of steps.
-constexpr double kLoopedExponents = 65536;
+// Exponents up to this many multiplications run the literal loop (a few
+// tenths of a second at most), so that every exponent in the millions gives
+// the product's own digits; beyond, the library power gives its value, rounded
+// once rather than at every step, without a loop of up to billions of steps.
+constexpr double kLoopedExponents = 1e8;
 
 }  // namespace
 
@@ -195,13 +196,22 @@ double power(double x, double y, Messages& messages) {
     messages.push_back(text::kNegativePower);
     return 0;
   }
-  if (y > kLoopedExponents) return std::pow(x, y);
+  // Rounding is symmetric, so the product of a negative x is that of |x|
+  // with the sign of an odd count; on |x| a product that no longer changes
+  // (1, 0, the overflow, or one that x cannot move) stays there.
+  const bool negative = std::signbit(x) && std::fmod(y, 2) == 1;
+  const double base = std::fabs(x);
   double product = 1;
-  for (double i = 0; i < y; ++i) {
-    product *= x;
-    if (product == 0 || !std::isfinite(product)) break;  // stays there
+  if (y > kLoopedExponents) {
+    product = std::pow(base, y);
+  } else {
+    for (double i = 0; i < y; ++i) {
+      const double next = product * base;
+      if (next == product) break;
+      product = next;
+    }
   }
-  return product;
+  return negative ? -product : product;
 }
 
 float RandomSequence::next() {

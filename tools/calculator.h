@@ -115,8 +115,9 @@ double roundedInteger(double x);
 std::int32_t fact(std::int32_t k, Messages& messages);
 
 // x to the whole power y: 1 multiplied by x, y times in a row. A negative y
-// raises kNegativePower and gives 0. Long exponents end early where the
-// product has settled at 0 or run past the range of a double.
+// raises kNegativePower and gives 0. The loop ends early where the product
+// has settled (0, 1, past the range of a double); exponents above 10^8 take
+// the library power instead of the loop.
 double power(double x, double y, Messages& messages);
 
 // The built-in pseudo-random numbers: one fixed sequence of single-precision

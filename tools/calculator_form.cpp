@@ -62,7 +62,7 @@ class CalculatorForm : public Form {
   explicit CalculatorForm(Shell& shell)
       : Form(shell, {QStringLiteral("科学计算器"), QStringLiteral("科学计算器"), QSize(760, 510)}),
         calculator_(hooks()) {
-    QLabel* title = addTitle(QStringLiteral("科 学 计 算 器"), QRect(10, 6, 740, 40));
+    addTitle(QStringLiteral("科 学 计 算 器"), QRect(10, 6, 740, 40));
 
     // The entry text lives in a hidden text box; the display label shows it.
     addText(QStringLiteral("Text1"), QString(), QRect(10, 52, 100, 24))->hide();

@@ -68,7 +68,7 @@ class CalendarForm : public Form {
  public:
   explicit CalendarForm(Shell& shell)
       : Form(shell, {QStringLiteral("万年历计算"), QStringLiteral("万年历计算"), QSize(760, 600)}) {
-    QLabel* title = addTitle(QStringLiteral("万 年 历 计 算"), QRect(230, 10, 300, 40));
+    addTitle(QStringLiteral("万 年 历 计 算"), QRect(230, 10, 300, 40));
 
     auto* month = new QCalendarWidget;
     month->setGridVisible(true);

@@ -19,7 +19,7 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizet
 class SagForm : public Form {
  public:
   explicit SagForm(Shell& shell) : Form(shell, {qs(sag::kFormName), qs(sag::kCaption), QSize(680, 470)}) {
-    QLabel* title = addTitle(qs(sag::kTitle), QRect(190, 12, 300, 40));
+    addTitle(qs(sag::kTitle), QRect(190, 12, 300, 40));
 
     QGroupBox* drawing = addFrame(QStringLiteral("Frame1"), qs(sag::kDrawingFrame), QRect(20, 64, 340, 236));
     addPicture(QStringLiteral("Image1"), sagDrawing(QSize(320, 200)), QRect(10, 24, 320, 200), drawing);

@@ -149,6 +149,31 @@ TEST(PipeInsulationSearch, FarStopsAreTheFirstGridPointPastTheBalance) {
   }
 }
 
+TEST(PipeInsulationSearch, FarStopsAreWhereTheLiteralLoopStops) {
+  // A point one step of the right size past its neighbour can still lie off
+  // the accumulated grid; these stops were taken once from the loop run
+  // literally (up to 10^12 additions, far too long to repeat here).
+  struct Far {
+    double R, D0m, stop;
+  };
+  const Far far[] = {
+      {205555.54897777777, 0.1, 32400.273003340561},  // tp = 1e9 with the red values
+      {348946.4441035722, 1e-300, 1000.300000566602},
+      {90860.35482006677, 0.005, 12345.678000145381},
+      {387071.50470183324, 3.7, 77777.700000538811},
+      {863098.6128379462, 0.25, 131072.40000097788},
+      {3856237.117599594, 0.1, 500000.00000035163},
+      {8059039.0, 0.1, 999998.96887219511},  // near the end of the search
+      {8059039.26557568, 0.1, 999998.99990043137},
+      // The balance of the last grid point not above 999999 itself.
+      {8059039.2664267244, 0.1, 999998.99999943213},
+  };
+  for (const Far& f : far) EXPECT_EQ(outerDiameter(f.R, f.D0m), f.stop) << "R=" << f.R << " D0m=" << f.D0m;
+  // Just beyond what the last point before 999999 reaches.
+  EXPECT_EQ(outerDiameter(std::nextafter(8059039.2664267244, HUGE_VAL), 0.1), std::nullopt);
+  EXPECT_EQ(outerDiameter(8059039.7, 0.1), std::nullopt);
+}
+
 TEST(PipeInsulationSearch, NeverStopsForRatiosAtOrBelowMinusOne) {
   for (double R : {-1.0, -1.5, -1e6}) {
     EXPECT_EQ(outerDiameter(R, 0.1), std::nullopt) << R;

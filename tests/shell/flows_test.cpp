@@ -52,9 +52,12 @@ TEST(FlowB, RejectedInputKeepsBothFields) {
 }
 
 TEST(FlowB, TheTextItselfOptionEmptiesTheOnePieceAfterARejectedInput) {
-  FlowBResult r = flowB(Outcome::rejected(), 3, std::nullopt, false);
-  EXPECT_EQ(r.onePiece, "");
-  EXPECT_FALSE(r.total);
+  for (const Outcome& o : {Outcome::rejected(), Outcome::of(HUGE_VAL)}) {
+    FlowBResult r = flowB(o, 3, std::nullopt, false);
+    EXPECT_EQ(r.notice, Notice::None);
+    EXPECT_EQ(r.onePiece, "");
+    EXPECT_FALSE(r.total);
+  }
 }
 
 TEST(FlowB, ATotalBeyondRangeIsReportedAndChangesNothing) {

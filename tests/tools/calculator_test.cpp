@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace kelvaro::tools;
@@ -205,6 +206,7 @@ TEST(CalculatorArithmetic, CombinationsPermutationsAndPowers) {
       {"two to the tenth", "2 x^y 10 =", " 1024"},
       {"power 0", "2 x^y 0 =", " 1"},
       {"power of a fraction", "1.1 x^y 3 =", " 1.331"},
+      {"long exponent: the digits of the repeated product", "1.0001 x^y 100000 =", " 22015.4560485279"},
       {"negative power", "2 x^y 1 +/- =", " 0", {std::string(text::kNegativePower)}},
       {"zero base", "0 x^y 2 =", " 0", {std::string(text::kInvalidPower)}},
       {"empty entry", "2 x^y Back Back =", " 2", {std::string(text::kInvalidPower)}},
@@ -420,6 +422,14 @@ TEST(CalculatorRoutines, FactPowerAndQnext) {
   // Exponents in the millions give the value of the repeated product.
   m.clear();
   EXPECT_NEAR(power(1.0000001, 10000000, m), std::exp(1e7 * std::log1p(1e-7)), 1e-7);
+  // Up to 10^8 the digits are those of the repeated product itself, which
+  // differ from the library power's in the 15th digit.
+  for (const auto& [x, y] : {std::pair{1.0001, 100000}, std::pair{1.00001, 1000000},
+                             std::pair{-0.9999999, 10000001}, std::pair{0.99999, 10000000}}) {
+    double product = 1;
+    for (int i = 0; i < y; ++i) product *= x;
+    EXPECT_EQ(power(x, y, m), product) << x << " " << y;
+  }
   EXPECT_EQ(power(-1, 3000000001.0, m), -1);
   EXPECT_EQ(power(0.5, 1e9, m), 0);
   EXPECT_TRUE(std::isinf(power(1.5, 5e6, m)));

@@ -1,0 +1,188 @@
+// The four calculation sheets written as workbooks and read back by
+// LibreOffice itself, the application users open them in: every cell arrives
+// as a text (never a formula or a number, whatever the text looks like), the
+// fonts of the blocks reach every cell of the block, the empty ones included,
+// and every other cell keeps the default font. Skipped where LibreOffice is
+// not installed.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/workbook.h"
+#include "heating/heating_sheet.h"
+#include "piping/expansion_sheet.h"
+#include "tests/export/temp_folder.h"
+
+namespace kelvaro {
+namespace {
+
+using testing::TempFolder;
+
+std::string shellQuoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string findSoffice() {
+  for (const char* dir : {"/usr/bin", "/usr/local/bin", "/opt/libreoffice/program"})
+    for (const char* name : {"soffice", "libreoffice"}) {
+      const std::string path = std::string(dir) + "/" + name;
+      if (std::filesystem::exists(path)) return path;
+    }
+  return {};
+}
+
+std::string output(const std::string& command) {
+  std::string out;
+  if (FILE* p = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    ::pclose(p);
+  }
+  return out;
+}
+
+std::string unescape(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size()) {
+      const char c = s[++i];
+      out += c == 't' ? '\t' : c == 'n' ? '\n' : c;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+struct ReadCell {
+  std::string type;
+  bool formula = false;
+  std::string font;
+  bool bold = false;
+  double size = 0;
+  std::string text;
+};
+
+// The cells LibreOffice shows, by reference ("C1"), as the lister prints them.
+std::map<std::string, ReadCell> readBack(const std::string& fods) {
+  std::map<std::string, ReadCell> cells;
+  std::istringstream lines(output("/usr/bin/python3 " + shellQuoted(KELVARO_FODS_LISTER) + " " + shellQuoted(fods)));
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> f;
+    std::size_t start = 0;
+    for (int i = 0; i < 6; ++i) {
+      const std::size_t tab = line.find('\t', start);
+      if (tab == std::string::npos) break;
+      f.push_back(line.substr(start, tab - start));
+      start = tab + 1;
+    }
+    if (f.size() != 6) continue;
+    cells[f[0]] = {f[1], f[2] == "1", f[3], f[4] == "1", f[5].empty() ? 0 : std::stod(f[5]),
+                   unescape(line.substr(start))};
+  }
+  return cells;
+}
+
+std::string cellName(int row, int column) {
+  std::string letters;
+  for (int c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), char('A' + (c - 1) % 26));
+  return letters + std::to_string(row);
+}
+
+TEST(ReadBack, LibreOfficeReadsTheFourSheetsAsWritten) {
+  const std::string soffice = findSoffice();
+  if (soffice.empty() || !std::filesystem::exists("/usr/bin/python3"))
+    GTEST_SKIP() << "LibreOffice or the system's python3 is not installed";
+
+  // Fields as a user may leave them: texts that a spreadsheet would take for
+  // a formula or a number, an escape-like text, blanks, empty fields.
+  heating::SteamSheetFields steam;
+  steam.Text34 = "=HYPERLINK(\"x\")";
+  steam.Text28 = " NO.1 H.F.O.DEEP TK.";
+  steam.Text1 = "=950";
+  steam.Text2 = "+20";
+  steam.Text3 = "-60";
+  steam.Text4 = "@2";
+  steam.Text5 = "_x0041_";
+  steam.Combo2 = "选择加热蒸汽压力";
+  steam.Text29 = "77.547";
+  heating::OilSheetFields oil;  // every field empty: prefixes and units alone
+  piping::ExpansionSheetFields pipe{"300", "-20", "10", "41.16", "1100TUE-9排气管", "320"};
+  piping::ExpansionSheetFields english = pipe;
+  english.Text5 = "";
+
+  const std::vector<Sheet> sheets = {heating::steamSheet(steam), heating::oilSheet(oil),
+                                     piping::expansionSheetChinese(pipe),
+                                     piping::expansionSheetEnglish(english)};
+  TempFolder dir;
+  ASSERT_FALSE(dir.path.empty());
+  std::vector<std::string> files;
+  std::string command = shellQuoted(soffice) + " --headless --norestore -env:UserInstallation=file://" +
+                        dir.path + "/profile --convert-to fods --outdir " + shellQuoted(dir / "read");
+  for (const auto& sheet : sheets) {
+    files.push_back(writeSheetInto(sheet, dir.path));
+    ASSERT_NE(files.back(), "") << sheet.title;
+    command += " " + shellQuoted(files.back());
+  }
+  output(command + " 2>&1");
+
+  for (std::size_t i = 0; i < sheets.size(); ++i) {
+    const Sheet& sheet = sheets[i];
+    SCOPED_TRACE(sheet.title);
+    const std::string fods =
+        dir / ("read/" + std::filesystem::path(files[i]).stem().string() + ".fods");
+    ASSERT_TRUE(std::filesystem::exists(fods));
+    const auto cells = readBack(fods);
+    ASSERT_FALSE(cells.empty());
+
+    std::map<std::string, std::string> texts;
+    for (const auto& c : sheet.cells) texts[cellName(c.row, c.column)] = c.text;
+    for (const auto& [ref, text] : texts) {
+      if (text.empty()) continue;  // an empty name leaves its cell blank
+      ASSERT_TRUE(cells.contains(ref)) << ref;
+      EXPECT_EQ(cells.at(ref).type, "string") << ref;
+      EXPECT_FALSE(cells.at(ref).formula) << ref;
+      EXPECT_EQ(cells.at(ref).text, text) << ref;
+    }
+
+    std::map<std::string, const FontBlock*> inBlock;
+    for (const auto& b : sheet.blocks)
+      for (int r = b.row1; r <= b.row2; ++r)
+        for (int c = b.column1; c <= b.column2; ++c) inBlock[cellName(r, c)] = &b;
+    for (const auto& [ref, b] : inBlock) {
+      ASSERT_TRUE(cells.contains(ref)) << ref;
+      const ReadCell& cell = cells.at(ref);
+      if (!b->fontName.empty()) {
+        EXPECT_EQ(cell.font, b->fontName) << ref;
+      }
+      EXPECT_EQ(cell.bold, b->bold) << ref;
+      if (b->size > 0) {
+        EXPECT_EQ(cell.size, b->size) << ref;
+      }
+    }
+    // Every other cell keeps the one default font of the workbook.
+    std::set<std::pair<std::string, double>> plainFonts;
+    for (const auto& [ref, cell] : cells) {
+      EXPECT_TRUE(texts.contains(ref) || inBlock.contains(ref)) << "unexpected cell " << ref;
+      if (inBlock.contains(ref)) continue;
+      EXPECT_FALSE(cell.bold) << ref;
+      plainFonts.insert({cell.font, cell.size});
+    }
+    ASSERT_EQ(plainFonts.size(), 1u);
+    EXPECT_NE(plainFonts.begin()->first, "黑体");
+    EXPECT_NE(plainFonts.begin()->second, 18);
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro

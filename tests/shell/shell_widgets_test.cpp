@@ -1,0 +1,203 @@
+// Direct checks of what the driver cannot see: the message box itself, the
+// window flags and placement, the pointer over clickable controls, and Enter
+// delivered as a real key press to whichever control has the focus.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "app/all_forms.h"
+#include "shell/calculator_form.h"
+#include "shell/navigation.h"
+#include "shell/shell.h"
+
+using namespace kelvaro;
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// A shell that records its messages and never ends the test program.
+struct QuietShell {
+  Shell shell{allForms()};
+  QStringList messages;
+  QuietShell() {
+    shell.setTimersRun(false);
+    shell.setEndHandler([] {});
+    shell.setMessageSink([this](const QString& text, const QString&) { messages << text; });
+  }
+  Form* open(const QString& name) {
+    shell.open(name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::setActiveWindow(shell.current());
+    return shell.current();
+  }
+};
+
+// Presses Enter on `control` as the keyboard does: the key goes to the
+// control that has the focus.
+void pressEnterOn(QWidget* control) {
+  control->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+}  // namespace
+
+class ShellWidgetsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { prepareApplication(); }
+
+  void messageBoxHasTheTitleOneTranslatedOkAndNoIcon() {
+    Shell shell(allForms());
+    QString title, text, ok;
+    int buttons = -1;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      title = box->windowTitle();
+      text = box->text();
+      buttons = static_cast<int>(box->buttons().size());
+      if (buttons > 0) ok = box->buttons().front()->text();
+      icon = box->icon();
+      modal = box->isModal();
+      box->buttons().front()->click();
+    });
+    shell.message(QStringLiteral("输入的半径R有误  "));
+    QCOMPARE(title, QStringLiteral("Kelvaro"));
+    QCOMPARE(text, QStringLiteral("输入的半径R有误  "));
+    QCOMPARE(buttons, 1);
+    QCOMPARE(ok, QStringLiteral("确定"));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QVERIFY(modal);
+  }
+
+  void everyFormIsFixedCentredWithMinimiseAndClose() {
+    QuietShell s;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto& entry : s.shell.catalog().all()) {
+      Form* form = s.open(entry.first);
+      QVERIFY2(form, qPrintable(entry.first));
+      const Qt::WindowFlags flags = form->windowFlags();
+      const bool resizable = entry.first == QStringLiteral("节流孔板计算");
+      QVERIFY2(flags.testFlag(Qt::WindowMinimizeButtonHint), qPrintable(entry.first));
+      QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), qPrintable(entry.first));
+      QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), resizable);
+      QCOMPARE(form->minimumSize() == form->maximumSize(), !resizable);
+      QVERIFY2((form->frameGeometry().center() - screen.center()).manhattanLength() <= 2,
+               qPrintable(entry.first));
+      int shown = 0;
+      for (QWidget* w : QApplication::topLevelWidgets()) shown += qobject_cast<Form*>(w) && w->isVisible();
+      QCOMPARE(shown, 1);
+    }
+  }
+
+  void entriesBackAndExitControlsShowThePointer() {
+    QuietShell s;
+    const QStringList backAndExit = {kBackToMain, kBackToVolumes, kBackToWeights, kExitCaption,
+                                     QStringLiteral("结束并退出EXIT"), QStringLiteral("返回主界面BACK UP"),
+                                     QStringLiteral("BACK UP")};
+    for (const auto& entry : s.shell.catalog().all()) {
+      Form* form = s.open(entry.first);
+      int pointed = 0;
+      QStringList clickable;
+      for (const MenuEntry& e : menuEntries(entry.first.toStdString())) clickable << q(e.control);
+      for (QWidget* control : form->controls()) {
+        const QString name = control->objectName();
+        if (!clickable.contains(name) && !backAndExit.contains(form->text(name))) continue;
+        ++pointed;
+        QVERIFY2(control->cursor().shape() == Qt::BitmapCursor,
+                 qPrintable(entry.first + QLatin1Char(' ') + name));
+      }
+      QVERIFY2(pointed > 0, qPrintable(entry.first));
+    }
+  }
+
+  // A pointer moving straight down from one entry onto the next never
+  // crosses the background, so both stay highlighted.
+  void movingFromEntryToEntryKeepsBothHighlighted() {
+    QuietShell s;
+    Form* menu = s.open(q(kMainMenu));
+    QWidget* first = menu->control("Label14");
+    QWidget* second = menu->control("Label3");
+    const int x = first->geometry().center().x();
+    for (int y = first->geometry().center().y(); y <= second->geometry().center().y(); ++y)
+      QTest::mouseMove(menu, QPoint(x, y));
+    for (QWidget* label : {first, second}) {
+      QVERIFY2(label->font().bold(), qPrintable(label->objectName()));
+      QCOMPARE(Form::textColor(label), QColor(255, 0, 0));
+    }
+    QTest::mouseMove(menu, QPoint(menu->width() / 2, menu->height() - 4));
+    QVERIFY(!first->font().bold());
+  }
+
+  void enterInEveryFieldOfEveryFormPressesItsDefaultButton() {
+    QuietShell s;
+    int tried = 0;
+    for (const auto& entry : s.shell.catalog().all()) {
+      Form* form = s.open(entry.first);
+      QPushButton* calculate = form->defaultButton();
+      if (!calculate) continue;
+      int pressed = 0, fields = 0;
+      connect(calculate, &QPushButton::clicked, calculate, [&] { ++pressed; });
+      for (QWidget* control : form->controls()) {
+        if (!control->isVisibleTo(form) ||
+            !(qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)))
+          continue;
+        ++fields;
+        pressEnterOn(control);
+      }
+      QVERIFY2(s.shell.current() == form, qPrintable(entry.first));
+      QCOMPARE(pressed, fields);
+      tried += fields;
+    }
+    QVERIFY(tried > 100);
+  }
+
+  // Enter presses the calculate button from an input field, an option
+  // button or an editable list, but a focused push button presses itself.
+  void enterGoesToTheFocusedButtonOrElseToCalculate() {
+    QuietShell s;
+    Form* form = s.open(QStringLiteral("圆柱体体积计算"));
+    auto fill = [&] {
+      form->setText("Text1", "1000");
+      form->setText("Text2", "1000");
+      form->setText("Text3", "");
+    };
+    fill();
+    pressEnterOn(form->control("Text2"));
+    QCOMPARE(form->text("Text3"), QStringLiteral("0.7853981635"));
+    fill();
+    pressEnterOn(form->control("Option1"));
+    QCOMPARE(form->text("Text3"), QStringLiteral("0.7853981635"));
+    QVERIFY(!form->get<QRadioButton>("Option1")->isChecked());
+    fill();
+    pressEnterOn(form->control("Command1"));  // the clear button
+    QCOMPARE(form->text("Text1"), QString());
+    QCOMPARE(form->text("Text3"), QString());
+    QVERIFY(s.messages.isEmpty());
+
+    form = s.open(QStringLiteral("等边角钢重量计算"));
+    auto* combo = form->get<QComboBox>("Combo1");
+    int activated = 0;
+    connect(combo, &QComboBox::activated, combo, [&] { ++activated; });
+    combo->setEditText(QStringLiteral("abc"));
+    pressEnterOn(combo);
+    QCOMPARE(s.messages.size(), 1);
+    QCOMPARE(activated, 0);
+  }
+};
+
+QTEST_MAIN(ShellWidgetsTest)
+#include "shell_widgets_test.moc"
