@@ -123,6 +123,7 @@ void writeDictionary(const QString& path) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("QT_QPA_PLATFORMTHEME");  // as the driver: no desktop theme
   qInstallMessageHandler(quietMessages);
   static int qtArgc = 1;
   static char* qtArgv[] = {(*argv)[0], nullptr};

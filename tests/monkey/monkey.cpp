@@ -519,6 +519,7 @@ int main(int argc, char** argv) {
     }
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("QT_QPA_PLATFORMTHEME");  // as the driver: no desktop theme
   qInstallMessageHandler(quietMessages);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
