@@ -23,6 +23,8 @@
 #include <QDate>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -127,7 +129,7 @@ class Monkey {
   long event_ = 0;
   double slowestMs_ = 0;
   std::string slowestLine_;
-  long restarts_ = 0, opens_ = 0, messages_ = 0, topBand_ = 0;
+  long restarts_ = 0, opens_ = 0, messages_ = 0, exports_ = 0, topBand_ = 0;
 };
 
 long msSince(Clock::time_point t) {
@@ -384,6 +386,13 @@ bool Monkey::check(const std::string& output) {
       typed_.clear();
       ++opens_;
     }
+    if (line.rfind("{\"export\"", 0) == 0) {
+      // A workbook goes into the run's own export folder, and is there.
+      ++exports_;
+      const QString path = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object().value("export").toString();
+      if (!path.startsWith(exportDir_.path() + '/') || !QFileInfo(path).isFile())
+        fail("an export outside the export folder or without a file: " + line.substr(0, 300));
+    }
     if (line.rfind("{\"message\"", 0) == 0) {
       ++messages_;
       if (rubbish(QString::fromStdString(line).section(QStringLiteral("\"title\""), 0, 0)))
@@ -471,7 +480,7 @@ int Monkey::run() {
   stop();
   std::cerr << "monkey: passed " << events_ << " events (seed " << seed_ << ") in " << msSince(began_) / 1000
             << " s: " << restarts_ << " starts, " << opens_ << " forms opened, " << messages_
-            << " messages, " << topBand_ << " texts next to the largest double; slowest line " << slowestMs_ << " ms: " << slowestLine_ << "\n";
+            << " messages, " << exports_ << " workbooks, " << topBand_ << " texts next to the largest double; slowest line " << slowestMs_ << " ms: " << slowestLine_ << "\n";
   std::vector<std::pair<long, std::string>> endings;
   for (const auto& [what, count] : endings_) endings.emplace_back(count, what);
   std::sort(endings.rbegin(), endings.rend());
