@@ -11,7 +11,8 @@
 //   - a shown text that holds "inf" or "nan" as a word, or a number that
 //     reads back beyond the range of a double ("1E+309"): in the texts the
 //     program wrote, that is, every control's text except the text the
-//     monkey itself typed into it.
+//     monkey itself typed into it, and except a display that the last key
+//     pressed only extended by its caption (digits typed after a result).
 // A crash ends the run (the sanitizers say where). On any failure the lines
 // since the program last started are written to DIR/monkey-SEED.scenario,
 // which replays the failure through kelvaro-script. When the program ends
@@ -118,6 +119,9 @@ class Monkey {
 
   std::vector<std::string> replay_;     // the lines since the program started
   std::map<QString, QString> typed_;    // control -> the text the monkey set there
+  std::map<QString, QString> shown_;    // control -> its text after the last line
+  QString keyCaption_;                  // the caption of the key the last line pressed
+  std::map<QString, QString> echoed_;   // control -> a text it shows as typed by keys
   std::set<QString> leaves_;            // "form/control" clicks that left the form
   std::map<std::string, long> endings_; // the lines that ended the program, counted
   QString backgroundFor_;               // form whose free background was looked for
@@ -151,6 +155,8 @@ void Monkey::start() {
   ended_ = false;
   replay_.clear();
   typed_.clear();
+  shown_.clear();
+  echoed_.clear();
   backgroundFor_.clear();
   shell_->open(QString::fromUtf8(kelvaro::kMainMenu.data(), static_cast<int>(kelvaro::kMainMenu.size())));
   out_.str({});
@@ -366,8 +372,19 @@ bool Monkey::checkShownTexts() {
       for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
     }
     const auto typed = typed_.find(c->objectName());
+    const QString before = shown_.count(c->objectName()) ? shown_[c->objectName()] : QString();
+    if (!texts.isEmpty()) shown_[c->objectName()] = texts.front();
     for (const QString& t : texts) {
       if (mayBeTyped && typed != typed_.end() && t == typed->second) continue;
+      // A display that the user extends key by key (a digit after a result
+      // in exponent form) shows what was typed, as a text box does.
+      // It stays the user's until it changes.
+      const auto echo = echoed_.find(c->objectName());
+      if (echo != echoed_.end() && echo->second == t) continue;
+      if (!keyCaption_.isEmpty() && t == before + keyCaption_) {
+        echoed_[c->objectName()] = t;
+        continue;
+      }
       if (rubbish(t))
         fail("the form " + form->formName().toStdString() + " shows " + c->objectName().toStdString() + " = \"" +
              t.left(200).toStdString() + "\"");
@@ -384,6 +401,8 @@ bool Monkey::check(const std::string& output) {
     if (line.rfind("{\"end\"", 0) == 0) ended_ = true;
     if (line.rfind("{\"open\"", 0) == 0) {
       typed_.clear();
+      shown_.clear();
+      echoed_.clear();
       ++opens_;
     }
     if (line.rfind("{\"export\"", 0) == 0) {
@@ -454,6 +473,12 @@ int Monkey::run() {
     const auto t0 = Clock::now();
     eventStart_ = msSince(began_);
     const QString formBefore = shell_->current() ? shell_->current()->formName() : QString();
+    keyCaption_.clear();
+    if (line.startsWith(QLatin1String("[\"click\"")) || line.startsWith(QLatin1String("[\"enter\""))) {
+      const QString name = QJsonDocument::fromJson(line.toUtf8()).array().at(1).toString();
+      if (auto* key = shell_->current() ? shell_->current()->get<QAbstractButton>(name) : nullptr)
+        keyCaption_ = key->text().trimmed();
+    }
     const long opensBefore = opens_;
     driver_->step(line);
     eventStart_ = -1;
