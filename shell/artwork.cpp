@@ -199,8 +199,8 @@ QImage drawBackdrop(Backdrop which, QSize size) {
 }  // namespace
 
 QPixmap backdrop(Backdrop which, QSize size) {
-  // Drawn once per menu and size: the gradient and the antialiased paths take
-  // tens of milliseconds, far more than the rest of opening a menu.
+  // Drawn once per menu and size, and kept: drawing it takes longer than
+  // the rest of opening a menu.
   const QString key = QStringLiteral("kelvaro-backdrop-%1-%2x%3")
                           .arg(static_cast<int>(which))
                           .arg(size.width())
