@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "shell/artwork.h"
 #include "shell/form.h"
 
 namespace kelvaro::piping::pictures {
@@ -89,9 +90,7 @@ struct Meaning {
   const char* text;
 };
 
-}  // namespace
-
-QPixmap pipeFormula(QSize size) {
+QPixmap drawPipeFormula(QSize size) {
   QPixmap pixmap = paper(size);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
@@ -138,7 +137,7 @@ QPixmap pipeFormula(QSize size) {
   return pixmap;
 }
 
-QPixmap tankNotes(QSize size) {
+QPixmap drawTankNotes(QSize size) {
   QPixmap pixmap = paper(size);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
@@ -211,6 +210,18 @@ QPixmap tankNotes(QSize size) {
   line(QStringLiteral("空气层按 Nu = 1.3～1.5 计算；"), indent);
   line(QStringLiteral("钢隔条的导热忽略不计。"), indent);
   return pixmap;
+}
+
+}  // namespace
+
+QPixmap pipeFormula(QSize size) {
+  return artwork::cached(QStringLiteral("insulation-pipe-%1x%2").arg(size.width()).arg(size.height()),
+                         [size] { return drawPipeFormula(size); });
+}
+
+QPixmap tankNotes(QSize size) {
+  return artwork::cached(QStringLiteral("insulation-tank-%1x%2").arg(size.width()).arg(size.height()),
+                         [size] { return drawTankNotes(size); });
 }
 
 }  // namespace kelvaro::piping::pictures

@@ -198,6 +198,15 @@ QImage drawBackdrop(Backdrop which, QSize size) {
 
 }  // namespace
 
+QPixmap cached(const QString& key, const std::function<QPixmap()>& draw) {
+  QPixmap pixmap;
+  if (!QPixmapCache::find(key, &pixmap)) {
+    pixmap = draw();
+    QPixmapCache::insert(key, pixmap);
+  }
+  return pixmap;
+}
+
 QPixmap backdrop(Backdrop which, QSize size) {
   // Drawn once per menu and size, and kept: drawing it takes longer than
   // the rest of opening a menu.

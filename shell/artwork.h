@@ -7,6 +7,9 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
+
+#include <functional>
 
 namespace kelvaro::artwork {
 
@@ -16,6 +19,11 @@ QIcon exitPicture();
 QIcon backPicture();
 QIcon exportPicture();
 QPixmap emblem(QSize size);  // the main menu's Image1: a ship's propeller and waves
+
+// A picture that never changes, drawn the first time it is asked for under
+// `key` (which names the picture and its size) and kept: forms open faster
+// when they do not draw their pictures again.
+QPixmap cached(const QString& key, const std::function<QPixmap()>& draw);
 
 enum class Backdrop { MainMenu, VolumeMenu, WeightMenu };
 QPixmap backdrop(Backdrop which, QSize size);

@@ -5,6 +5,8 @@
 #include <QPolygonF>
 #include <QtMath>
 
+#include "shell/artwork.h"
+
 #include <vector>
 
 namespace kelvaro::family {
@@ -436,9 +438,7 @@ QPixmap iBeam(QSize size) {
   return s.done();
 }
 
-}  // namespace
-
-QPixmap drawing(Drawing which, QSize size) {
+QPixmap drawn(Drawing which, QSize size) {
   switch (which) {
     case Drawing::Cylinder: return cylinder(size);
     case Drawing::Cone: return cone(size);
@@ -457,6 +457,14 @@ QPixmap drawing(Drawing which, QSize size) {
     case Drawing::IBeam: return iBeam(size);
   }
   return {};
+}
+
+}  // namespace
+
+QPixmap drawing(Drawing which, QSize size) {
+  const QString key =
+      QStringLiteral("family-%1-%2x%3").arg(static_cast<int>(which)).arg(size.width()).arg(size.height());
+  return artwork::cached(key, [&] { return drawn(which, size); });
 }
 
 }  // namespace kelvaro::family

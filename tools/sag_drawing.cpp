@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "shell/artwork.h"
+
 namespace kelvaro::tools {
 namespace {
 
@@ -31,9 +33,7 @@ void extension(QPainter& p, QPointF from, QPointF to) {
   p.restore();
 }
 
-}  // namespace
-
-QPixmap sagDrawing(QSize size) {
+QPixmap drawSag(QSize size) {
   // Drawn at twice the size so that it stays sharp on high-density screens.
   QPixmap pixmap(size * 2);
   pixmap.setDevicePixelRatio(2);
@@ -116,6 +116,14 @@ QPixmap sagDrawing(QSize size) {
   dimension(p, QPointF(wallX, xLine), QPointF(point.x(), xLine), QStringLiteral("x"), {0, -9});
   dimension(p, QPointF(wallX, lLine), QPointF(hub.x(), lLine), QStringLiteral("L"), {0, -9});
   return pixmap;
+}
+
+}  // namespace
+
+QPixmap sagDrawing(QSize size) {
+  return artwork::cached(QStringLiteral("sag-%1x%2").arg(size.width()).arg(size.height()), [size] {
+    return drawSag(size);
+  });
 }
 
 }  // namespace kelvaro::tools
