@@ -21,7 +21,7 @@ constexpr std::string_view kVolumeMissingMessage = "请输入货油舱舱容  ";
 
 bool finite(std::initializer_list<double> values) {
   for (double v : values)
-    if (!std::isfinite(v)) return false;
+    if (!isShowable(v)) return false;
   return true;
 }
 

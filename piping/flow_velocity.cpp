@@ -11,7 +11,7 @@ namespace {
 // The result, unless it or a typed number is beyond the range of a double.
 Conversion written(double value, double a, double b, double c) {
   const double typed[] = {a, b, c};
-  if (!std::isfinite(value) || !allFinite(typed)) return {kOutOfRangeMessage, std::string()};
+  if (!isShowable(value) || !allFinite(typed)) return {kOutOfRangeMessage, std::string()};
   return {std::nullopt, formatFixedValue(value, 2)};
 }
 

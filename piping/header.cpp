@@ -28,7 +28,7 @@ HeaderResult headerBore(std::span<const double, 10> bores) {
   double S = bores[0] * bores[0] + bores[1] * bores[1];
   for (std::size_t i = 2; i < bores.size(); ++i) S = S + bores[i] * bores[i];
   const double D = std::sqrt(S);
-  if (!std::isfinite(D)) return {std::string(), kOutOfRangeMessage, std::string()};
+  if (!isShowable(D)) return {std::string(), kOutOfRangeMessage, std::string()};
   const double h = std::floor(D);
   HeaderResult r;
   r.theoretical = formatFixedValue(D, 2);

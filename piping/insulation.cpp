@@ -135,7 +135,7 @@ InsulationAnswer tankInsulation(const TankInsulationInput& in) {
   const double conductance = in.alpha + (1 / R);
   if (conductance == 0) return {kSurfaceCoefficientMessage, empty};
   const double t = ((in.t1 / R) + (in.tw * in.alpha)) / conductance;
-  if (!std::isfinite(t)) return {kOutOfRangeMessage, empty};
+  if (!isShowable(t)) return {kOutOfRangeMessage, empty};
   return {{}, formatFixedValue(t, 2)};
 }
 

@@ -120,7 +120,7 @@ std::vector<OrificeEffect> pressureLoss(double Q, double d, double D, const Orif
       const std::span<const double, 6> terms(a.data(), 6);
       const double xi = polynomial(terms, r);
       const double P = (v * v / 19.62) * xi;
-      if (std::isfinite(P)) {
+      if (isShowable(P)) {
         effects.push_back({Kind::Result, formatFixedValue(P, 3)});
       } else {
         effects.push_back({Kind::Result, " "});
@@ -150,7 +150,7 @@ std::vector<OrificeEffect> orificeDiameter(double Q, double P, double D,
     const double v = orificeVelocity(Q, D);
     if (Q == 0) return fails(kOrificeNoFlowMessage);
     xir = 9.81 * (2 * P) / (v * v);
-    if (!std::isfinite(xir)) return fails(kOutOfRangeMessage);
+    if (!isShowable(xir)) return fails(kOutOfRangeMessage);
   }
   // The roles swapped: d/D as a curve over xi.
   std::array<double, kRoom> a{};
@@ -161,7 +161,7 @@ std::vector<OrificeEffect> orificeDiameter(double Q, double P, double D,
   const double r = a[0] + a[1] * xir + a[2] * std::pow(xir, 2) + a[3] * std::pow(xir, 3) +
                    a[4] * std::pow(xir, 4) + (0 * a[5]) * std::pow(xir, 5);
   const double dd = D * r;
-  if (!std::isfinite(dd)) return fails(kOutOfRangeMessage);
+  if (!isShowable(dd)) return fails(kOutOfRangeMessage);
   return {{Kind::Result, formatFixedValue(dd, 3)}};
 }
 

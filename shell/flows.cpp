@@ -5,7 +5,7 @@
 namespace kelvaro {
 
 Outcome Outcome::of(double v) {
-  return std::isfinite(v) ? Outcome{Notice::None, v} : outOfRange();
+  return isShowable(v) ? Outcome{Notice::None, v} : outOfRange();
 }
 
 std::string Outcome::text() const { return ok() ? toText(value) : std::string(); }
@@ -50,7 +50,7 @@ FlowBResult flowB(const Outcome& outcome, double count, Places places, bool anno
   std::string one = formatPlaces(resultText, places);
   // The total is formed from the one piece as shown, so the column adds up.
   const double total = count * readStrict(one);
-  if (!std::isfinite(total)) {
+  if (!isShowable(total)) {
     if (announce) r.notice = Notice::OutOfRange;
     return r;
   }

@@ -31,7 +31,7 @@ struct Outcome {
   Notice notice = Notice::Rejected;
   double value = 0;
 
-  static Outcome of(double v);  // OutOfRange when v is not finite
+  static Outcome of(double v);  // OutOfRange when v cannot be shown as a number
   static Outcome rejected() { return {Notice::Rejected, 0}; }
   static Outcome outOfRange() { return {Notice::OutOfRange, 0}; }
   bool ok() const { return notice == Notice::None; }

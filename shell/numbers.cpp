@@ -183,6 +183,13 @@ std::string toText(double x) {
   return s;
 }
 
+bool isShowable(double x) {
+  // Only the top of the range can round past the largest double.
+  if (!std::isfinite(x)) return false;
+  if (std::fabs(x) < 1.7e308) return true;
+  return std::isfinite(readStrict(toText(x)));
+}
+
 int placesOfMask(std::string_view mask) {
   auto point = mask.find('.');
   return point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);

@@ -27,6 +27,10 @@ double readStrict(std::string_view text);
 // result is empty (callers check finiteness first and say so).
 std::string toText(double x);
 
+// True when x can be shown as a number: finite, and its 15-digit text is
+// itself within the range of a double (the largest doubles round up past it).
+bool isShowable(double x);
+
 // Decimal places of a result: a fixed count, or none for the option that
 // shows the result text itself ("保留N位小数").
 using Places = std::optional<int>;

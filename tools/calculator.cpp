@@ -409,7 +409,7 @@ void Calculator::apply(int operation, Messages& m) {
     }
     default: return;
   }
-  if (!std::isfinite(result)) {
+  if (!isShowable(result)) {
     m.push_back(text::kTooBig);
     return;
   }
@@ -508,7 +508,7 @@ void Calculator::function(Key key, Messages& m) {
     }
     default: return;
   }
-  if (!std::isfinite(result)) {
+  if (!isShowable(result)) {
     m.push_back(text::kTooBig);
     return;
   }
@@ -544,7 +544,7 @@ void Calculator::memory(Key key, Messages& m) {
       break;
     default: return;
   }
-  if (!std::isfinite(result)) {
+  if (!isShowable(result)) {
     m.push_back(text::kTooBig);
     return;
   }

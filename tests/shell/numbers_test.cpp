@@ -166,6 +166,17 @@ TEST(FixedDecimalFormatting, MasksAndPlaces) {
   EXPECT_EQ(formatFixed("1e999", 2), "");
 }
 
+TEST(NumberRules, TheTopOfTheRangeIsNotShowable) {
+  EXPECT_TRUE(isShowable(1.7976931348623e308));
+  EXPECT_TRUE(isShowable(-1e300));
+  EXPECT_TRUE(isShowable(0));
+  // Its 15-digit text, 1.79769313486232E+308, lies beyond the largest double.
+  EXPECT_FALSE(isShowable(std::numeric_limits<double>::max()));
+  EXPECT_FALSE(isShowable(-std::numeric_limits<double>::max()));
+  EXPECT_FALSE(isShowable(HUGE_VAL));
+  EXPECT_FALSE(isShowable(std::nan("")));
+}
+
 TEST(NumberRules, ConversionReadsBackToTheSameFifteenDigits) {
   const double values[] = {1.0 / 3, 2.0 / 7, 1e-300, 6.02214076e23, -123.456, 5e-324, 1.7976931348623e308};
   for (double v : values) {
