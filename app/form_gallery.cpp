@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/all_forms.h"
+#include "app/scenario_driver.h"
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {
@@ -14,10 +15,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: kelvaro-gallery DIR [FORM...]\n";
     return 2;
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Nor a desktop theme: its palette and texts would change what a run
-  // shows, and a GTK theme without a display ends the process outright.
-  qunsetenv("QT_QPA_PLATFORMTHEME");
+  kelvaro::useDriverPlatform();
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   kelvaro::prepareApplication();

@@ -50,6 +50,11 @@ QString jsonString(const QString& text) {
   return s;
 }
 
+void useDriverPlatform() {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("QT_QPA_PLATFORMTHEME");
+}
+
 namespace {
 
 QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }

@@ -36,6 +36,12 @@ class ScenarioDriver {
   bool ended_ = false;
 };
 
+// The driver's platform, chosen before the application object is made:
+// offscreen (no display, no window on screen) and no desktop theme, whose
+// palette and texts would change what a run shows (a GTK theme without a
+// display even ends the process).
+void useDriverPlatform();
+
 // JSON string literal of a text, UTF-8 kept as it is.
 QString jsonString(const QString& text);
 

@@ -45,11 +45,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  // The driver always runs offscreen: no display, no window on screen.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Nor a desktop theme: its palette and texts would change what a run
-  // shows, and a GTK theme without a display ends the process outright.
-  qunsetenv("QT_QPA_PLATFORMTHEME");
+  kelvaro::useDriverPlatform();
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   kelvaro::prepareApplication();

@@ -122,8 +122,7 @@ void writeDictionary(const QString& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qunsetenv("QT_QPA_PLATFORMTHEME");  // as the driver: no desktop theme
+  kelvaro::useDriverPlatform();
   qInstallMessageHandler(quietMessages);
   static int qtArgc = 1;
   static char* qtArgv[] = {(*argv)[0], nullptr};

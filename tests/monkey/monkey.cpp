@@ -552,8 +552,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qunsetenv("QT_QPA_PLATFORMTHEME");  // as the driver: no desktop theme
+  kelvaro::useDriverPlatform();
   qInstallMessageHandler(quietMessages);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
