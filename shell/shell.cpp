@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -84,6 +85,29 @@ void Shell::exportSheet(const Sheet& sheet) {
 
 QDateTime Shell::now() const { return fixedNow_.isValid() ? fixedNow_ : QDateTime::currentDateTime(); }
 
+namespace {
+
+// The program's style, with the month view's arrow icons decoded once: the
+// style builds each from its image files at every request, and every
+// calendar widget asks for them when it is built.
+class ProgramStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    if (option || (icon != SP_ArrowLeft && icon != SP_ArrowRight))
+      return QProxyStyle::standardIcon(icon, option, widget);
+    QIcon& kept = icon == SP_ArrowLeft ? left_ : right_;
+    if (kept.isNull()) kept = QProxyStyle::standardIcon(icon, option, widget);
+    return kept;
+  }
+
+ private:
+  mutable QIcon left_, right_;
+};
+
+}  // namespace
+
 void prepareApplication() {
   // The Windows faces the forms were designed with, and their nearest
   // Debian counterparts: a kaishu face for the two calligraphic ones.
@@ -98,7 +122,7 @@ void prepareApplication() {
   QFont::insertSubstitutions(QStringLiteral("黑体"),
                              {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback")});
   QApplication::setFont(formFont(QStringLiteral("宋体"), 9));
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
   QApplication::setQuitOnLastWindowClosed(false);
 
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
