@@ -145,12 +145,7 @@ void HeatingForm::addUnit(Unit unit, QRect geometry, QWidget* parent) {
   for (auto [before, digit] : {std::pair{look.before1, look.digit1}, std::pair{look.before2, look.digit2}}) {
     if (!digit) continue;
     const int x = geometry.x() + metrics.horizontalAdvance(q(before));
-    QLabel* exponent = addLabel(nextLabel(), q(digit), QRect(x, top, 8, metrics.height() * 2 / 3 + 2), parent);
-    QFont small = exponent->font();
-    small.setPointSizeF(small.pointSizeF() * 0.7);
-    exponent->setFont(small);
-    exponent->setWordWrap(false);
-    exponent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    addRaised(nextLabel(), q(digit), QRect(x, top, 8, metrics.height() * 2 / 3 + 2), parent);
   }
 }
 

@@ -125,11 +125,8 @@ class FlowVelocityForm : public Form {
     QFont spaced = label->font();
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, QFontMetrics(small).horizontalAdvance(QLatin1Char('3')));
     label->setFont(spaced);
-    QLabel* raised = addLabel(arrayName(QStringLiteral("Label4"), raised_++), QStringLiteral("3"),
-                              QRect(geometry.x() + after, geometry.y() + 4, 10, 12), parent);
-    raised->setFont(small);
-    raised->setIndent(0);
-    raised->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    addRaised(arrayName(QStringLiteral("Label4"), raised_++), QStringLiteral("3"),
+              QRect(geometry.x() + after, geometry.y() + 4, 10, 12), parent);
   }
 
   void addRow(const Field& f, int y, QWidget* frame, bool result) {

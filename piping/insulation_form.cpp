@@ -47,11 +47,10 @@ void addRows(Form& form, std::span<const Row> rows, int captionWidth, int fieldW
                                  QRect(field->geometry().right() + 6, row.at.y(), 70, kRowHeight));
     if (row.squared) {
       const QFontMetrics metrics(unit->font());
-      QLabel* two = form.addLabel(arrayName(QStringLiteral("Label6"), k), QStringLiteral("2"),
-                                  QRect(unit->x() + metrics.horizontalAdvance(QStringLiteral("W/m")),
-                                        row.at.y() + 2, 8, 10));
-      two->setFont(formFont(QStringLiteral("宋体"), 6));
-      two->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      // 6 pt beside the program's 9 pt text.
+      form.addRaised(arrayName(QStringLiteral("Label6"), k), QStringLiteral("2"),
+                     QRect(unit->x() + metrics.horizontalAdvance(QStringLiteral("W/m")), row.at.y() + 2, 8, 10),
+                     nullptr, 6.0 / 9.0);
     }
     ++k;
   }

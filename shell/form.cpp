@@ -115,6 +115,18 @@ QGroupBox* Form::addFrame(const QString& name, const QString& caption, QRect geo
   return frame;
 }
 
+QLabel* Form::addRaised(const QString& name, const QString& text, QRect geometry, QWidget* parent,
+                        double scale) {
+  QLabel* raised = addLabel(name, text, geometry, parent);
+  QFont small = raised->font();
+  small.setPointSizeF(small.pointSizeF() * scale);
+  raised->setFont(small);
+  raised->setWordWrap(false);
+  raised->setIndent(0);
+  raised->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return raised;
+}
+
 QLabel* Form::addTitle(const QString& text, QRect geometry, const QColor& color) {
   QLabel* title = addLabel(QStringLiteral("Label1"), text, geometry);
   title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));

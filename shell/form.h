@@ -68,6 +68,10 @@ class Form : public QWidget {
   QRadioButton* addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
   QComboBox* addCombo(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
   QGroupBox* addFrame(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
+  // A small raised digit beside a unit ("m" and a raised "3"): the label's
+  // font at `scale` of its size, set at the top of its box.
+  QLabel* addRaised(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr,
+                    double scale = 0.7);
   // The title of a calculator form: Label1, centred, "华文新魏" 21.75 pt bold.
   QLabel* addTitle(const QString& text, QRect geometry, const QColor& color = QColor(0, 0, 255));
   // A label of notes whose text, as designed, uses runs of blanks to push

@@ -180,12 +180,8 @@ class FamilyForm : public Form {
       addLabel(arrayName(QStringLiteral("Label5"), u.index), q(u.text), QRect(x, y, kUnitWidth, 28));
       for (const UnitLabel& raised : d_.units) {
         if (!raised.raised || raised.index != index + 1) continue;
-        QLabel* r = addLabel(arrayName(QStringLiteral("Label5"), raised.index), q(raised.text),
-                             QRect(x + 12, y - 2, 14, 16));
-        QFont small = r->font();
-        small.setPointSizeF(small.pointSizeF() * 0.75);
-        r->setFont(small);
-        r->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        addRaised(arrayName(QStringLiteral("Label5"), raised.index), q(raised.text), QRect(x + 12, y - 2, 14, 16),
+                  nullptr, 0.75);
       }
     }
   }
