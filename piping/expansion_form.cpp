@@ -33,7 +33,7 @@ class ExpansionForm : public Form {
  public:
   explicit ExpansionForm(Shell& shell)
       : Form(shell, {QStringLiteral("管子膨胀量计算"), QStringLiteral("管子膨胀量计算"), QSize(660, 560)}) {
-    QLabel* title = addTitle(QStringLiteral("管子膨胀量计算"), QRect(180, 12, 300, 40));
+    addTitle(QStringLiteral("管子膨胀量计算"), QRect(180, 12, 300, 40));
 
     struct Row {
       const char* label;

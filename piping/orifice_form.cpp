@@ -47,7 +47,7 @@ class OrificeForm : public Form {
   explicit OrificeForm(Shell& shell)
       : Form(shell, {QStringLiteral("节流孔板计算"), QStringLiteral("节流孔板计算"), QSize(760, 600),
                      QColor(240, 240, 240), /*resizable=*/true}) {
-    QLabel* title = addTitle(QStringLiteral("节 流 孔 板 计 算"), QRect(180, 8, 400, 44), QColor(0, 64, 0));
+    addTitle(QStringLiteral("节 流 孔 板 计 算"), QRect(180, 8, 400, 44), QColor(0, 64, 0));
 
     QGroupBox* table = addFrame(QStringLiteral("Frame1"), QStringLiteral("实验数据："), QRect(20, 58, 720, 100));
     addLabel(QStringLiteral("Label2"), QStringLiteral("节流孔径与管子内径比d/D"), QRect(10, 24, 190, 28), table);

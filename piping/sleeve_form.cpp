@@ -36,7 +36,7 @@ class SleeveForm : public Form {
  public:
   explicit SleeveForm(Shell& shell)
       : Form(shell, {QStringLiteral("焊接直通套筒选择"), QStringLiteral("焊接直通套筒选择"), QSize(640, 420)}) {
-    QLabel* title = addTitle(QStringLiteral("焊接直通套筒选择"), QRect(150, 8, 340, 48), QColor(0, 64, 0));
+    addTitle(QStringLiteral("焊接直通套筒选择"), QRect(150, 8, 340, 48), QColor(0, 64, 0));
 
     bore_ = addCombo(QStringLiteral("Combo1"), q(kSleeveBorePrompt), QRect(30, 70, 270, 30));
     outer_ = addCombo(QStringLiteral("Combo2"), q(kSleeveOuterPrompt), QRect(340, 70, 270, 30));
