@@ -29,7 +29,6 @@ class HeaderForm : public Form {
     setTextColor(title, QColor(0, 64, 0));
 
     count_ = addCombo(QStringLiteral("Combo1"), q(kHeaderPrompt), QRect(20, 72, 280, 30));
-    count_->setCompleter(nullptr);  // typing into the list chooses nothing
     connect(count_, &QComboBox::activated, this, [this](int index) { chooseCount(index + kMinBranches); });
 
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(20, 116, 130, 38), [this] { calculate(); });

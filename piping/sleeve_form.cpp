@@ -40,7 +40,6 @@ class SleeveForm : public Form {
 
     bore_ = addCombo(QStringLiteral("Combo1"), q(kSleeveBorePrompt), QRect(30, 70, 270, 30));
     outer_ = addCombo(QStringLiteral("Combo2"), q(kSleeveOuterPrompt), QRect(340, 70, 270, 30));
-    for (QComboBox* list : {bore_, outer_}) list->setCompleter(nullptr);  // typing chooses nothing
     connect(bore_, &QComboBox::activated, this, [this] { choose(sleeveByBore(bore_->currentText().toStdString()), outer_, &SleeveRow::outer); });
     connect(outer_, &QComboBox::activated, this, [this] { choose(sleeveByOuter(outer_->currentText().toStdString()), bore_, &SleeveRow::bore); });
 

@@ -101,6 +101,9 @@ QComboBox* Form::addCombo(const QString& name, const QString& text, QRect geomet
   auto* combo = new QComboBox;
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
+  // What is typed stays as typed: the lists match their entries exactly, and
+  // Qt's completion would turn "l45x45x6" or "0.7mpa" into an entry.
+  combo->setCompleter(nullptr);
   combo->setMaxVisibleItems(16);
   combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   combo->setEditText(text);

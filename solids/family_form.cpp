@@ -124,11 +124,7 @@ class FamilyForm : public Form {
       addLabel(q(d_.section->format.control), q(d_.section->format.text),
                QRect(kRightX, y, kCaptionWidth + kBoxWidth + kUnitWidth, 28));
       y += kRow;
-      QComboBox* combo =
-          addCombo(q(d_.section->control), q(d_.section->prompt), QRect(kRightX, y, kCaptionWidth + kBoxWidth, 28));
-      // What is typed stays as typed: a completion would turn "l45x45x6" into
-      // a designation that the exact matching must not find.
-      combo->setCompleter(nullptr);
+      addCombo(q(d_.section->control), q(d_.section->prompt), QRect(kRightX, y, kCaptionWidth + kBoxWidth, 28));
       y += kRow;
     }
     for (const Field& f : d_.inputs) {
