@@ -14,8 +14,6 @@
 namespace kelvaro::heating {
 namespace {
 
-QString q(const char* utf8) { return QString::fromUtf8(utf8); }
-QString q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // The oil, tank and boundary inputs both forms share, in TankControls order.
 struct TankRow {
@@ -125,7 +123,7 @@ std::vector<FieldRow> HeatingForm::tankRows(std::size_t from, std::size_t to) co
   std::vector<FieldRow> rows;
   for (std::size_t i = from; i < to; ++i) {
     const TankRow& r = kTankRows[i];
-    rows.push_back({q(look_.tank[i]), q(r.caption), r.unit, q(r.designed), *r.designed != '\0', q(r.hint)});
+    rows.push_back({qstring(look_.tank[i]), qstring(r.caption), r.unit, qstring(r.designed), *r.designed != '\0', qstring(r.hint)});
   }
   return rows;
 }
@@ -137,15 +135,15 @@ std::vector<FieldRow> HeatingForm::tankAreaRows() const { return tankRows(kTankT
 void HeatingForm::addUnit(Unit unit, QRect geometry, QWidget* parent) {
   const UnitLook& look = unitLook(unit);
   if (*look.base == '\0') return;
-  QLabel* base = addLabel(nextLabel(), q(look.base), geometry, parent);
+  QLabel* base = addLabel(nextLabel(), qstring(look.base), geometry, parent);
   base->setWordWrap(false);
   // Small digits, raised to the top of the base text.
   const QFontMetrics metrics(base->font());
   const int top = geometry.y() + (geometry.height() - metrics.height()) / 2 - 3;
   for (auto [before, digit] : {std::pair{look.before1, look.digit1}, std::pair{look.before2, look.digit2}}) {
     if (!digit) continue;
-    const int x = geometry.x() + metrics.horizontalAdvance(q(before));
-    addRaised(nextLabel(), q(digit), QRect(x, top, 8, metrics.height() * 2 / 3 + 2), parent);
+    const int x = geometry.x() + metrics.horizontalAdvance(qstring(before));
+    addRaised(nextLabel(), qstring(digit), QRect(x, top, 8, metrics.height() * 2 / 3 + 2), parent);
   }
 }
 
@@ -241,7 +239,7 @@ void HeatingForm::addNotes(QRect geometry) {
 double HeatingForm::number(const QString& control) const { return readLenient(text(control).toStdString()); }
 
 void HeatingForm::readTank(TankInputs& in) const {
-  for (std::size_t i = 0; i < std::size(kTankRows); ++i) in.*kTankRows[i].value = number(q(look_.tank[i]));
+  for (std::size_t i = 0; i < std::size(kTankRows); ++i) in.*kTankRows[i].value = number(qstring(look_.tank[i]));
 }
 
 void HeatingForm::readCoil(CoilInputs& in) const {
@@ -254,14 +252,14 @@ void HeatingForm::calculate() {
   const Answer a = compute();
   if (!a.ok()) {
     // A stop writes no result field: they keep what they showed.
-    shell().message(q(a.message));
+    shell().message(qstring(a.message));
     return;
   }
   const std::pair<const char*, const std::string*> results[] = {
       {"Text23", &a.texts.Q1}, {"Text24", &a.texts.Q2}, {"Text25", &a.texts.Q}, {"Text26", &a.texts.flow},
       {"Text29", &a.texts.F},  {"Text30", &a.texts.L},  {"Text31", &a.texts.l}, {"Text32", &a.texts.R},
   };
-  for (const auto& [control, value] : results) setText(q(control), QString::fromStdString(*value));
+  for (const auto& [control, value] : results) setText(qstring(control), QString::fromStdString(*value));
 }
 
 }  // namespace kelvaro::heating

@@ -14,7 +14,6 @@
 namespace kelvaro::piping {
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 QString branchField(int i) { return arrayName(QStringLiteral("Text1"), i); }
 
@@ -28,7 +27,7 @@ class HeaderForm : public Form {
     title->setAlignment(Qt::AlignCenter);
     setTextColor(title, QColor(0, 64, 0));
 
-    count_ = addCombo(QStringLiteral("Combo1"), q(kHeaderPrompt), QRect(20, 72, 280, 30));
+    count_ = addCombo(QStringLiteral("Combo1"), qstring(kHeaderPrompt), QRect(20, 72, 280, 30));
     connect(count_, &QComboBox::activated, this, [this](int index) { chooseCount(index + kMinBranches); });
 
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(20, 116, 130, 38), [this] { calculate(); });
@@ -77,7 +76,7 @@ class HeaderForm : public Form {
     for (int n = kMinBranches; n <= kMaxBranches; ++n) count_->addItem(QString::fromStdString(branchCountEntry(n)));
     // Filling the list leaves its prompt showing.
     count_->setCurrentIndex(-1);
-    count_->setEditText(q(kHeaderPrompt));
+    count_->setEditText(qstring(kHeaderPrompt));
     emptyFields({"Text2", "Text3"});
   }
 
@@ -103,7 +102,7 @@ class HeaderForm : public Form {
     for (int i = 0; i < kMaxBranches; ++i) bores[i] = readLenient(text(branchField(i)).toStdString());
     const HeaderResult r = headerBore(bores);
     setText(QStringLiteral("Text2"), QString::fromStdString(r.theoretical));
-    if (r.message) shell().message(q(*r.message));
+    if (r.message) shell().message(qstring(*r.message));
     setText(QStringLiteral("Text3"), QString::fromStdString(r.chosen));
   }
 

@@ -13,7 +13,6 @@
 namespace kelvaro::piping {
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // One known or computed quantity of a calculation frame: caption, field and
 // unit, in the frame's left or right column.
@@ -54,9 +53,9 @@ class OrificeForm : public Form {
     addLabel(QStringLiteral("Label3"), QStringLiteral("局部损失系数ξ"), QRect(10, 60, 190, 28), table);
     for (int i = 0; i < 6; ++i) {
       const QRect cell(205 + i * 84, 24, 76, 28);
-      addText(arrayName(QStringLiteral("Text1"), i), q(kOrificeRatioTexts[i]), cell, table)
+      addText(arrayName(QStringLiteral("Text1"), i), qstring(kOrificeRatioTexts[i]), cell, table)
           ->setAlignment(Qt::AlignCenter);
-      addText(arrayName(QStringLiteral("Text2"), i), q(kOrificeLossTexts[i]), cell.translated(0, 36), table)
+      addText(arrayName(QStringLiteral("Text2"), i), qstring(kOrificeLossTexts[i]), cell.translated(0, 36), table)
           ->setAlignment(Qt::AlignCenter);
     }
 

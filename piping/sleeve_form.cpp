@@ -12,7 +12,6 @@
 namespace kelvaro::piping {
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // The five boxes of the sleeve found: D, T and L in the left column, M and
 // the standard in the right one.
@@ -38,8 +37,8 @@ class SleeveForm : public Form {
       : Form(shell, {QStringLiteral("焊接直通套筒选择"), QStringLiteral("焊接直通套筒选择"), QSize(640, 420)}) {
     addTitle(QStringLiteral("焊接直通套筒选择"), QRect(150, 8, 340, 48), QColor(0, 64, 0));
 
-    bore_ = addCombo(QStringLiteral("Combo1"), q(kSleeveBorePrompt), QRect(30, 70, 270, 30));
-    outer_ = addCombo(QStringLiteral("Combo2"), q(kSleeveOuterPrompt), QRect(340, 70, 270, 30));
+    bore_ = addCombo(QStringLiteral("Combo1"), qstring(kSleeveBorePrompt), QRect(30, 70, 270, 30));
+    outer_ = addCombo(QStringLiteral("Combo2"), qstring(kSleeveOuterPrompt), QRect(340, 70, 270, 30));
     connect(bore_, &QComboBox::activated, this, [this] { choose(sleeveByBore(bore_->currentText().toStdString()), outer_, &SleeveRow::outer); });
     connect(outer_, &QComboBox::activated, this, [this] { choose(sleeveByOuter(outer_->currentText().toStdString()), bore_, &SleeveRow::bore); });
 
@@ -61,14 +60,14 @@ class SleeveForm : public Form {
   void load() override {
     emptyFields({"Text1", "Text2", "Text3", "Text4", "Text5"});
     for (const SleeveRow& row : kSleeves) {
-      bore_->addItem(q(row.bore));
-      outer_->addItem(q(row.outer));
+      bore_->addItem(qstring(row.bore));
+      outer_->addItem(qstring(row.outer));
     }
     // Filling the lists leaves their prompts showing.
     bore_->setCurrentIndex(-1);
-    bore_->setEditText(q(kSleeveBorePrompt));
+    bore_->setEditText(qstring(kSleeveBorePrompt));
     outer_->setCurrentIndex(-1);
-    outer_->setEditText(q(kSleeveOuterPrompt));
+    outer_->setEditText(qstring(kSleeveOuterPrompt));
   }
 
  private:
@@ -76,7 +75,7 @@ class SleeveForm : public Form {
   // list's text starts no lookup of its own.
   void choose(const SleeveRow* row, QComboBox* other, std::string_view SleeveRow::*otherText) {
     if (!row) return;
-    other->setEditText(q(row->*otherText));
+    other->setEditText(qstring(row->*otherText));
     frame_->show();
     const SleeveTexts t = sleeveTexts(*row);
     setText(QStringLiteral("Text1"), QString::fromStdString(t.D));

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 #include <vector>
 
 class QComboBox;
@@ -25,6 +26,11 @@ class QTimer;
 namespace kelvaro {
 
 class Shell;
+
+// A text of the core (UTF-8) as Qt shows it.
+inline QString qstring(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 // "Label5" and 3 make "Label5(3)", the name of an element of a control array.
 QString arrayName(const QString& array, int index);

@@ -13,7 +13,6 @@
 namespace kelvaro {
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // The colours of the menus' texts.
 const QColor kNavy(0, 0, 128);
@@ -48,7 +47,7 @@ void wireHover(Form& form, std::vector<HoverLabel> labels) {
 
 void opensOnClick(Form& form, QWidget* control, std::string_view target) {
   Form* f = &form;
-  QString name = q(target);
+  QString name = qstring(target);
   Form::showPointer(control);
   if (auto* button = qobject_cast<QPushButton*>(control)) {
     QObject::connect(button, &QPushButton::clicked, button, [f, name] { f->shell().open(name); });
@@ -81,7 +80,7 @@ const MenuEntry& entry(std::string_view menu, std::string_view control) {
 class MainMenu : public Form {
  public:
   explicit MainMenu(Shell& shell)
-      : Form(shell, {q(kMainMenu), QStringLiteral("Kelvaro"), QSize(716, 560), QColor(255, 224, 192)}) {
+      : Form(shell, {qstring(kMainMenu), QStringLiteral("Kelvaro"), QSize(716, 560), QColor(255, 224, 192)}) {
     setBackgroundPicture(artwork::backdrop(artwork::Backdrop::MainMenu, size()));
     std::vector<HoverLabel> hovered;
     int row = 0;
@@ -91,7 +90,7 @@ class MainMenu : public Form {
       // Entries touch, so a pointer moving from one to the next never
       // crosses the background on the way.
       QRect where = secondColumn ? QRect(376, 104, 320, 32) : QRect(32, 104 + 32 * row++, 320, 32);
-      QLabel* label = addLabel(q(e.control), q(e.caption), where);
+      QLabel* label = addLabel(qstring(e.control), qstring(e.caption), where);
       label->setFont(formFont(QStringLiteral("华文行楷"), 18));
       label->setAlignment(Qt::AlignCenter);
       setTextColor(label, kNavy);
@@ -135,7 +134,7 @@ struct ButtonMenuLook {
 class ButtonMenu : public Form {
  public:
   ButtonMenu(Shell& shell, const ButtonMenuLook& look)
-      : Form(shell, {q(look.name), q(look.name), look.size, look.background}) {
+      : Form(shell, {qstring(look.name), qstring(look.name), look.size, look.background}) {
     setBackgroundPicture(artwork::backdrop(look.backdrop, size()));
     const int top = look.columns == 4 ? 40 : 56;
     const int width = look.columns == 4 ? 196 : 200;
@@ -145,7 +144,7 @@ class ButtonMenu : public Form {
       const int row = index / look.columns, column = index % look.columns;
       ++index;
       QRect where(gap + column * (width + gap), top + row * 72, width, 48);
-      QPushButton* button = addButton(q(e.control), q(e.caption), where);
+      QPushButton* button = addButton(qstring(e.control), qstring(e.caption), where);
       button->setFont(formFont(QStringLiteral("宋体"), 14.25));
       setFaceColor(button, look.face);
       opensOnClick(*this, button, e.target);
@@ -186,7 +185,7 @@ struct LabelMenuLook {
 class LabelMenu : public Form {
  public:
   LabelMenu(Shell& shell, const LabelMenuLook& look)
-      : Form(shell, {q(look.name), q(look.name), QSize(640, look.notes.empty() ? 420 : 520), QColor(255, 224, 192)}) {
+      : Form(shell, {qstring(look.name), qstring(look.name), QSize(640, look.notes.empty() ? 420 : 520), QColor(255, 224, 192)}) {
     QLabel* title = addLabel(QStringLiteral("Label1"), look.title, QRect(120, 16, 400, 44));
     title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
     title->setAlignment(Qt::AlignCenter);
@@ -196,7 +195,7 @@ class LabelMenu : public Form {
     setTextColor(chooser, QColor(0, 0, 192));
     int y = 40;
     for (const MenuEntry& e : menuEntries(look.name)) {
-      QLabel* label = addLabel(q(e.control), q(e.caption), QRect(110, y, 300, 36), chooser);
+      QLabel* label = addLabel(qstring(e.control), qstring(e.caption), QRect(110, y, 300, 36), chooser);
       label->setFont(formFont(QStringLiteral("宋体"), 15));
       setTextColor(label, Qt::black);
       setFaceColor(label, QColor(192, 192, 255));
@@ -232,7 +231,7 @@ class LabelMenu : public Form {
 class AboutForm : public Form {
  public:
   explicit AboutForm(Shell& shell)
-      : Form(shell, {q(kAboutForm), q(kAboutForm), QSize(706, 440), QColor(192, 255, 192)}) {
+      : Form(shell, {qstring(kAboutForm), qstring(kAboutForm), QSize(706, 440), QColor(192, 255, 192)}) {
     QGroupBox* info = addFrame(QStringLiteral("Frame1"), QStringLiteral("版体信息"), QRect(12, 8, 682, 112));
     addLabel(QStringLiteral("Label1"),
              QStringLiteral("1、本程序版本号V2.7，2005-04-18首次编写，2006-02-07第17次修订；"
@@ -286,21 +285,21 @@ class AboutForm : public Form {
 }  // namespace
 
 void addShellForms(FormCatalog& catalog) {
-  catalog.add(q(kMainMenu), [](Shell& s) { return std::make_unique<MainMenu>(s); });
-  catalog.add(q(kVolumeMenu), [](Shell& s) {
+  catalog.add(qstring(kMainMenu), [](Shell& s) { return std::make_unique<MainMenu>(s); });
+  catalog.add(qstring(kVolumeMenu), [](Shell& s) {
     return std::make_unique<ButtonMenu>(s, ButtonMenuLook{kVolumeMenu, QSize(700, 360), QColor(255, 192, 255),
                                                           artwork::Backdrop::VolumeMenu, QColor(255, 192, 192), 3});
   });
-  catalog.add(q(kWeightMenu), [](Shell& s) {
+  catalog.add(qstring(kWeightMenu), [](Shell& s) {
     return std::make_unique<ButtonMenu>(s, ButtonMenuLook{kWeightMenu, QSize(880, 400), QColor(192, 192, 255),
                                                           artwork::Backdrop::WeightMenu, QColor(255, 255, 192), 4});
   });
-  catalog.add(q(kInsulationMenu), [](Shell& s) {
+  catalog.add(qstring(kInsulationMenu), [](Shell& s) {
     return std::make_unique<LabelMenu>(
         s, LabelMenuLook{kInsulationMenu, QStringLiteral("绝   热   计   算"), QStringLiteral("请选择计算类型："),
                          QStringLiteral("用鼠标选择计算类型，点击及可进入相应的计算界面"), false, {}});
   });
-  catalog.add(q(kHeatingMenu), [](Shell& s) {
+  catalog.add(qstring(kHeatingMenu), [](Shell& s) {
     return std::make_unique<LabelMenu>(
         s, LabelMenuLook{kHeatingMenu, QStringLiteral("货油加热系统计算"), QStringLiteral("请选择加热工质："),
                          QStringLiteral("用鼠标选择加热工质，点击及可进入相应的计算界面"), true,
@@ -309,7 +308,7 @@ void addShellForms(FormCatalog& catalog) {
                           QStringLiteral("3、如果要导出至EXCEL，必须用英文填写好船名和油舱名。"),
                           QStringLiteral("4、程序中允许不填写与计算无关的参数，如：程序中设有4    个邻舱，如果与计算无关的邻舱，其参数可以不填写。")}});
   });
-  catalog.add(q(kAboutForm), [](Shell& s) { return std::make_unique<AboutForm>(s); });
+  catalog.add(qstring(kAboutForm), [](Shell& s) { return std::make_unique<AboutForm>(s); });
 }
 
 }  // namespace kelvaro

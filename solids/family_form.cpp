@@ -14,7 +14,6 @@
 namespace kelvaro::family {
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // The layout: the drawing with the option group and the notes on the left,
 // the inputs, buttons and results on the right, back and exit at the foot.
@@ -65,8 +64,8 @@ int formHeight(const Description& d) { return std::max(leftBottom(d), rightBotto
 class FamilyForm : public Form {
  public:
   FamilyForm(Shell& shell, const Description& d)
-      : Form(shell, {q(d.form), q(d.caption), QSize(kWidth, formHeight(d))}), d_(d) {
-    addTitle(q(d.title.text), QRect(kMargin, 8, kWidth - 2 * kMargin, 44));
+      : Form(shell, {qstring(d.form), qstring(d.caption), QSize(kWidth, formHeight(d))}), d_(d) {
+    addTitle(qstring(d.title.text), QRect(kMargin, 8, kWidth - 2 * kMargin, 44));
 
     buildLeft();
     buildRight();
@@ -75,30 +74,30 @@ class FamilyForm : public Form {
   void load() override {
     emptyAll();
     if (d_.section) {
-      auto* combo = get<QComboBox>(q(d_.section->control));
+      auto* combo = get<QComboBox>(qstring(d_.section->control));
       combo->clear();
-      for (std::string_view entry : d_.section->entries) combo->addItem(q(entry));
+      for (std::string_view entry : d_.section->entries) combo->addItem(qstring(entry));
       // Filling the list chooses nothing: the prompt stays in the box.
       combo->setCurrentIndex(-1);
-      combo->setEditText(q(d_.section->prompt));
+      combo->setEditText(qstring(d_.section->prompt));
     }
   }
 
  private:
   void buildLeft() {
     int y = kTitleHeight;
-    QGroupBox* frame = addFrame(q(d_.frame), QStringLiteral("图形"),
+    QGroupBox* frame = addFrame(qstring(d_.frame), QStringLiteral("图形"),
                                 QRect(kMargin, y, kLeftWidth, kDrawing.height() + 30));
     addPicture(QStringLiteral("Image1"), drawing(d_.drawing, kDrawing),
                QRect((kLeftWidth - kDrawing.width()) / 2, 20, kDrawing.width(), kDrawing.height()), frame);
     y += frame->height() + 12;
 
-    addLabel(q(d_.options.caption.control), q(d_.options.caption.text), QRect(kMargin, y, kLeftWidth, 24));
+    addLabel(qstring(d_.options.caption.control), qstring(d_.options.caption.text), QRect(kMargin, y, kLeftWidth, 24));
     y += 26;
     std::vector<PlacesOption> options;
     for (std::size_t i = 0; i < d_.options.controls.size(); ++i) {
       const int column = static_cast<int>(i % 2), row = static_cast<int>(i / 2);
-      options.push_back({q(d_.options.controls[i]), Options::placesOf(static_cast<int>(i)),
+      options.push_back({qstring(d_.options.controls[i]), Options::placesOf(static_cast<int>(i)),
                          QRect(kMargin + 10 + column * 150, y + row * 30, 140, 26)});
     }
     places_ = std::make_unique<PlacesGroup>(*this, options, Options::placesOf(d_.options.start));
@@ -107,10 +106,10 @@ class FamilyForm : public Form {
 
     for (const Note& note : d_.notes) {
       const int h = 30 + kNoteLine * 2 * static_cast<int>(note.labels.size());
-      QGroupBox* box = addFrame(q(note.frame), q(note.caption), QRect(kMargin, y, kLeftWidth, h));
+      QGroupBox* box = addFrame(qstring(note.frame), qstring(note.caption), QRect(kMargin, y, kLeftWidth, h));
       int ly = 22;
       for (const Label& label : note.labels) {
-        addLabel(q(label.control), q(label.text), QRect(10, ly, kLeftWidth - 20, kNoteLine * 2), box)
+        addLabel(qstring(label.control), qstring(label.text), QRect(10, ly, kLeftWidth - 20, kNoteLine * 2), box)
             ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         ly += kNoteLine * 2;
       }
@@ -121,10 +120,10 @@ class FamilyForm : public Form {
   void buildRight() {
     int y = kTitleHeight + 8;
     if (d_.section) {
-      addLabel(q(d_.section->format.control), q(d_.section->format.text),
+      addLabel(qstring(d_.section->format.control), qstring(d_.section->format.text),
                QRect(kRightX, y, kCaptionWidth + kBoxWidth + kUnitWidth, 28));
       y += kRow;
-      addCombo(q(d_.section->control), q(d_.section->prompt), QRect(kRightX, y, kCaptionWidth + kBoxWidth, 28));
+      addCombo(qstring(d_.section->control), qstring(d_.section->prompt), QRect(kRightX, y, kCaptionWidth + kBoxWidth, 28));
       y += kRow;
     }
     for (const Field& f : d_.inputs) {
@@ -145,7 +144,7 @@ class FamilyForm : public Form {
                    [this] { emptyAll(); });
     y += 44;
 
-    QLabel* heading = addLabel(q(d_.heading.control), q(d_.heading.text), QRect(kRightX, y, 200, 28));
+    QLabel* heading = addLabel(qstring(d_.heading.control), qstring(d_.heading.text), QRect(kRightX, y, 200, 28));
     heading->setFont(formFont(QStringLiteral("宋体"), 12, true));
     setTextColor(heading, kHeadingColour);
     y += 30;
@@ -154,7 +153,7 @@ class FamilyForm : public Form {
     if (d_.total) addField(*d_.total, y);
 
     const int footY = height() - kMargin - 2 * 46 + 6;
-    addBackButton(*this, QStringLiteral("Command6"), q(d_.back.caption), QRect(kWidth - kMargin - 220, footY, 220, 40));
+    addBackButton(*this, QStringLiteral("Command6"), qstring(d_.back.caption), QRect(kWidth - kMargin - 220, footY, 220, 40));
     addExitButton(*this, QStringLiteral("Command7"), QRect(kWidth - kMargin - 220, footY + 46, 220, 40));
   }
 
@@ -162,9 +161,9 @@ class FamilyForm : public Form {
   QLineEdit* addField(const Field& f, int y) {
     const int boxX = kRightX + kCaptionWidth;
     if (!f.label.empty())
-      addLabel(q(f.label), q(f.caption), QRect(kRightX, y, kCaptionWidth - 6, 28))
+      addLabel(qstring(f.label), qstring(f.caption), QRect(kRightX, y, kCaptionWidth - 6, 28))
           ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLineEdit* box = addText(q(f.control), q(f.designed), QRect(boxX, y, kBoxWidth, 28));
+    QLineEdit* box = addText(qstring(f.control), qstring(f.designed), QRect(boxX, y, kBoxWidth, 28));
     addUnit(f.unit, boxX + kBoxWidth + 6, y);
     return box;
   }
@@ -173,26 +172,26 @@ class FamilyForm : public Form {
   void addUnit(int index, int x, int y) {
     for (const UnitLabel& u : d_.units) {
       if (u.index != index) continue;
-      addLabel(arrayName(QStringLiteral("Label5"), u.index), q(u.text), QRect(x, y, kUnitWidth, 28));
+      addLabel(arrayName(QStringLiteral("Label5"), u.index), qstring(u.text), QRect(x, y, kUnitWidth, 28));
       for (const UnitLabel& raised : d_.units) {
         if (!raised.raised || raised.index != index + 1) continue;
-        addRaised(arrayName(QStringLiteral("Label5"), raised.index), q(raised.text), QRect(x + 12, y - 2, 14, 16),
+        addRaised(arrayName(QStringLiteral("Label5"), raised.index), qstring(raised.text), QRect(x + 12, y - 2, 14, 16),
                   nullptr, 0.75);
       }
     }
   }
 
   void emptyAll() {
-    for (const auto& c : d_.emptied) setText(q(c), QString());
+    for (const auto& c : d_.emptied) setText(qstring(c), QString());
   }
 
   // The calculate button (announced) and the option clicks (silent).
   void run(Places places, bool announced) {
-    const std::string selection = d_.section ? text(q(d_.section->control)).toStdString() : std::string();
+    const std::string selection = d_.section ? text(qstring(d_.section->control)).toStdString() : std::string();
     const Response r = respond(
-        d_, [this](const std::string& c) { return text(q(c)).toStdString(); }, selection, places, announced);
-    for (const auto& m : r.messages) shell().message(q(m));
-    for (const auto& [control, value] : r.writes) setText(q(control), q(value));
+        d_, [this](const std::string& c) { return text(qstring(c)).toStdString(); }, selection, places, announced);
+    for (const auto& m : r.messages) shell().message(qstring(m));
+    for (const auto& [control, value] : r.writes) setText(qstring(control), qstring(value));
   }
 
   const Description& d_;
@@ -208,7 +207,7 @@ std::unique_ptr<Form> makeFamilyForm(Shell& shell, const Description& form) {
 void addFamilyForms(FormCatalog& catalog, std::span<const Description> forms) {
   for (const Description& d : forms) {
     const Description* form = &d;
-    catalog.add(q(d.form), [form](Shell& shell) { return makeFamilyForm(shell, *form); });
+    catalog.add(qstring(d.form), [form](Shell& shell) { return makeFamilyForm(shell, *form); });
   }
 }
 

@@ -55,7 +55,6 @@ QRect boxAround(QPoint origin, int rows, int columns) {
                 rows * (kKeyHeight + kGap) - kGap + 2 * kBoxMargin)};
 }
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 class CalculatorForm : public Form {
  public:
@@ -80,7 +79,7 @@ class CalculatorForm : public Form {
 
     QGroupBox* angle = addFrame(QStringLiteral("Frame3"), QStringLiteral("angle"), QRect(10, 102, 270, 50));
     for (const AngleOption& option : kAngleOptions) {
-      QRadioButton* button = addOption(arrayName(QStringLiteral("Option2"), option.index), qs(option.caption),
+      QRadioButton* button = addOption(arrayName(QStringLiteral("Option2"), option.index), qstring(option.caption),
                                        QRect(12 + option.index * 84, 20, 78, 24), angle);
       angleButtons_.push_back(button);
       const AngleUnit unit = option.unit;
@@ -93,7 +92,7 @@ class CalculatorForm : public Form {
     auto* right = new DashedBox(QColor(255, 0, 0));
     addControl(right, QStringLiteral("Shape3"), boxAround(kRightKeys, 5, 4), keys);
     for (const KeyRow& row : kKeyTable) {
-      QPushButton* button = addButton(QString::fromStdString(tools::objectName(row)), qs(row.caption), keyGeometry(row), keys);
+      QPushButton* button = addButton(QString::fromStdString(tools::objectName(row)), qstring(row.caption), keyGeometry(row), keys);
       button->setFont(formFont(QStringLiteral("宋体"), 10.5, true));
       const Key key = row.key;
       connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
@@ -122,7 +121,7 @@ class CalculatorForm : public Form {
   }
 
   void press(Key key) {
-    for (std::string_view m : calculator_.press(key)) shell().message(qs(m));
+    for (std::string_view m : calculator_.press(key)) shell().message(qstring(m));
     refresh();
   }
 

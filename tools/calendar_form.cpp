@@ -17,7 +17,6 @@
 namespace kelvaro::tools {
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The notes of Frame3, top to bottom. The runs of blanks break the lines of
 // their labels and stay in the texts as they are.
@@ -131,7 +130,7 @@ class CalendarForm : public Form {
     addExitButton(*this, QStringLiteral("Command3"), QRect(540, 526, 200, 40));
 
     addTimer(QStringLiteral("Timer1"), 500, [this] {
-      setText(QStringLiteral("Label13"), qs(clockLineAt(this->shell().now().time())));
+      setText(QStringLiteral("Label13"), qstring(clockLineAt(this->shell().now().time())));
     });
   }
 
@@ -164,13 +163,13 @@ class CalendarForm : public Form {
     const double n = readLenient(text(QStringLiteral("Text1")).toStdString());
     const std::optional<DateTime> from = picked("DTPicker1");
     const std::optional<std::string> to = from ? shiftedDateText(*from, n, direction) : std::nullopt;
-    if (!to) shell().message(qs(kShiftOutOfRangeMessage));
-    setText(QStringLiteral("Text2"), to ? qs(*to) : QString());
+    if (!to) shell().message(qstring(kShiftOutOfRangeMessage));
+    setText(QStringLiteral("Text2"), to ? qstring(*to) : QString());
   }
 
   void countDays() {
     const std::optional<DateTime> first = picked("DTPicker2"), second = picked("DTPicker3");
-    setText(QStringLiteral("Text3"), first && second ? qs(dayCountText(*first, *second)) : QString());
+    setText(QStringLiteral("Text3"), first && second ? qstring(dayCountText(*first, *second)) : QString());
   }
 };
 

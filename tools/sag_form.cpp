@@ -12,40 +12,39 @@
 namespace kelvaro::tools {
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The wire sag form: the drawing on the left, the four inputs, the result and
 // the decimal places on the right; flow A over sag::cal.
 class SagForm : public Form {
  public:
-  explicit SagForm(Shell& shell) : Form(shell, {qs(sag::kFormName), qs(sag::kCaption), QSize(680, 470)}) {
-    addTitle(qs(sag::kTitle), QRect(190, 12, 300, 40));
+  explicit SagForm(Shell& shell) : Form(shell, {qstring(sag::kFormName), qstring(sag::kCaption), QSize(680, 470)}) {
+    addTitle(qstring(sag::kTitle), QRect(190, 12, 300, 40));
 
-    QGroupBox* drawing = addFrame(QStringLiteral("Frame1"), qs(sag::kDrawingFrame), QRect(20, 64, 340, 236));
+    QGroupBox* drawing = addFrame(QStringLiteral("Frame1"), qstring(sag::kDrawingFrame), QRect(20, 64, 340, 236));
     addPicture(QStringLiteral("Image1"), sagDrawing(QSize(320, 200)), QRect(10, 24, 320, 200), drawing);
 
     int y = 70;
     for (const sag::Input& in : sag::kInputs) {
-      addLabel(qs(in.label), qs(in.caption), QRect(376, y, 150, 26));
-      addText(qs(in.field), qs(in.designed), QRect(530, y, 90, 26));
-      addLabel(arrayName(QStringLiteral("Label5"), in.unitIndex), qs(in.unit), QRect(626, y, 40, 26));
+      addLabel(qstring(in.label), qstring(in.caption), QRect(376, y, 150, 26));
+      addText(qstring(in.field), qstring(in.designed), QRect(530, y, 90, 26));
+      addLabel(arrayName(QStringLiteral("Label5"), in.unitIndex), qstring(in.unit), QRect(626, y, 40, 26));
       y += 36;
     }
 
-    addClearButton(*this, QStringLiteral("Command1"), qs(sag::kClearCaption), QRect(386, y + 4, 120, 36),
+    addClearButton(*this, QStringLiteral("Command1"), qstring(sag::kClearCaption), QRect(386, y + 4, 120, 36),
                    [this] { emptyAll(); });
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(520, y + 4, 120, 36),
                        [this] { calculate(places_->selected(), true); });
     y += 52;
 
-    addLabel(QStringLiteral("Label4"), qs(sag::kResultHeading), QRect(386, y, 120, 26));
-    addText(qs(sag::kResultField), qs(sag::kResultDesigned), QRect(470, y, 150, 26))
+    addLabel(QStringLiteral("Label4"), qstring(sag::kResultHeading), QRect(386, y, 120, 26));
+    addText(qstring(sag::kResultField), qstring(sag::kResultDesigned), QRect(470, y, 150, 26))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    addLabel(arrayName(QStringLiteral("Label5"), sag::kResultUnitIndex), qs(sag::kResultUnit),
+    addLabel(arrayName(QStringLiteral("Label5"), sag::kResultUnitIndex), qstring(sag::kResultUnit),
              QRect(626, y, 40, 26));
 
     y = 312;
-    addLabel(QStringLiteral("Label10"), qs(sag::kPlacesCaption), QRect(20, y, 170, 26));
+    addLabel(QStringLiteral("Label10"), qstring(sag::kPlacesCaption), QRect(20, y, 170, 26));
     std::vector<PlacesOption> options;
     int x = 190;
     for (int places : sag::kPlaces) {
@@ -55,8 +54,8 @@ class SagForm : public Form {
     places_ = std::make_unique<PlacesGroup>(*this, options, Places{sag::kStartPlaces});
     places_->onClick([this](Places places) { calculate(places, false); });
 
-    QGroupBox* note = addFrame(QStringLiteral("Frame2"), qs(sag::kNoteFrame), QRect(20, 352, 420, 96));
-    addLabel(QStringLiteral("Label7"), qs(sag::kNote), QRect(12, 26, 396, 56), note)
+    QGroupBox* note = addFrame(QStringLiteral("Frame2"), qstring(sag::kNoteFrame), QRect(20, 352, 420, 96));
+    addLabel(QStringLiteral("Label7"), qstring(sag::kNote), QRect(12, 26, 396, 56), note)
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Back needs no emptying of its own: the closed form is discarded whole.
@@ -68,17 +67,17 @@ class SagForm : public Form {
 
  private:
   void emptyAll() {
-    for (std::string_view name : sag::kEmptied) setText(qs(name), QString());
+    for (std::string_view name : sag::kEmptied) setText(qstring(name), QString());
   }
 
   // Flow A: the calculate button (announced) and each option click (silent).
   void calculate(Places places, bool announced) {
     double v[sag::kInputs.size()];
     for (std::size_t i = 0; i < sag::kInputs.size(); ++i)
-      v[i] = readLenient(text(qs(sag::kInputs[i].field)).toStdString());
+      v[i] = readLenient(text(qstring(sag::kInputs[i].field)).toStdString());
     const Outcome outcome = sag::cal(v[0], v[1], v[2], v[3]);
-    showFlowA(*this, flowA(outcome, places, announced), get<QLineEdit>(qs(sag::kResultField)),
-              qs(sag::kWeightMessage));
+    showFlowA(*this, flowA(outcome, places, announced), get<QLineEdit>(qstring(sag::kResultField)),
+              qstring(sag::kWeightMessage));
   }
 
   std::unique_ptr<PlacesGroup> places_;

@@ -23,7 +23,6 @@ using namespace kelvaro;
 
 namespace {
 
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // A shell that records its messages and never ends the test program.
 struct QuietShell {
@@ -112,7 +111,7 @@ class ShellWidgetsTest : public QObject {
       Form* form = s.open(entry.first);
       int pointed = 0;
       QStringList clickable;
-      for (const MenuEntry& e : menuEntries(entry.first.toStdString())) clickable << q(e.control);
+      for (const MenuEntry& e : menuEntries(entry.first.toStdString())) clickable << qstring(e.control);
       for (QWidget* control : form->controls()) {
         const QString name = control->objectName();
         if (!clickable.contains(name) && !backAndExit.contains(form->text(name))) continue;
@@ -128,7 +127,7 @@ class ShellWidgetsTest : public QObject {
   // crosses the background, so both stay highlighted.
   void movingFromEntryToEntryKeepsBothHighlighted() {
     QuietShell s;
-    Form* menu = s.open(q(kMainMenu));
+    Form* menu = s.open(qstring(kMainMenu));
     QWidget* first = menu->control("Label14");
     QWidget* second = menu->control("Label3");
     const int x = first->geometry().center().x();
