@@ -14,7 +14,6 @@
 namespace kelvaro::heating {
 namespace {
 
-
 // The oil, tank and boundary inputs both forms share, in TankControls order.
 struct TankRow {
   const char* caption;

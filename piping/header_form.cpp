@@ -14,7 +14,6 @@
 namespace kelvaro::piping {
 namespace {
 
-
 QString branchField(int i) { return arrayName(QStringLiteral("Text1"), i); }
 
 class HeaderForm : public Form {

@@ -13,7 +13,6 @@
 namespace kelvaro::piping {
 namespace {
 
-
 // One known or computed quantity of a calculation frame: caption, field and
 // unit, in the frame's left or right column.
 struct Quantity {

@@ -12,7 +12,6 @@
 namespace kelvaro::piping {
 namespace {
 
-
 // The five boxes of the sleeve found: D, T and L in the left column, M and
 // the standard in the right one.
 struct Box {

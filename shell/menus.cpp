@@ -13,7 +13,6 @@
 namespace kelvaro {
 namespace {
 
-
 // The colours of the menus' texts.
 const QColor kNavy(0, 0, 128);
 const QColor kHover(255, 0, 0);

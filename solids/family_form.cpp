@@ -14,7 +14,6 @@
 namespace kelvaro::family {
 namespace {
 
-
 // The layout: the drawing with the option group and the notes on the left,
 // the inputs, buttons and results on the right, back and exit at the foot.
 constexpr int kWidth = 780;

@@ -55,7 +55,6 @@ QRect boxAround(QPoint origin, int rows, int columns) {
                 rows * (kKeyHeight + kGap) - kGap + 2 * kBoxMargin)};
 }
 
-
 class CalculatorForm : public Form {
  public:
   explicit CalculatorForm(Shell& shell)

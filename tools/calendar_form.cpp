@@ -17,7 +17,6 @@
 namespace kelvaro::tools {
 namespace {
 
-
 // The notes of Frame3, top to bottom. The runs of blanks break the lines of
 // their labels and stay in the texts as they are.
 struct Note {

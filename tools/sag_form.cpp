@@ -12,7 +12,6 @@
 namespace kelvaro::tools {
 namespace {
 
-
 // The wire sag form: the drawing on the left, the four inputs, the result and
 // the decimal places on the right; flow A over sag::cal.
 class SagForm : public Form {

@@ -23,7 +23,6 @@ using namespace kelvaro;
 
 namespace {
 
-
 // A shell that records its messages and never ends the test program.
 struct QuietShell {
   Shell shell{allForms()};
