@@ -6,8 +6,12 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <chrono>
+
 #include "app/all_forms.h"
 #include "shell/form.h"
+#include "shell/program_style.h"
 #include "shell/shell.h"
 
 namespace kelvaro {
@@ -16,22 +20,37 @@ void registerFamilyBenchmarks();  // cal_bench.cpp
 
 namespace {
 
-// Lets go of what the shell handed to deleteLater and paints what is shown.
-void settle() {
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // One open of `name` as the shell does it: build, Load, show and the first
-// paint; the form opened before it (the previous copy) is closed and freed.
+// paint. The form opened before it (the previous copy) is freed after that
+// paint, as in the program, outside the time measured; the counters give
+// the parts: show (build, Load, show), paint and free (the copy before).
 void openForm(benchmark::State& state, kelvaro::Shell* shell, QString name) {
+  using clock = std::chrono::steady_clock;
+  clock::duration shown{}, painted{}, freed{};
   for (auto _ : state) {
+    const auto start = clock::now();
     if (!shell->open(name)) {
       state.SkipWithError("the form did not open");
       break;
     }
-    settle();
+    const auto afterShow = clock::now();
+    QCoreApplication::processEvents();
+    const auto afterPaint = clock::now();
+    state.PauseTiming();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto afterFree = clock::now();
+    state.ResumeTiming();
+    shown += afterShow - start;
+    painted += afterPaint - afterShow;
+    freed += afterFree - afterPaint;
   }
+  auto ms = [&](clock::duration d) {
+    return benchmark::Counter(std::chrono::duration<double, std::milli>(d).count() /
+                              std::max<double>(1, double(state.iterations())));
+  };
+  state.counters["show"] = ms(shown);
+  state.counters["paint"] = ms(painted);
+  state.counters["free"] = ms(freed);
 }
 
 }  // namespace
@@ -41,6 +60,8 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   kelvaro::prepareApplication();
+  // KELVARO_DIRECT=1: every caption and outline drawn afresh, for comparison.
+  if (qEnvironmentVariableIsSet("KELVARO_DIRECT")) kelvaro::ProgramStyle::setKeepPictures(false);
 
   kelvaro::Shell shell(kelvaro::allForms());
   shell.setTimersRun(false);

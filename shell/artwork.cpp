@@ -59,14 +59,17 @@ void drawWaves(QPainter& p, QRectF area, const QColor& colour, int rows) {
 }  // namespace
 
 QIcon windowIcon() {
-  QPixmap pixmap = canvas(QSize(32, 32));
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(0, 0, 128));
-  p.setPen(Qt::NoPen);
-  p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
-  drawPropeller(p, QPointF(16, 16), 12, QColor(255, 200, 80));
-  return QIcon(pixmap);
+  static const QIcon icon = [] {
+    QPixmap pixmap = canvas(QSize(32, 32));
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(0, 0, 128));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+    drawPropeller(p, QPointF(16, 16), 12, QColor(255, 200, 80));
+    return QIcon(pixmap);
+  }();
+  return icon;
 }
 
 QCursor pointer() {

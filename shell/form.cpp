@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include "shell/artwork.h"
+#include "shell/program_style.h"
 #include "shell/shell.h"
 
 namespace kelvaro {
@@ -47,7 +49,8 @@ Form::Form(Shell& shell, const Window& window) : QWidget(nullptr), shell_(shell)
   QPalette pal = palette();
   pal.setColor(QPalette::Window, window.background);
   setPalette(pal);
-  setAutoFillBackground(true);
+  // The form fills its own background (see paintEvent).
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
 }
 
@@ -59,15 +62,19 @@ QWidget* Form::control(const QString& name) const {
   return nullptr;
 }
 
+QWidget* Form::host(QWidget* parent) { return parent ? parent : this; }
+
 void Form::adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* parent) {
-  widget->setParent(parent ? parent : this);
+  // Controls are made inside their frame: moving a made widget into a
+  // parent costs more than making it there.
+  if (widget->parentWidget() != host(parent)) widget->setParent(host(parent));
   widget->setObjectName(name);
   widget->setGeometry(geometry);
   controls_.push_back(widget);
 }
 
 QLabel* Form::addLabel(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
-  auto* label = new QLabel(text);
+  auto* label = new QLabel(text, host(parent));
   label->setWordWrap(true);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -76,7 +83,7 @@ QLabel* Form::addLabel(const QString& name, const QString& text, QRect geometry,
 }
 
 QLineEdit* Form::addText(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
-  auto* edit = new QLineEdit(text);
+  auto* edit = new QLineEdit(text, host(parent));
   // No limit on what may be typed or pasted: the readings take any text.
   edit->setMaxLength(std::numeric_limits<int>::max());
   adopt(edit, name, geometry, parent);
@@ -85,20 +92,20 @@ QLineEdit* Form::addText(const QString& name, const QString& text, QRect geometr
 }
 
 QPushButton* Form::addButton(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
-  auto* button = new QPushButton(caption);
+  auto* button = new QPushButton(caption, host(parent));
   button->setAutoDefault(false);
   adopt(button, name, geometry, parent);
   return button;
 }
 
 QRadioButton* Form::addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
-  auto* option = new QRadioButton(caption);
+  auto* option = new QRadioButton(caption, host(parent));
   adopt(option, name, geometry, parent);
   return option;
 }
 
 QComboBox* Form::addCombo(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
-  auto* combo = new QComboBox;
+  auto* combo = new QComboBox(host(parent));
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   // What is typed stays as typed: the lists match their entries exactly, and
@@ -113,7 +120,7 @@ QComboBox* Form::addCombo(const QString& name, const QString& text, QRect geomet
 }
 
 QGroupBox* Form::addFrame(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
-  auto* frame = new QGroupBox(caption);
+  auto* frame = new QGroupBox(caption, host(parent));
   adopt(frame, name, geometry, parent);
   return frame;
 }
@@ -158,7 +165,7 @@ class NotesLabel : public QLabel {
 }  // namespace
 
 QLabel* Form::addNotes(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
-  auto* label = new NotesLabel(text);
+  auto* label = new NotesLabel(text, host(parent));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   adopt(label, name, geometry, parent);
@@ -166,7 +173,7 @@ QLabel* Form::addNotes(const QString& name, const QString& text, QRect geometry,
 }
 
 QLabel* Form::addPicture(const QString& name, const QPixmap& picture, QRect geometry, QWidget* parent) {
-  auto* label = new QLabel;
+  auto* label = new QLabel(host(parent));
   label->setPixmap(picture);
   label->setAlignment(Qt::AlignCenter);
   adopt(label, name, geometry, parent);
@@ -295,11 +302,11 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Form::paintEvent(QPaintEvent* event) {
-  if (!background_.isNull()) {
-    QPainter painter(this);
+  QPainter painter(this);
+  if (background_.isNull())
+    fillInBands(&painter, event->rect(), palette().color(QPalette::Window));
+  else
     painter.drawPixmap(rect(), background_);
-  }
-  QWidget::paintEvent(event);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

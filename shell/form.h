@@ -125,6 +125,7 @@ class Form : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QWidget* host(QWidget* parent);  // the frame given, or the form
   void adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* parent);
 
   Shell& shell_;

@@ -5,13 +5,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include "shell/form.h"
 #include "shell/navigation.h"
+#include "shell/program_style.h"
 
 namespace kelvaro {
 namespace {
@@ -37,6 +36,7 @@ Shell::Shell(FormCatalog catalog)
       endHandler_([] { QCoreApplication::quit(); }) {}
 
 Shell::~Shell() {
+  for (const QPointer<Form>& form : retired_) delete form.data();
   if (current_) delete current_.data();
 }
 
@@ -46,13 +46,14 @@ bool Shell::open(const QString& formName) {
   if (!factory) return false;
   std::unique_ptr<Form> form = (*factory)(*this);
   if (!form) return false;
+  releaseRetired();  // a form left two opens ago that was never followed by a paint
   Form* previous = current_;
   current_ = form.release();
   current_->load();
   current_->show();
   centre(current_);
   if (openObserver_) openObserver_(formName);
-  if (previous) dispose(previous);
+  if (previous) retire(previous);
   return true;
 }
 
@@ -63,16 +64,34 @@ void Shell::back(const Form& from) {
 void Shell::end() {
   if (ended_) return;
   ended_ = true;
-  if (current_) dispose(current_);
+  if (current_) retire(current_);
   current_ = nullptr;
+  releaseRetired();
   if (endHandler_) endHandler_();
 }
 
-void Shell::dispose(Form* form) {
+void Shell::retire(Form* form) {
   // Hidden rather than closed: the close box alone ends the program. The
-  // form may be running the handler that got here, so it goes later.
+  // form may be running the handler that got here, so it goes later: once
+  // the form that follows it has been painted, so that freeing it does not
+  // hold up the new form's first appearance.
   form->hide();
-  form->deleteLater();
+  retired_.push_back(form);
+  if (current_) current_->installEventFilter(this);
+}
+
+void Shell::releaseRetired() {
+  for (const QPointer<Form>& form : retired_)
+    if (form) form->deleteLater();
+  retired_.clear();
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && watched == current_) {
+    watched->removeEventFilter(this);
+    releaseRetired();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void Shell::message(const QString& text) {
@@ -84,29 +103,6 @@ void Shell::exportSheet(const Sheet& sheet) {
 }
 
 QDateTime Shell::now() const { return fixedNow_.isValid() ? fixedNow_ : QDateTime::currentDateTime(); }
-
-namespace {
-
-// The program's style, with the month view's arrow icons decoded once: the
-// style builds each from its image files at every request, and every
-// calendar widget asks for them when it is built.
-class ProgramStyle : public QProxyStyle {
- public:
-  using QProxyStyle::QProxyStyle;
-
-  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
-    if (option || (icon != SP_ArrowLeft && icon != SP_ArrowRight))
-      return QProxyStyle::standardIcon(icon, option, widget);
-    QIcon& kept = icon == SP_ArrowLeft ? left_ : right_;
-    if (kept.isNull()) kept = QProxyStyle::standardIcon(icon, option, widget);
-    return kept;
-  }
-
- private:
-  mutable QIcon left_, right_;
-};
-
-}  // namespace
 
 void prepareApplication() {
   // The Windows faces the forms were designed with, and their nearest
@@ -122,7 +118,7 @@ void prepareApplication() {
   QFont::insertSubstitutions(QStringLiteral("黑体"),
                              {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback")});
   QApplication::setFont(formFont(QStringLiteral("宋体"), 9));
-  QApplication::setStyle(new ProgramStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+  QApplication::setStyle(new ProgramStyle);
   QApplication::setQuitOnLastWindowClosed(false);
 
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "export/sheet.h"
 #include "shell/form.h"
@@ -62,11 +63,16 @@ class Shell : public QObject {
   // Told the name of every form shown (the driver writes an "open" line).
   void setOpenObserver(std::function<void(const QString&)> observer) { openObserver_ = std::move(observer); }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  void dispose(Form* form);
+  void retire(Form* form);
+  void releaseRetired();
 
   FormCatalog catalog_;
   QPointer<Form> current_;
+  std::vector<QPointer<Form>> retired_;  // hidden, freed after the next paint
   bool ended_ = false;
   MessageSink messageSink_;
   ExportSink exportSink_;

@@ -17,6 +17,7 @@
 #include "app/all_forms.h"
 #include "shell/calculator_form.h"
 #include "shell/navigation.h"
+#include "shell/program_style.h"
 #include "shell/shell.h"
 
 using namespace kelvaro;
@@ -79,6 +80,42 @@ class ShellWidgetsTest : public QObject {
     QCOMPARE(ok, QStringLiteral("确定"));
     QCOMPARE(icon, QMessageBox::NoIcon);
     QVERIFY(modal);
+  }
+
+  // The pictures the style keeps (captions, outlines, faces) look as Fusion
+  // draws them: at most a level or two apart where a half-transparent edge
+  // is laid over its background, and nowhere more.
+  void everyFormLooksTheSameFromKeptPictures() {
+    QuietShell s;
+    auto shot = [&](const QString& name) {
+      Form* form = s.open(name);
+      QImage image(form->size(), QImage::Format_RGB32);
+      form->render(&image);
+      return image;
+    };
+    bool outlinesKept = false;
+    for (const auto& entry : s.shell.catalog().all()) {
+      ProgramStyle::setKeepPictures(false);
+      const QImage direct = shot(entry.first);
+      ProgramStyle::setKeepPictures(true);
+      const QImage first = shot(entry.first);
+      const QImage kept = shot(entry.first);
+      QVERIFY2(ProgramStyle::keptTexts() > 0, qPrintable(entry.first));
+      outlinesKept |= ProgramStyle::keptPictures() > 0;
+      for (const QImage* laid : {&first, &kept}) {
+        QCOMPARE(laid->size(), direct.size());
+        int worst = 0;
+        for (int y = 0; y < direct.height(); ++y) {
+          const auto* a = reinterpret_cast<const QRgb*>(direct.constScanLine(y));
+          const auto* b = reinterpret_cast<const QRgb*>(laid->constScanLine(y));
+          for (int x = 0; x < direct.width(); ++x)
+            worst = std::max({worst, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                              std::abs(qBlue(a[x]) - qBlue(b[x]))});
+        }
+        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1: %2 levels apart").arg(entry.first).arg(worst)));
+      }
+    }
+    QVERIFY(outlinesKept);
   }
 
   void everyFormIsFixedCentredWithMinimiseAndClose() {

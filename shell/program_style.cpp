@@ -1,0 +1,368 @@
+#include "shell/program_style.h"
+
+#include <QCache>
+#include <QGroupBox>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace kelvaro {
+namespace {
+
+bool keepPictures = true;
+// Set while a picture to keep is being drawn: what the style draws inside
+// it (a field's outline inside its panel) is drawn directly.
+bool drawingPicture = false;
+
+// The kept pictures, by everything that decides how they look; the least
+// recently laid go first.
+QCache<QByteArray, QImage>& pictureStore() {
+  static QCache<QByteArray, QImage> cache(32 * 1024 * 1024);
+  return cache;
+}
+
+// A text as drawn over the background it was drawn on, and that
+// background.
+struct KeptText {
+  QImage under;
+  QImage drawn;
+};
+
+QCache<QByteArray, KeptText>& textStore() {
+  static QCache<QByteArray, KeptText> cache(32 * 1024 * 1024);
+  return cache;
+}
+
+size_t backgroundHash(const QImage& image, const QRect& area) {
+  size_t hash = 0;
+  const qsizetype bytes = area.width() * 4;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    hash = qHashBits(image.constScanLine(y) + area.left() * 4, bytes, hash);
+  return hash;
+}
+
+bool sameBackground(const QImage& kept, const QImage& image, const QRect& area) {
+  const qsizetype bytes = area.width() * 4;
+  for (int y = 0; y < area.height(); ++y)
+    if (std::memcmp(kept.constScanLine(y), image.constScanLine(area.top() + y) + area.left() * 4, bytes) != 0)
+      return false;
+  return true;
+}
+
+// A picture is laid exactly where the style would have drawn when the
+// painter only moves by whole device pixels, at full opacity, in plain
+// source-over.
+bool canLayPicture(const QPainter* painter) {
+  if (!keepPictures || drawingPicture || !painter->device()) return false;
+  const QTransform& world = painter->worldTransform();
+  if (world.type() > QTransform::TxTranslate) return false;
+  const qreal ratio = painter->device()->devicePixelRatio();
+  if (ratio != std::round(ratio)) return false;
+  if (world.dx() != std::round(world.dx()) || world.dy() != std::round(world.dy())) return false;
+  return painter->opacity() == 1.0 && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+void mix(quint64& hash, quint64 value) {
+  hash ^= value;
+  hash *= 0x100000001b3ULL;
+}
+
+// The colours of every role in every group: what a palette can change in a
+// picture. Zero when a brush is not a plain colour (nothing is kept then).
+quint64 paletteHash(const QPalette& palette) {
+  quint64 hash = 0xcbf29ce484222325ULL;
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const QBrush& brush =
+          palette.brush(static_cast<QPalette::ColorGroup>(group), static_cast<QPalette::ColorRole>(role));
+      if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush) return 0;
+      mix(hash, brush.style());
+      mix(hash, brush.color().rgba64());
+    }
+  }
+  return hash ? hash : 1;
+}
+
+// A key of raw values, one after the other: cheaper to make than text.
+class Key {
+ public:
+  template <class T>
+  Key& add(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    return *this;
+  }
+  Key& add(const QString& text) {
+    add(text.size());
+    bytes_.append(reinterpret_cast<const char*>(text.utf16()), text.size() * qsizetype(sizeof(char16_t)));
+    return *this;
+  }
+  Key& add(const QColor& colour) { return add(quint64(colour.rgba64())); }
+  Key& add(const QFont& font) { return add(fontKey(font)); }
+  const QByteArray& bytes() const { return bytes_; }
+
+ private:
+  // A font's full description; the last few fonts seen keep theirs, for a
+  // form paints most of its texts in one or two fonts.
+  static const QString& fontKey(const QFont& font) {
+    static std::vector<std::pair<QFont, QString>> recent;
+    for (const auto& [seen, key] : recent)
+      if (seen == font && seen.families() == font.families()) return key;
+    if (recent.size() == 8) recent.erase(recent.begin());
+    recent.emplace_back(font, font.key() + font.families().join(QLatin1Char(',')));
+    return recent.back().second;
+  }
+
+  QByteArray bytes_;
+};
+
+// What the painter and its device add to a picture's look: the pixel ratio,
+// the resolution fonts are laid out at, the render hints and the direction.
+void addDevice(Key& key, const QPainter* painter) {
+  const QPaintDevice* device = painter->device();
+  key.add(device->devicePixelRatio())
+      .add(device->logicalDpiX())
+      .add(device->logicalDpiY())
+      .add(int(painter->renderHints()))
+      .add(int(painter->layoutDirection()));
+}
+
+// Lays the picture kept under `key` with its top left at `topLeft`, drawing
+// and keeping it first if need be: `draw` paints it into a transparent image
+// of `size` (device independent pixels) whose origin is `topLeft`.
+template <class Draw>
+void layPicture(QPainter* painter, const QByteArray& key, QPoint topLeft, QSize size, Draw draw) {
+  QImage* picture = pictureStore().object(key);
+  if (!picture) {
+    const QPaintDevice* device = painter->device();
+    const qreal ratio = device->devicePixelRatio();
+    auto image = std::make_unique<QImage>(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image->setDevicePixelRatio(ratio);
+    image->setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+    image->setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+    image->fill(Qt::transparent);
+    {
+      QPainter onImage(image.get());
+      onImage.setRenderHints(painter->renderHints());
+      onImage.setLayoutDirection(painter->layoutDirection());
+      onImage.setFont(painter->font());
+      onImage.setPen(painter->pen());
+      onImage.setBrush(painter->brush());
+      drawingPicture = true;
+      draw(&onImage);
+      drawingPicture = false;
+    }
+    picture = image.get();
+    const qsizetype bytes = image->sizeInBytes();
+    if (!pictureStore().insert(key, image.release(), bytes)) picture = nullptr;
+    if (!picture) {  // larger than the whole store: drawn again, not kept
+      drawingPicture = true;
+      painter->save();
+      painter->translate(topLeft);
+      draw(painter);
+      painter->restore();
+      drawingPicture = false;
+      return;
+    }
+  }
+  drawInBands(painter, topLeft, *picture);
+}
+
+// The primitives every form paints many times; their look depends only on
+// the option, the palette and, for a group box, whether it has a title.
+bool keepsPrimitive(QStyle::PrimitiveElement element) {
+  switch (element) {
+    case QStyle::PE_FrameGroupBox:
+    case QStyle::PE_PanelLineEdit:
+    case QStyle::PE_FrameLineEdit:
+    case QStyle::PE_PanelButtonCommand:
+    case QStyle::PE_IndicatorRadioButton:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QByteArray primitiveKey(QStyle::PrimitiveElement element, const QStyleOption& option, const QPainter* painter,
+                       const QWidget* widget, quint64 colours) {
+  Key key;
+  key.add('p').add(int(element)).add(option.rect.size()).add(uint(option.state)).add(int(option.direction));
+  key.add(colours);
+  if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option))
+    key.add('f').add(frame->lineWidth).add(frame->midLineWidth).add(int(frame->features)).add(int(frame->frameShape));
+  else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(&option))
+    key.add('b').add(int(button->features));
+  if (element == QStyle::PE_FrameGroupBox) {
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    key.add(option.fontMetrics.height()).add(box && box->isCheckable()).add(box && box->title().isEmpty());
+  }
+  // What the painter brings with it, should the style draw with it.
+  key.add(painter->pen().color()).add(painter->pen().widthF());
+  key.add(int(painter->brush().style())).add(painter->brush().color());
+  addDevice(key, painter);
+  const QWidget* parent = widget ? widget->parentWidget() : nullptr;
+  key.add(static_cast<const void*>(widget ? widget->metaObject() : nullptr));
+  key.add(static_cast<const void*>(parent ? parent->metaObject() : nullptr));
+  return key.bytes();
+}
+
+}  // namespace
+
+namespace {
+constexpr int kBandRows = 64;  // device rows; the engine splits from 96 on
+}
+
+void fillInBands(QPainter* painter, const QRect& rect, const QColor& colour) {
+  const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+  const int rows = std::max(1, int(kBandRows / ratio));
+  for (int y = rect.top(); y <= rect.bottom(); y += rows)
+    painter->fillRect(QRect(rect.left(), y, rect.width(), std::min(rows, rect.bottom() + 1 - y)), colour);
+}
+
+void drawInBands(QPainter* painter, QPoint topLeft, const QImage& image) {
+  const qreal ratio = image.devicePixelRatio();
+  for (int y = 0; y < image.height(); y += kBandRows) {
+    const QRect source(0, y, image.width(), std::min(kBandRows, image.height() - y));
+    painter->drawImage(QPointF(topLeft) + QPointF(0, y / ratio), image, source);
+  }
+}
+
+ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void ProgramStyle::setKeepPictures(bool keep) {
+  keepPictures = keep;
+  pictureStore().clear();
+  textStore().clear();
+}
+
+int ProgramStyle::keptTexts() { return int(textStore().size()); }
+int ProgramStyle::keptPictures() { return int(pictureStore().size()); }
+
+// The month view's arrow icons are decoded once: the style builds each from
+// its image files at every request, and every calendar widget asks for them
+// when it is built.
+QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+  if (option || (icon != SP_ArrowLeft && icon != SP_ArrowRight))
+    return QProxyStyle::standardIcon(icon, option, widget);
+  QIcon& kept = icon == SP_ArrowLeft ? left_ : right_;
+  if (kept.isNull()) kept = QProxyStyle::standardIcon(icon, option, widget);
+  return kept;
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
+  if (!option || !keepsPrimitive(element) || option->rect.isEmpty() || !canLayPicture(painter)) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  const quint64 colours = paletteHash(option->palette);
+  if (!colours) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
+  const QRect rect = option->rect;
+  layPicture(painter, primitiveKey(element, *option, painter, widget, colours), rect.topLeft(), rect.size(),
+             [&](QPainter* onImage) {
+               // The same option, moved to the picture's origin.
+               std::unique_ptr<QStyleOption> moved;
+               if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option))
+                 moved = std::make_unique<QStyleOptionFrame>(*frame);
+               else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+                 moved = std::make_unique<QStyleOptionButton>(*button);
+               else
+                 moved = std::make_unique<QStyleOption>(*option);
+               moved->rect = QRect(QPoint(0, 0), rect.size());
+               QProxyStyle::drawPrimitive(element, moved.get(), onImage, widget);
+             });
+}
+
+void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                                bool enabled, const QString& text, QPalette::ColorRole textRole) const {
+  if (!text.isEmpty() && !drawingPicture && keepPictures && layKeptText(painter, rect, flags, palette, enabled, text, textRole))
+    return;
+  QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+}
+
+bool ProgramStyle::layKeptText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                               bool enabled, const QString& text, QPalette::ColorRole textRole) const {
+  // Texts as long as a page and colours that are not plain are drawn
+  // directly; so is text on a device other than the image a window is
+  // painted into, or moved by other than whole pixels.
+  const QBrush brush = textRole == QPalette::NoRole ? painter->pen().brush() : palette.brush(textRole);
+  if (text.size() > 4096 || rect.isEmpty() || rect.width() * rect.height() > 1 << 18 ||
+      brush.style() != Qt::SolidPattern || painter->opacity() != 1.0 ||
+      painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+  QPaintEngine* engine = painter->paintEngine();
+  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image || !painter->device()) return false;
+  auto* target = static_cast<QImage*>(device);
+  if (target->devicePixelRatio() != 1.0 || target->depth() != 32) return false;
+  const QTransform toDevice = painter->deviceTransform();
+  if (toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::round(toDevice.dx()) ||
+      toDevice.dy() != std::round(toDevice.dy()))
+    return false;
+  const QPoint shift(int(toDevice.dx()), int(toDevice.dy()));
+
+  // The text with what lies under it; glyphs may reach a little beyond the
+  // box they are laid out in (the painter's clip bounds it anyway).
+  const int margin = 16;
+  // Only what the painter may change counts: the rest of the window under
+  // the margin may not even be painted yet.
+  QRect under = rect.adjusted(-margin, -margin, margin, margin).translated(shift) & target->rect();
+  const QRegion system = engine->systemClip();
+  if (!system.isEmpty()) under &= system.boundingRect();
+  if (painter->hasClipping()) under &= toDevice.mapRect(painter->clipBoundingRect()).toAlignedRect();
+  if (under.isEmpty()) return false;
+  Key key;
+  key.add('t').add(flags).add(rect.size()).add(rect.topLeft() + shift - under.topLeft()).add(under.size());
+  key.add(brush.color()).add(enabled).add(painter->pen().widthF()).add(int(target->format()));
+  key.add(painter->font());
+  addDevice(key, painter);
+  key.add(backgroundHash(*target, under));
+  key.add(text);
+
+  // The hash finds the picture of this text on this background; the
+  // background itself, kept with it, makes sure.
+  const KeptText* kept = textStore().object(key.bytes());
+  if (kept && !sameBackground(kept->under, *target, under)) kept = nullptr;
+  if (!kept) {
+    auto made = std::make_unique<KeptText>();
+    made->under = target->copy(under);
+    made->drawn = made->under.copy();
+    made->drawn.setDotsPerMeterX(qRound(painter->device()->logicalDpiX() / 0.0254));
+    made->drawn.setDotsPerMeterY(qRound(painter->device()->logicalDpiY() / 0.0254));
+    {
+      QPainter onCopy(&made->drawn);
+      onCopy.setRenderHints(painter->renderHints());
+      onCopy.setLayoutDirection(painter->layoutDirection());
+      onCopy.setFont(painter->font());
+      onCopy.setPen(painter->pen());
+      onCopy.translate(shift - under.topLeft());
+      QProxyStyle::drawItemText(&onCopy, rect, flags, palette, enabled, text, textRole);
+    }
+    kept = made.get();
+    const qsizetype bytes = made->under.sizeInBytes() + made->drawn.sizeInBytes();
+    if (!textStore().insert(key.bytes(), made.release(), bytes)) return false;
+  }
+  // Written over, not blended: these are the very pixels the text makes on
+  // that background (the engine blends glyphs with a gamma that a
+  // transparent picture would lose).
+  painter->setCompositionMode(QPainter::CompositionMode_Source);
+  drawInBands(painter, under.topLeft() - shift, kept->drawn);
+  painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  return true;
+}
+
+}  // namespace kelvaro
