@@ -157,8 +157,8 @@ class NotesLabel : public QLabel {
     QString shown = text();
     shown.replace(blanks, QStringLiteral("\n"));
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextWordWrap, shown);
+    style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()) | Qt::TextWordWrap, palette(),
+                          isEnabled(), shown, foregroundRole());
   }
 };
 

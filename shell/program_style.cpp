@@ -217,6 +217,75 @@ QByteArray primitiveKey(QStyle::PrimitiveElement element, const QStyleOption& op
   return key.bytes();
 }
 
+// Draws with `draw` over what lies under `rect` (and `margin` around it) and
+// keeps the result under `key` together with that background; false when
+// the painter cannot take a kept picture (it is then drawn directly).
+template <class Draw>
+bool layOnBackground(QPainter* painter, const QRect& rect, int margin, Key& key, Draw draw) {
+  // Only on the image a window is painted into, moved by whole pixels, in
+  // plain source-over.
+  if (!keepPictures || drawingPicture || rect.isEmpty() || rect.width() * rect.height() > 1 << 18 ||
+      painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+    return false;
+  QPaintEngine* engine = painter->paintEngine();
+  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image || !painter->device()) return false;
+  auto* target = static_cast<QImage*>(device);
+  if (target->devicePixelRatio() != 1.0 || target->depth() != 32) return false;
+  const QTransform toDevice = painter->deviceTransform();
+  if (toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::round(toDevice.dx()) ||
+      toDevice.dy() != std::round(toDevice.dy()))
+    return false;
+  const QPoint shift(int(toDevice.dx()), int(toDevice.dy()));
+
+  // Only what the painter may change counts: the rest of the window under
+  // the margin may not even be painted yet.
+  QRect under = rect.adjusted(-margin, -margin, margin, margin).translated(shift) & target->rect();
+  const QRegion system = engine->systemClip();
+  if (!system.isEmpty()) under &= system.boundingRect();
+  if (painter->hasClipping()) under &= toDevice.mapRect(painter->clipBoundingRect()).toAlignedRect();
+  if (under.isEmpty()) return false;
+  key.add(rect.topLeft() + shift - under.topLeft()).add(under.size()).add(int(target->format()));
+  key.add(painter->font()).add(painter->pen().color()).add(painter->pen().widthF());
+  key.add(int(painter->brush().style())).add(painter->brush().color());
+  addDevice(key, painter);
+  key.add(backgroundHash(*target, under));
+
+  // The hash finds the picture drawn on this background; the background
+  // itself, kept with it, makes sure.
+  const KeptText* kept = textStore().object(key.bytes());
+  if (kept && !sameBackground(kept->under, *target, under)) kept = nullptr;
+  if (!kept) {
+    auto made = std::make_unique<KeptText>();
+    made->under = target->copy(under);
+    made->drawn = made->under.copy();
+    made->drawn.setDotsPerMeterX(qRound(painter->device()->logicalDpiX() / 0.0254));
+    made->drawn.setDotsPerMeterY(qRound(painter->device()->logicalDpiY() / 0.0254));
+    {
+      QPainter onCopy(&made->drawn);
+      onCopy.setRenderHints(painter->renderHints());
+      onCopy.setLayoutDirection(painter->layoutDirection());
+      onCopy.setFont(painter->font());
+      onCopy.setPen(painter->pen());
+      onCopy.setBrush(painter->brush());
+      onCopy.translate(shift - under.topLeft());
+      drawingPicture = true;
+      draw(&onCopy);
+      drawingPicture = false;
+    }
+    kept = made.get();
+    const qsizetype bytes = made->under.sizeInBytes() + made->drawn.sizeInBytes();
+    if (!textStore().insert(key.bytes(), made.release(), bytes)) return false;
+  }
+  // Written over, not blended: these are the very pixels the drawing makes
+  // on that background (the engine blends glyphs with a gamma that a
+  // transparent picture would lose).
+  painter->setCompositionMode(QPainter::CompositionMode_Source);
+  drawInBands(painter, under.topLeft() - shift, kept->drawn);
+  painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -262,7 +331,10 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
 
 void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const {
-  if (!option || !keepsPrimitive(element) || option->rect.isEmpty() || !canLayPicture(painter)) {
+  // Only options whose whole content the key covers.
+  const bool known = option && (option->type == QStyleOption::SO_Default || option->type == QStyleOption::SO_Frame ||
+                                option->type == QStyleOption::SO_Button);
+  if (!known || !keepsPrimitive(element) || option->rect.isEmpty() || !canLayPicture(painter)) {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
@@ -275,94 +347,61 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
   layPicture(painter, primitiveKey(element, *option, painter, widget, colours), rect.topLeft(), rect.size(),
              [&](QPainter* onImage) {
                // The same option, moved to the picture's origin.
-               std::unique_ptr<QStyleOption> moved;
-               if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option))
-                 moved = std::make_unique<QStyleOptionFrame>(*frame);
-               else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
-                 moved = std::make_unique<QStyleOptionButton>(*button);
+               auto drawMoved = [&](auto moved) {
+                 moved.rect = QRect(QPoint(0, 0), rect.size());
+                 QProxyStyle::drawPrimitive(element, &moved, onImage, widget);
+               };
+               if (option->type == QStyleOption::SO_Frame)
+                 drawMoved(*qstyleoption_cast<const QStyleOptionFrame*>(option));
+               else if (option->type == QStyleOption::SO_Button)
+                 drawMoved(*qstyleoption_cast<const QStyleOptionButton*>(option));
                else
-                 moved = std::make_unique<QStyleOption>(*option);
-               moved->rect = QRect(QPoint(0, 0), rect.size());
-               QProxyStyle::drawPrimitive(element, moved.get(), onImage, widget);
+                 drawMoved(*option);
              });
 }
 
 void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
                                 bool enabled, const QString& text, QPalette::ColorRole textRole) const {
-  if (!text.isEmpty() && !drawingPicture && keepPictures && layKeptText(painter, rect, flags, palette, enabled, text, textRole))
+  // Texts as long as a page and colours that are not plain are drawn
+  // directly.
+  const QBrush brush = textRole == QPalette::NoRole ? painter->pen().brush() : palette.brush(textRole);
+  if (text.isEmpty() || text.size() > 4096 || brush.style() != Qt::SolidPattern) {
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
     return;
-  QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+  }
+  // Glyphs may reach a little beyond the box they are laid out in.
+  const int margin = 16;
+  Key key;
+  key.add('t').add(flags).add(rect.size()).add(brush.color()).add(enabled).add(painter->pen().widthF());
+  key.add(painter->font()).add(text);
+  if (!layOnBackground(painter, rect, margin, key, [&](QPainter* onCopy) {
+        QProxyStyle::drawItemText(onCopy, rect, flags, palette, enabled, text, textRole);
+      }))
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
 }
 
-bool ProgramStyle::layKeptText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
-                               bool enabled, const QString& text, QPalette::ColorRole textRole) const {
-  // Texts as long as a page and colours that are not plain are drawn
-  // directly; so is text on a device other than the image a window is
-  // painted into, or moved by other than whole pixels.
-  const QBrush brush = textRole == QPalette::NoRole ? painter->pen().brush() : palette.brush(textRole);
-  if (text.size() > 4096 || rect.isEmpty() || rect.width() * rect.height() > 1 << 18 ||
-      brush.style() != Qt::SolidPattern || painter->opacity() != 1.0 ||
-      painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-    return false;
-  QPaintEngine* engine = painter->paintEngine();
-  QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-  if (!device || device->devType() != QInternal::Image || !painter->device()) return false;
-  auto* target = static_cast<QImage*>(device);
-  if (target->devicePixelRatio() != 1.0 || target->depth() != 32) return false;
-  const QTransform toDevice = painter->deviceTransform();
-  if (toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::round(toDevice.dx()) ||
-      toDevice.dy() != std::round(toDevice.dy()))
-    return false;
-  const QPoint shift(int(toDevice.dx()), int(toDevice.dy()));
-
-  // The text with what lies under it; glyphs may reach a little beyond the
-  // box they are laid out in (the painter's clip bounds it anyway).
-  const int margin = 16;
-  // Only what the painter may change counts: the rest of the window under
-  // the margin may not even be painted yet.
-  QRect under = rect.adjusted(-margin, -margin, margin, margin).translated(shift) & target->rect();
-  const QRegion system = engine->systemClip();
-  if (!system.isEmpty()) under &= system.boundingRect();
-  if (painter->hasClipping()) under &= toDevice.mapRect(painter->clipBoundingRect()).toAlignedRect();
-  if (under.isEmpty()) return false;
-  Key key;
-  key.add('t').add(flags).add(rect.size()).add(rect.topLeft() + shift - under.topLeft()).add(under.size());
-  key.add(brush.color()).add(enabled).add(painter->pen().widthF()).add(int(target->format()));
-  key.add(painter->font());
-  addDevice(key, painter);
-  key.add(backgroundHash(*target, under));
-  key.add(text);
-
-  // The hash finds the picture of this text on this background; the
-  // background itself, kept with it, makes sure.
-  const KeptText* kept = textStore().object(key.bytes());
-  if (kept && !sameBackground(kept->under, *target, under)) kept = nullptr;
-  if (!kept) {
-    auto made = std::make_unique<KeptText>();
-    made->under = target->copy(under);
-    made->drawn = made->under.copy();
-    made->drawn.setDotsPerMeterX(qRound(painter->device()->logicalDpiX() / 0.0254));
-    made->drawn.setDotsPerMeterY(qRound(painter->device()->logicalDpiY() / 0.0254));
-    {
-      QPainter onCopy(&made->drawn);
-      onCopy.setRenderHints(painter->renderHints());
-      onCopy.setLayoutDirection(painter->layoutDirection());
-      onCopy.setFont(painter->font());
-      onCopy.setPen(painter->pen());
-      onCopy.translate(shift - under.topLeft());
-      QProxyStyle::drawItemText(&onCopy, rect, flags, palette, enabled, text, textRole);
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+  // A cell of a list or table (the days of the month view): its background,
+  // text and focus frame as one kept picture.
+  const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+  if (element == CE_ItemViewItem && cell && cell->icon.isNull() && cell->text.size() <= 4096 &&
+      (cell->backgroundBrush.style() == Qt::NoBrush || cell->backgroundBrush.style() == Qt::SolidPattern)) {
+    if (const quint64 colours = paletteHash(cell->palette)) {
+      Key key;
+      key.add('c').add(cell->rect.size()).add(uint(cell->state)).add(int(cell->direction)).add(colours);
+      key.add(int(cell->features)).add(int(cell->displayAlignment)).add(int(cell->textElideMode));
+      key.add(int(cell->checkState)).add(int(cell->viewItemPosition)).add(int(cell->showDecorationSelected));
+      key.add(int(cell->backgroundBrush.style())).add(cell->backgroundBrush.color());
+      key.add(static_cast<const void*>(widget ? widget->metaObject() : nullptr));
+      key.add(cell->font).add(cell->text);
+      if (layOnBackground(painter, cell->rect, 0, key, [&](QPainter* onCopy) {
+            QProxyStyle::drawControl(element, option, onCopy, widget);
+          }))
+        return;
     }
-    kept = made.get();
-    const qsizetype bytes = made->under.sizeInBytes() + made->drawn.sizeInBytes();
-    if (!textStore().insert(key.bytes(), made.release(), bytes)) return false;
   }
-  // Written over, not blended: these are the very pixels the text makes on
-  // that background (the engine blends glyphs with a gamma that a
-  // transparent picture would lose).
-  painter->setCompositionMode(QPainter::CompositionMode_Source);
-  drawInBands(painter, under.topLeft() - shift, kept->drawn);
-  painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  return true;
+  QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 }  // namespace kelvaro

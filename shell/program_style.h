@@ -35,10 +35,10 @@ class ProgramStyle : public QProxyStyle {
                      const QWidget* widget) const override;
   void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
                     const QString& text, QPalette::ColorRole textRole) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override;
 
  private:
-  bool layKeptText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
-                   const QString& text, QPalette::ColorRole textRole) const;
 
   mutable QIcon left_, right_;
 };
