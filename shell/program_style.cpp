@@ -28,19 +28,23 @@ bool drawingPicture = false;
 // The kept pictures, by everything that decides how they look; the least
 // recently laid go first.
 QCache<QByteArray, QImage>& pictureStore() {
-  static QCache<QByteArray, QImage> cache(32 * 1024 * 1024);
+  static QCache<QByteArray, QImage> cache(16 * 1024 * 1024);
   return cache;
 }
 
 // A text as drawn over the background it was drawn on, and that
 // background.
 struct KeptText {
+  // What lay under it: one colour all over (most captions stand on the
+  // plain window), or else the pixels themselves.
+  bool plain = false;
+  quint32 colour = 0;
   QImage under;
   QImage drawn;
 };
 
 QCache<QByteArray, KeptText>& textStore() {
-  static QCache<QByteArray, KeptText> cache(32 * 1024 * 1024);
+  static QCache<QByteArray, KeptText> cache(24 * 1024 * 1024);
   return cache;
 }
 
@@ -52,10 +56,20 @@ size_t backgroundHash(const QImage& image, const QRect& area) {
   return hash;
 }
 
-bool sameBackground(const QImage& kept, const QImage& image, const QRect& area) {
+// Whether every pixel of `area` is `colour`.
+bool allOf(const QImage& image, const QRect& area, quint32 colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y)) + area.left();
+    if (!std::all_of(line, line + area.width(), [colour](quint32 pixel) { return pixel == colour; })) return false;
+  }
+  return true;
+}
+
+bool sameBackground(const KeptText& kept, const QImage& image, const QRect& area) {
+  if (kept.plain) return allOf(image, area, kept.colour);
   const qsizetype bytes = area.width() * 4;
   for (int y = 0; y < area.height(); ++y)
-    if (std::memcmp(kept.constScanLine(y), image.constScanLine(area.top() + y) + area.left() * 4, bytes) != 0)
+    if (std::memcmp(kept.under.constScanLine(y), image.constScanLine(area.top() + y) + area.left() * 4, bytes) != 0)
       return false;
   return true;
 }
@@ -254,11 +268,13 @@ bool layOnBackground(QPainter* painter, const QRect& rect, int margin, Key& key,
   // The hash finds the picture drawn on this background; the background
   // itself, kept with it, makes sure.
   const KeptText* kept = textStore().object(key.bytes());
-  if (kept && !sameBackground(kept->under, *target, under)) kept = nullptr;
+  if (kept && !sameBackground(*kept, *target, under)) kept = nullptr;
   if (!kept) {
     auto made = std::make_unique<KeptText>();
-    made->under = target->copy(under);
-    made->drawn = made->under.copy();
+    made->drawn = target->copy(under);
+    made->colour = reinterpret_cast<const quint32*>(target->constScanLine(under.top()))[under.left()];
+    made->plain = allOf(*target, under, made->colour);
+    if (!made->plain) made->under = made->drawn.copy();
     made->drawn.setDotsPerMeterX(qRound(painter->device()->logicalDpiX() / 0.0254));
     made->drawn.setDotsPerMeterY(qRound(painter->device()->logicalDpiY() / 0.0254));
     {
