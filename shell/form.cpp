@@ -83,9 +83,11 @@ QLabel* Form::addLabel(const QString& name, const QString& text, QRect geometry,
 }
 
 QLineEdit* Form::addText(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
-  auto* edit = new QLineEdit(text, host(parent));
+  auto* edit = new QLineEdit(host(parent));
   // No limit on what may be typed or pasted: the readings take any text.
+  // (Set before the text, which is then laid out once.)
   edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setText(text);
   adopt(edit, name, geometry, parent);
   edit->installEventFilter(this);
   return edit;
