@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -108,13 +109,20 @@ QRadioButton* Form::addOption(const QString& name, const QString& caption, QRect
 
 QComboBox* Form::addCombo(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
   auto* combo = new QComboBox(host(parent));
-  combo->setEditable(true);
+  // Editable through a field of its own: making a list editable builds its
+  // pop-up at once, while a list given its field builds the pop-up (with the
+  // same look) when it is first needed. The field comes with a completer so
+  // that the list does not make one over its entries.
+  auto* field = new QLineEdit;
+  field->setPalette(combo->palette());
+  field->setMaxLength(std::numeric_limits<int>::max());
+  field->setCompleter(new QCompleter(field));
+  combo->setLineEdit(field);
   combo->setInsertPolicy(QComboBox::NoInsert);
   // What is typed stays as typed: the lists match their entries exactly, and
   // Qt's completion would turn "l45x45x6" or "0.7mpa" into an entry.
   combo->setCompleter(nullptr);
   combo->setMaxVisibleItems(16);
-  combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   combo->setEditText(text);
   adopt(combo, name, geometry, parent);
   combo->lineEdit()->installEventFilter(this);
