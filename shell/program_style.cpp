@@ -35,11 +35,7 @@ QCache<QByteArray, QImage>& pictureStore() {
 // A text as drawn over the background it was drawn on, and that
 // background.
 struct KeptText {
-  // What lay under it: one colour all over (most captions stand on the
-  // plain window), or else the pixels themselves.
-  bool plain = false;
-  quint32 colour = 0;
-  QImage under;
+  QImage under;  // what lay under it; none where that was one colour all over
   QImage drawn;
 };
 
@@ -66,7 +62,6 @@ bool allOf(const QImage& image, const QRect& area, quint32 colour) {
 }
 
 bool sameBackground(const KeptText& kept, const QImage& image, const QRect& area) {
-  if (kept.plain) return allOf(image, area, kept.colour);
   const qsizetype bytes = area.width() * 4;
   for (int y = 0; y < area.height(); ++y)
     if (std::memcmp(kept.under.constScanLine(y), image.constScanLine(area.top() + y) + area.left() * 4, bytes) != 0)
@@ -263,18 +258,18 @@ bool layOnBackground(QPainter* painter, const QRect& rect, int margin, Key& key,
   key.add(painter->font()).add(painter->pen().color()).add(painter->pen().widthF());
   key.add(int(painter->brush().style())).add(painter->brush().color());
   addDevice(key, painter);
-  key.add(backgroundHash(*target, under));
-
-  // The hash finds the picture drawn on this background; the background
-  // itself, kept with it, makes sure.
+  // A background of one colour is known by that colour; any other by a
+  // hash of its pixels, and the pixels themselves, kept with the picture,
+  // make sure.
+  const quint32 first = reinterpret_cast<const quint32*>(target->constScanLine(under.top()))[under.left()];
+  const bool plain = allOf(*target, under, first);
+  key.add(plain).add(plain ? size_t(first) : backgroundHash(*target, under));
   const KeptText* kept = textStore().object(key.bytes());
-  if (kept && !sameBackground(*kept, *target, under)) kept = nullptr;
+  if (kept && !plain && !sameBackground(*kept, *target, under)) kept = nullptr;
   if (!kept) {
     auto made = std::make_unique<KeptText>();
     made->drawn = target->copy(under);
-    made->colour = reinterpret_cast<const quint32*>(target->constScanLine(under.top()))[under.left()];
-    made->plain = allOf(*target, under, made->colour);
-    if (!made->plain) made->under = made->drawn.copy();
+    if (!plain) made->under = made->drawn.copy();
     made->drawn.setDotsPerMeterX(qRound(painter->device()->logicalDpiX() / 0.0254));
     made->drawn.setDotsPerMeterY(qRound(painter->device()->logicalDpiY() / 0.0254));
     {
