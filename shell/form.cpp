@@ -75,10 +75,13 @@ void Form::adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* 
 }
 
 QLabel* Form::addLabel(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
-  auto* label = new QLabel(text, host(parent));
-  label->setWordWrap(true);
+  auto* label = new QLabel(host(parent));
+  // The format before the text: a label given its text first lays it out
+  // again when the format changes.
   label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setText(text);
   adopt(label, name, geometry, parent);
   return label;
 }
