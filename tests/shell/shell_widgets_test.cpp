@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -87,6 +88,8 @@ class ShellWidgetsTest : public QObject {
   // is laid over its background, and nowhere more.
   void everyFormLooksTheSameFromKeptPictures() {
     QuietShell s;
+    // One moment for all three pictures of a form (the calendar shows it).
+    s.shell.fixClock(QDateTime(QDate(2026, 12, 21), QTime(9, 30, 15)));
     auto shot = [&](const QString& name) {
       Form* form = s.open(name);
       QImage image(form->size(), QImage::Format_RGB32);
