@@ -7,13 +7,12 @@
 #include <QElapsedTimer>
 #include <QScreen>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/all_forms.h"
 #include "shell/program_style.h"
 #include "shell/shell.h"
+#include "tests/shell/levels_apart.h"
 
 namespace {
 
@@ -21,19 +20,6 @@ void runEvents(int milliseconds) {
   QElapsedTimer timer;
   timer.start();
   while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-int levelsApart(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return 256;
-  int worst = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-    const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-    for (int x = 0; x < a.width(); ++x)
-      worst = std::max({worst, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
-                        std::abs(qBlue(p[x]) - qBlue(q[x]))});
-  }
-  return worst;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "shell/calculator_form.h"
 #include "shell/navigation.h"
 #include "shell/program_style.h"
+#include "tests/shell/levels_apart.h"
 #include "shell/shell.h"
 
 using namespace kelvaro;
@@ -106,15 +107,7 @@ class ShellWidgetsTest : public QObject {
       QVERIFY2(ProgramStyle::keptTexts() > 0, qPrintable(entry.first));
       outlinesKept |= ProgramStyle::keptPictures() > 0;
       for (const QImage* laid : {&first, &kept}) {
-        QCOMPARE(laid->size(), direct.size());
-        int worst = 0;
-        for (int y = 0; y < direct.height(); ++y) {
-          const auto* a = reinterpret_cast<const QRgb*>(direct.constScanLine(y));
-          const auto* b = reinterpret_cast<const QRgb*>(laid->constScanLine(y));
-          for (int x = 0; x < direct.width(); ++x)
-            worst = std::max({worst, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                              std::abs(qBlue(a[x]) - qBlue(b[x]))});
-        }
+        const int worst = levelsApart(direct, *laid);
         QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1: %2 levels apart").arg(entry.first).arg(worst)));
       }
     }
