@@ -226,9 +226,10 @@ QByteArray primitiveKey(QStyle::PrimitiveElement element, const QStyleOption& op
   return key.bytes();
 }
 
-// Draws with `draw` over what lies under `rect` (and `margin` around it) and
-// keeps the result under `key` together with that background; false when
-// the painter cannot take a kept picture (it is then drawn directly).
+// Lays what `draw` made over the background now under `rect` (and `margin`
+// around it), kept under `key`; or draws it and keeps what it made, with
+// that background. False when the painter's device or clip does not allow
+// it: nothing is drawn then.
 template <class Draw>
 bool layOnBackground(QPainter* painter, const QRect& rect, int margin, Key& key, Draw draw) {
   // Only on the image a window is painted into, moved by whole pixels, in
@@ -248,12 +249,18 @@ bool layOnBackground(QPainter* painter, const QRect& rect, int margin, Key& key,
   const QPoint shift(int(toDevice.dx()), int(toDevice.dy()));
 
   // Only what the painter may change counts: the rest of the window under
-  // the margin may not even be painted yet.
+  // the margin may not even be painted yet. And all of that must be open to
+  // the painter, so that what it draws there can be taken as it is.
   QRect under = rect.adjusted(-margin, -margin, margin, margin).translated(shift) & target->rect();
   const QRegion system = engine->systemClip();
   if (!system.isEmpty()) under &= system.boundingRect();
-  if (painter->hasClipping()) under &= toDevice.mapRect(painter->clipBoundingRect()).toAlignedRect();
-  if (under.isEmpty()) return false;
+  QRegion open = system.isEmpty() ? QRegion(target->rect()) : system;
+  if (painter->hasClipping()) {
+    const QRegion clip = painter->clipRegion().translated(shift);
+    under &= clip.boundingRect();
+    open &= clip;
+  }
+  if (under.isEmpty() || !QRegion(under).subtracted(open).isEmpty()) return false;
   key.add(rect.topLeft() + shift - under.topLeft()).add(under.size()).add(int(target->format()));
   key.add(painter->font()).add(painter->pen().color()).add(painter->pen().widthF());
   key.add(int(painter->brush().style())).add(painter->brush().color());
@@ -265,35 +272,25 @@ bool layOnBackground(QPainter* painter, const QRect& rect, int margin, Key& key,
   const bool plain = allOf(*target, under, first);
   key.add(plain).add(plain ? size_t(first) : backgroundHash(*target, under));
   const KeptText* kept = textStore().object(key.bytes());
-  if (kept && !plain && !sameBackground(*kept, *target, under)) kept = nullptr;
-  if (!kept) {
-    auto made = std::make_unique<KeptText>();
-    made->drawn = target->copy(under);
-    if (!plain) made->under = made->drawn.copy();
-    made->drawn.setDotsPerMeterX(qRound(painter->device()->logicalDpiX() / 0.0254));
-    made->drawn.setDotsPerMeterY(qRound(painter->device()->logicalDpiY() / 0.0254));
-    {
-      QPainter onCopy(&made->drawn);
-      onCopy.setRenderHints(painter->renderHints());
-      onCopy.setLayoutDirection(painter->layoutDirection());
-      onCopy.setFont(painter->font());
-      onCopy.setPen(painter->pen());
-      onCopy.setBrush(painter->brush());
-      onCopy.translate(shift - under.topLeft());
-      drawingPicture = true;
-      draw(&onCopy);
-      drawingPicture = false;
-    }
-    kept = made.get();
-    const qsizetype bytes = made->under.sizeInBytes() + made->drawn.sizeInBytes();
-    if (!textStore().insert(key.bytes(), made.release(), bytes)) return false;
+  if (kept && (plain || sameBackground(*kept, *target, under))) {
+    // Written over, not blended: these are the very pixels the drawing
+    // made on this background.
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    drawInBands(painter, under.topLeft() - shift, kept->drawn);
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return true;
   }
-  // Written over, not blended: these are the very pixels the drawing makes
-  // on that background (the engine blends glyphs with a gamma that a
-  // transparent picture would lose).
-  painter->setCompositionMode(QPainter::CompositionMode_Source);
-  drawInBands(painter, under.topLeft() - shift, kept->drawn);
-  painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  // Drawn as ever, and what that made is taken from the window and kept:
+  // the same pixels whatever the engine does for this device (the gamma of
+  // its glyph blending, sub-pixel text on a desktop that asks for it).
+  auto made = std::make_unique<KeptText>();
+  if (!plain) made->under = target->copy(under);
+  drawingPicture = true;
+  draw(painter);
+  drawingPicture = false;
+  made->drawn = target->copy(under);
+  const qsizetype bytes = made->under.sizeInBytes() + made->drawn.sizeInBytes();
+  textStore().insert(key.bytes(), made.release(), bytes);
   return true;
 }
 
@@ -385,8 +382,8 @@ void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
   Key key;
   key.add('t').add(flags).add(rect.size()).add(brush.color()).add(enabled).add(painter->pen().widthF());
   key.add(painter->font()).add(text);
-  if (!layOnBackground(painter, rect, margin, key, [&](QPainter* onCopy) {
-        QProxyStyle::drawItemText(onCopy, rect, flags, palette, enabled, text, textRole);
+  if (!layOnBackground(painter, rect, margin, key, [&](QPainter* onWindow) {
+        QProxyStyle::drawItemText(onWindow, rect, flags, palette, enabled, text, textRole);
       }))
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
 }
@@ -406,8 +403,8 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
       key.add(int(cell->backgroundBrush.style())).add(cell->backgroundBrush.color());
       key.add(static_cast<const void*>(widget ? widget->metaObject() : nullptr));
       key.add(cell->font).add(cell->text);
-      if (layOnBackground(painter, cell->rect, 0, key, [&](QPainter* onCopy) {
-            QProxyStyle::drawControl(element, option, onCopy, widget);
+      if (layOnBackground(painter, cell->rect, 0, key, [&](QPainter* onWindow) {
+            QProxyStyle::drawControl(element, option, onWindow, widget);
           }))
         return;
     }
