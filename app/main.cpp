@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   shell.setExportSink([&shell](const kelvaro::Sheet& sheet) {
     kelvaro::handToSpreadsheet(sheet, [&shell](const QString& text) { shell.message(text); });
   });
-  shell.open(QString::fromUtf8(kelvaro::kMainMenu.data(), static_cast<int>(kelvaro::kMainMenu.size())));
+  shell.open(kelvaro::qstring(kelvaro::kMainMenu));
   // Old exports go once the menu is up, not before.
   QTimer::singleShot(0, [] { kelvaro::tidyEarlierExports(); });
   return app.exec();

@@ -65,6 +65,6 @@ int main(int argc, char** argv) {
 
   kelvaro::Shell shell(kelvaro::allForms());
   kelvaro::ScenarioDriver driver(shell, std::cout, exportDir);
-  shell.open(QString::fromUtf8(kelvaro::kMainMenu.data(), static_cast<int>(kelvaro::kMainMenu.size())));
+  shell.open(kelvaro::qstring(kelvaro::kMainMenu));
   return driver.run(scenarioPath ? static_cast<std::istream&>(file) : std::cin);
 }

@@ -38,7 +38,7 @@ namespace {
 QTemporaryDir* exportDir = nullptr;
 
 QString mainMenu() {
-  return QString::fromUtf8(kelvaro::kMainMenu.data(), static_cast<int>(kelvaro::kMainMenu.size()));
+  return kelvaro::qstring(kelvaro::kMainMenu);
 }
 
 void settle() {

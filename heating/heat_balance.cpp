@@ -19,22 +19,22 @@ constexpr std::string_view kPipeDiameterMessage = "请按管子标准，输入�
 constexpr std::string_view kVolumeNegativeMessage = "货油舱舱容输入错误  ";
 constexpr std::string_view kVolumeMissingMessage = "请输入货油舱舱容  ";
 
-bool finite(std::initializer_list<double> values) {
+bool allShowable(std::initializer_list<double> values) {
   for (double v : values)
     if (!isShowable(v)) return false;
   return true;
 }
 
 bool tankFinite(const TankInputs& t) {
-  return finite({t.rho, t.V, t.tStart, t.tEnd, t.C, t.tau, t.t1, t.t2, t.t3, t.t4, t.t5, t.t6,
+  return allShowable({t.rho, t.V, t.tStart, t.tEnd, t.C, t.tau, t.t1, t.t2, t.t3, t.t4, t.t5, t.t6,
                  t.F1, t.F2, t.F3, t.F4, t.F5, t.F6, t.F7, t.F8, t.k1, t.k2, t.k3, t.k4, t.k5});
 }
 
-bool coilFinite(const CoilInputs& c) { return finite({c.d, c.Z, c.k}); }
+bool coilFinite(const CoilInputs& c) { return allShowable({c.d, c.Z, c.k}); }
 
 // Every value that reaches a result field.
 bool valuesFinite(const HeatingValues& v) {
-  return finite({v.Q1.value_or(0), v.Q2, v.Q, v.flow.value_or(0), v.F.value_or(0), v.L, v.l, v.R});
+  return allShowable({v.Q1.value_or(0), v.Q2, v.Q, v.flow.value_or(0), v.F.value_or(0), v.L, v.l, v.R});
 }
 
 // Mean oil temperature: the final temperature counts twice.
@@ -121,7 +121,7 @@ Calculation calculateSteam(const SteamInputs& in) {
 
 Calculation calculateOil(const OilInputs& in) {
   const bool inputsFinite =
-      tankFinite(in) && coilFinite(in) && finite({in.tInlet, in.tOutlet, in.CT});
+      tankFinite(in) && coilFinite(in) && allShowable({in.tInlet, in.tOutlet, in.CT});
   HeatingValues v;
   v.tm = meanOilTemperature(in);
 

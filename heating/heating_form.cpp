@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,17 +136,12 @@ void HeatingForm::addUnit(Unit unit, QRect geometry, QWidget* parent) {
   if (*look.base == '\0') return;
   QLabel* base = addLabel(nextLabel(), qstring(look.base), geometry, parent);
   base->setWordWrap(false);
-  // Small digits, raised to the top of the base text. The widths of the few
-  // texts before a digit are measured once for the program.
+  // Small digits, raised to the top of the base text.
   const QFontMetrics metrics(base->font());
   const int top = geometry.y() + (geometry.height() - metrics.height()) / 2 - 3;
-  static QHash<QString, int> advances;
   for (auto [before, digit] : {std::pair{look.before1, look.digit1}, std::pair{look.before2, look.digit2}}) {
     if (!digit) continue;
-    const QString key = base->font().key() + QLatin1Char('|') + qstring(before);
-    auto advance = advances.constFind(key);
-    if (advance == advances.cend()) advance = advances.insert(key, metrics.horizontalAdvance(qstring(before)));
-    const int x = geometry.x() + *advance;
+    const int x = geometry.x() + metrics.horizontalAdvance(qstring(before));
     addRaised(nextLabel(), qstring(digit), QRect(x, top, 8, metrics.height() * 2 / 3 + 2), parent);
   }
 }

@@ -60,7 +60,7 @@ class SteamForm : public HeatingForm {
     auto* list = get<QComboBox>(QStringLiteral("Combo2"));
     const QString shown = list->currentText();
     for (const SteamPressure& p : kSteamPressures)
-      list->addItem(QString::fromUtf8(p.item.data(), static_cast<qsizetype>(p.item.size())));
+      list->addItem(qstring(p.item));
     list->setCurrentIndex(-1);
     list->setEditText(shown);
   }

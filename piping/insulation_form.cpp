@@ -76,7 +76,7 @@ double readField(const Form& form, const char* field) {
 // The message first, then the result field unless the answer keeps it.
 void showAnswer(Form& form, const InsulationAnswer& answer) {
   if (!answer.message.empty())
-    form.shell().message(QString::fromUtf8(answer.message.data(), static_cast<qsizetype>(answer.message.size())));
+    form.shell().message(qstring(answer.message));
   if (answer.result) form.setText(QStringLiteral("Text7"), QString::fromStdString(*answer.result));
 }
 

@@ -20,6 +20,7 @@
 namespace kelvaro {
 namespace {
 
+constexpr int kBandRows = 64;  // device rows; the engine splits from 96 on
 bool keepPictures = true;
 // Set while a picture to keep is being drawn: what the style draws inside
 // it (a field's outline inside its panel) is drawn directly.
@@ -32,7 +33,7 @@ QCache<QByteArray, QImage>& pictureStore() {
   return cache;
 }
 
-// A text as drawn over the background it was drawn on, and that
+// A text or a cell as drawn over the background it was drawn on, and that
 // background.
 struct KeptText {
   QImage under;  // what lay under it; none where that was one colour all over
@@ -226,20 +227,17 @@ QByteArray primitiveKey(QStyle::PrimitiveElement element, const QStyleOption& op
   return key.bytes();
 }
 
-// Lays what `draw` made over the background now under `rect` (and `margin`
-// around it), kept under `key`; or draws it and keeps what it made, with
-// that background. False when the painter's device or clip does not allow
-// it: nothing is drawn then.
+// Lays what `draw` (which paints with `painter`) made over the background now
+// under `rect` (and `margin` around it), kept under `key`; or draws it and
+// keeps what it made, with that background. False when the painter's device
+// or clip does not allow it: nothing is drawn then.
 template <class Draw>
 bool layOnBackground(QPainter* painter, const QRect& rect, int margin, Key& key, Draw draw) {
-  // Only on the image a window is painted into, moved by whole pixels, in
-  // plain source-over.
-  if (!keepPictures || drawingPicture || rect.isEmpty() || rect.width() * rect.height() > 1 << 18 ||
-      painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-    return false;
+  // Only on the image a window is painted into, at its own scale.
+  if (rect.isEmpty() || rect.width() * rect.height() > 1 << 18 || !canLayPicture(painter)) return false;
   QPaintEngine* engine = painter->paintEngine();
   QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-  if (!device || device->devType() != QInternal::Image || !painter->device()) return false;
+  if (!device || device->devType() != QInternal::Image) return false;
   auto* target = static_cast<QImage*>(device);
   if (target->devicePixelRatio() != 1.0 || target->depth() != 32) return false;
   const QTransform toDevice = painter->deviceTransform();
@@ -286,7 +284,7 @@ bool layOnBackground(QPainter* painter, const QRect& rect, int margin, Key& key,
   auto made = std::make_unique<KeptText>();
   if (!plain) made->under = target->copy(under);
   drawingPicture = true;
-  draw(painter);
+  draw();
   drawingPicture = false;
   made->drawn = target->copy(under);
   const qsizetype bytes = made->under.sizeInBytes() + made->drawn.sizeInBytes();
@@ -295,10 +293,6 @@ bool layOnBackground(QPainter* painter, const QRect& rect, int margin, Key& key,
 }
 
 }  // namespace
-
-namespace {
-constexpr int kBandRows = 64;  // device rows; the engine splits from 96 on
-}
 
 void fillInBands(QPainter* painter, const QRect& rect, const QColor& colour) {
   const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
@@ -377,19 +371,17 @@ void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
     return;
   }
+  const auto draw = [&] { QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole); };
   // Glyphs may reach a little beyond the box they are laid out in.
   const int margin = 16;
   Key key;
-  key.add('t').add(flags).add(rect.size()).add(brush.color()).add(enabled).add(painter->pen().widthF());
-  key.add(painter->font()).add(text);
-  if (!layOnBackground(painter, rect, margin, key, [&](QPainter* onWindow) {
-        QProxyStyle::drawItemText(onWindow, rect, flags, palette, enabled, text, textRole);
-      }))
-    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+  key.add('t').add(flags).add(rect.size()).add(brush.color()).add(enabled).add(text);
+  if (!layOnBackground(painter, rect, margin, key, draw)) draw();
 }
 
 void ProgramStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const {
+  const auto draw = [&] { QProxyStyle::drawControl(element, option, painter, widget); };
   // A cell of a list or table (the days of the month view): its background,
   // text and focus frame as one kept picture.
   const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
@@ -403,13 +395,10 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
       key.add(int(cell->backgroundBrush.style())).add(cell->backgroundBrush.color());
       key.add(static_cast<const void*>(widget ? widget->metaObject() : nullptr));
       key.add(cell->font).add(cell->text);
-      if (layOnBackground(painter, cell->rect, 0, key, [&](QPainter* onWindow) {
-            QProxyStyle::drawControl(element, option, onWindow, widget);
-          }))
-        return;
+      if (layOnBackground(painter, cell->rect, 0, key, draw)) return;
     }
   }
-  QProxyStyle::drawControl(element, option, painter, widget);
+  draw();
 }
 
 }  // namespace kelvaro

@@ -36,7 +36,7 @@ Shell::Shell(FormCatalog catalog)
       endHandler_([] { QCoreApplication::quit(); }) {}
 
 Shell::~Shell() {
-  for (const QPointer<Form>& form : retired_) delete form.data();
+  if (retired_) delete retired_.data();
   if (current_) delete current_.data();
 }
 
@@ -46,7 +46,6 @@ bool Shell::open(const QString& formName) {
   if (!factory) return false;
   std::unique_ptr<Form> form = (*factory)(*this);
   if (!form) return false;
-  releaseRetired();  // a form left two opens ago that was never followed by a paint
   Form* previous = current_;
   current_ = form.release();
   current_->load();
@@ -75,15 +74,17 @@ void Shell::retire(Form* form) {
   // form may be running the handler that got here, so it goes later: once
   // the form that follows it has been painted, so that freeing it does not
   // hold up the new form's first appearance.
+  // At most one form waits: one left before it and never followed by a
+  // paint goes now.
+  releaseRetired();
   form->hide();
-  retired_.push_back(form);
-  if (current_) current_->installEventFilter(this);
+  retired_ = form;
+  if (current_ && current_ != form) current_->installEventFilter(this);
 }
 
 void Shell::releaseRetired() {
-  for (const QPointer<Form>& form : retired_)
-    if (form) form->deleteLater();
-  retired_.clear();
+  if (retired_) retired_->deleteLater();
+  retired_ = nullptr;
 }
 
 bool Shell::eventFilter(QObject* watched, QEvent* event) {

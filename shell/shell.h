@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "export/sheet.h"
 #include "shell/form.h"
@@ -72,7 +71,7 @@ class Shell : public QObject {
 
   FormCatalog catalog_;
   QPointer<Form> current_;
-  std::vector<QPointer<Form>> retired_;  // hidden, freed after the next paint
+  QPointer<Form> retired_;  // hidden, freed after the next form's first paint
   bool ended_ = false;
   MessageSink messageSink_;
   ExportSink exportSink_;

@@ -158,7 +158,7 @@ void Monkey::start() {
   shown_.clear();
   echoed_.clear();
   backgroundFor_.clear();
-  shell_->open(QString::fromUtf8(kelvaro::kMainMenu.data(), static_cast<int>(kelvaro::kMainMenu.size())));
+  shell_->open(kelvaro::qstring(kelvaro::kMainMenu));
   out_.str({});
   ++restarts_;
 }
