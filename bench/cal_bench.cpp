@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "family/family.h"
 #include "heating/heat_balance.h"
 #include "piping/expansion.h"
 #include "piping/flow_velocity.h"
@@ -18,8 +19,8 @@
 #include "piping/orifice.h"
 #include "piping/sleeve.h"
 #include "sections/sections_family.h"
+#include "solids/solids_family.h"
 #include "shell/flows.h"
-#include "solids/family.h"
 #include "tools/calculator.h"
 #include "tools/calendar.h"
 #include "tools/sag.h"
@@ -197,7 +198,7 @@ BENCHMARK(BM_tools_calendar);
 namespace kelvaro {
 
 void registerFamilyBenchmarks() {
-  for (auto forms : {family::solidsForms(), sections::sectionsForms()}) {
+  for (auto forms : {solids::solidsForms(), sections::sectionsForms()}) {
     for (const family::Description& form : forms) {
       const std::string selection =
           form.section && !form.section->entries.empty() ? std::string(form.section->entries.front()) : "";

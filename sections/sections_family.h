@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "solids/family.h"
+#include "family/family.h"
 
 namespace kelvaro::sections {
 

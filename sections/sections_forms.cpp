@@ -1,7 +1,7 @@
 #include "sections/sections_forms.h"
 
+#include "family/family_form.h"
 #include "sections/sections_family.h"
-#include "solids/family_form.h"
 
 namespace kelvaro {
 

@@ -2,14 +2,15 @@
 // each. The volume forms share one layout and differ in their member row;
 // the single-result weight forms are their volume twins turned into weights.
 
-#include "solids/family.h"
+#include "solids/solids_family.h"
+
 #include "solids/solid_calcs.h"
 
-namespace kelvaro::family {
+namespace kelvaro::solids {
 
 namespace {
 
-using namespace kelvaro::solids;
+using namespace kelvaro::family;
 
 constexpr bool halved = true;
 
@@ -226,4 +227,4 @@ std::span<const Description> solidsForms() {
   return forms;
 }
 
-}  // namespace kelvaro::family
+}  // namespace kelvaro::solids

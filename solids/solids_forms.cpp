@@ -1,10 +1,10 @@
 #include "solids/solids_forms.h"
 
-#include "solids/family.h"
-#include "solids/family_form.h"
+#include "family/family_form.h"
+#include "solids/solids_family.h"
 
 namespace kelvaro {
 
-void addSolidsForms(FormCatalog& catalog) { family::addFamilyForms(catalog, family::solidsForms()); }
+void addSolidsForms(FormCatalog& catalog) { family::addFamilyForms(catalog, solids::solidsForms()); }
 
 }  // namespace kelvaro

@@ -7,7 +7,7 @@
 
 #include "sections/section_tables.h"
 #include "sections/sections_family.h"
-#include "tests/solids/form_screen.h"
+#include "tests/family/form_screen.h"
 
 using namespace kelvaro;
 using namespace kelvaro::sections;

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "solids/family.h"
-#include "tests/solids/form_screen.h"
+#include "solids/solids_family.h"
+#include "tests/family/form_screen.h"
 
 using namespace kelvaro;
 using namespace kelvaro::family;
@@ -23,7 +23,7 @@ using Typed = std::vector<std::pair<std::string, std::string>>;
 using Messages = std::vector<std::string>;
 
 const Description& form(const std::string& name) {
-  const Description* d = find(solidsForms(), name);
+  const Description* d = find(solids::solidsForms(), name);
   if (!d) throw std::runtime_error("no form " + name);
   return *d;
 }

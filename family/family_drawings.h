@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QSize>
 
-#include "solids/family.h"
+#include "family/family.h"
 
 namespace kelvaro::family {
 

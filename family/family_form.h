@@ -5,9 +5,9 @@
 #include <memory>
 #include <span>
 
+#include "family/family.h"
 #include "shell/form.h"
 #include "shell/form_catalog.h"
-#include "solids/family.h"
 
 namespace kelvaro::family {
 

@@ -1,7 +1,8 @@
 #pragma once
-// The calculator forms of the volume and weight sub-menus differ only in
-// their data. Each is described once here, as plain data, and one builder
-// makes every form from its description. Nothing in this file knows Qt.
+// The calculator forms of the volume, weight and section sub-menus differ
+// only in their data. Each is described once, as plain data, in its own
+// folder, and one builder makes every form from its description. Nothing in
+// this file knows Qt.
 
 #include <functional>
 #include <map>
@@ -156,9 +157,6 @@ std::vector<std::string> boxesToEmpty(const Description& d);
 // one is given; the heading "重  量"; every box but the count emptied; back
 // to the weight sub-menu.
 Description pieceAndTotal(Description d);
-
-// The volume, plate and solid weight and web plate forms.
-std::span<const Description> solidsForms();
 
 // The description of a form by name, or nullptr.
 const Description* find(std::span<const Description> forms, std::string_view name);

@@ -1,4 +1,4 @@
-#include "solids/family_drawings.h"
+#include "family/family_drawings.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "solids/family_form.h"
+#include "family/family_form.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
+#include "family/family_drawings.h"
 #include "shell/calculator_form.h"
 #include "shell/shell.h"
-#include "solids/family_drawings.h"
 
 namespace kelvaro::family {
 namespace {

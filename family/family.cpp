@@ -1,4 +1,4 @@
-#include "solids/family.h"
+#include "family/family.h"
 
 namespace kelvaro::family {
 

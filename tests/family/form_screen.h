@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "solids/family.h"
+#include "family/family.h"
 
 namespace kelvaro::family::testing {
 

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "family/family.h"
 #include "sections/sections_family.h"
 #include "shell/navigation.h"
-#include "solids/family.h"
+#include "solids/solids_family.h"
 
 using namespace kelvaro;
 using namespace kelvaro::family;
@@ -21,7 +22,7 @@ namespace {
 std::vector<const Description*> allForms() {
   std::vector<const Description*> all;
   for (const auto& d : sections::sectionsForms()) all.push_back(&d);
-  for (const auto& d : solidsForms()) all.push_back(&d);
+  for (const auto& d : solids::solidsForms()) all.push_back(&d);
   return all;
 }
 
