@@ -40,7 +40,12 @@ void buildAndWrite(benchmark::State& state, Build build) {
 }
 
 piping::ExpansionSheetFields expansionFields() {
-  return {"300", "-20", "10", "41.16", "1100TUE-9排气管", "320"};
+  return {.t2 = "300",
+          .t1 = "-20",
+          .length = "10",
+          .expansion = "41.16",
+          .name = "1100TUE-9排气管",
+          .difference = "320"};
 }
 
 // Every field of a heating sheet holds a number; the names a ship and tank.

@@ -118,7 +118,12 @@ class ExpansionForm : public Form {
   // The sheets copy the fields as they are shown.
   ExpansionSheetFields sheetFields() const {
     auto field = [this](const char* name) { return text(QString::fromUtf8(name)).toStdString(); };
-    return {field("Text1"), field("Text2"), field("Text3"), field("Text4"), field("Text5"), field("Text6")};
+    return {.t2 = field("Text1"),
+            .t1 = field("Text2"),
+            .length = field("Text3"),
+            .expansion = field("Text4"),
+            .name = field("Text5"),
+            .difference = field("Text6")};
   }
 
   std::unique_ptr<PlacesGroup> places_;

@@ -8,14 +8,15 @@
 
 namespace kelvaro::piping {
 
-// The fields the sheets copy, named after their controls.
+// The texts the sheets copy, each exactly as its field shows it; the form
+// knows which control holds which.
 struct ExpansionSheetFields {
-  std::string Text1;  // t2, highest temperature
-  std::string Text2;  // t1, lowest temperature
-  std::string Text3;  // L, calculation length
-  std::string Text4;  // ΔL, the expansion as shown
-  std::string Text5;  // ship and pipe name
-  std::string Text6;  // Δt, the temperature difference
+  std::string t2;          // highest temperature, ℃
+  std::string t1;          // lowest temperature, ℃
+  std::string length;      // L, calculation length, m
+  std::string expansion;   // ΔL as shown, in its decimal places, mm
+  std::string name;        // ship and pipe name, heads the sheet
+  std::string difference;  // Δt = t2 - t1, ℃
 };
 
 Sheet expansionSheetChinese(const ExpansionSheetFields& fields);

@@ -117,9 +117,10 @@ TEST(ReadBack, LibreOfficeReadsTheFourSheetsAsWritten) {
   steam.Combo2 = "选择加热蒸汽压力";
   steam.Text29 = "77.547";
   heating::OilSheetFields oil;  // every field empty: prefixes and units alone
-  piping::ExpansionSheetFields pipe{"300", "-20", "10", "41.16", "1100TUE-9排气管", "320"};
+  const piping::ExpansionSheetFields pipe{.t2 = "300", .t1 = "-20", .length = "10", .expansion = "41.16",
+                                          .name = "1100TUE-9排气管", .difference = "320"};
   piping::ExpansionSheetFields english = pipe;
-  english.Text5 = "";
+  english.name = "";
 
   const std::vector<Sheet> sheets = {heating::steamSheet(steam), heating::oilSheet(oil),
                                      piping::expansionSheetChinese(pipe),

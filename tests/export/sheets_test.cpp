@@ -221,9 +221,9 @@ TEST(HeatingSheet, FieldTextsArriveAsShownAndEmptyFieldsLeaveTheUnitAlone) {
 using piping::ExpansionSheetFields;
 
 // t2 = 300, t1 = -20, L = 10, two decimals, the designed ship and pipe name.
-const ExpansionSheetFields kWorkedExample{.Text1 = "300", .Text2 = "-20", .Text3 = "10",
-                                          .Text4 = "41.16", .Text5 = "1100TUE-9排气管",
-                                          .Text6 = "320"};
+const ExpansionSheetFields kWorkedExample{.t2 = "300", .t1 = "-20", .length = "10",
+                                          .expansion = "41.16", .name = "1100TUE-9排气管",
+                                          .difference = "320"};
 
 TEST(ExpansionSheet, ChineseSheetOfTheWorkedExample) {
   const Sheet sheet = piping::expansionSheetChinese(kWorkedExample);
@@ -255,7 +255,7 @@ TEST(ExpansionSheet, ChineseSheetOfTheWorkedExample) {
 
 TEST(ExpansionSheet, EnglishSheetOfTheWorkedExample) {
   ExpansionSheetFields fields = kWorkedExample;
-  fields.Text5 = "1100TUE -9 VENT-PIPE";
+  fields.name = "1100TUE -9 VENT-PIPE";
   const Sheet sheet = piping::expansionSheetEnglish(fields);
   expectCells(sheet.cells, {
                                {7, 2, "△L=10^(-5)×[1118(t2-t1)+0.526(t2-t1)^2]×L"},

@@ -100,7 +100,8 @@ TEST(Workbook, TheFourSheetsReadBackCellForCell) {
   heating::OilSheetFields oil;
   oil.Text36 = "-SHIP";
   oil.Text26 = "35934.4535353535";
-  piping::ExpansionSheetFields pipe{"300", "-20", "10", "41.16", "1100TUE-9排气管", "320"};
+  const piping::ExpansionSheetFields pipe{.t2 = "300", .t1 = "-20", .length = "10", .expansion = "41.16",
+                                          .name = "1100TUE-9排气管", .difference = "320"};
 
   const std::vector<Sheet> sheets = {heating::steamSheet(steam), heating::oilSheet(oil),
                                      piping::expansionSheetChinese(pipe),
