@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -74,11 +73,3 @@ TEST(InputFields, RecommendedValuesAreRedAndCentred) {
 
 }  // namespace
 }  // namespace kelvaro
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  kelvaro::prepareApplication();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

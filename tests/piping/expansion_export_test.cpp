@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,11 +58,3 @@ TEST(ExpansionExport, EachFieldArrivesInTheCellOfItsQuantity) {
 
 }  // namespace
 }  // namespace kelvaro
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  kelvaro::prepareApplication();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
