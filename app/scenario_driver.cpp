@@ -22,6 +22,7 @@
 
 #include "export/workbook.h"
 #include "shell/form.h"
+#include "shell/programming_error.h"
 #include "shell/shell.h"
 
 namespace kelvaro {
@@ -81,6 +82,10 @@ std::optional<QPoint> backgroundPoint(QWidget* form) {
 
 ScenarioDriver::ScenarioDriver(Shell& shell, std::ostream& out, QString exportDir)
     : shell_(shell), out_(out), exportDir_(std::move(exportDir)) {
+  // A run of the driver is a test: a wrong name in the program's own code
+  // ends it. Names from scenario lines are looked up without that and get an
+  // error line.
+  setOnProgrammingError(OnProgrammingError::Stop);
   shell_.setTimersRun(false);
   shell_.setOpenObserver([this](const QString& name) {
     write(QStringLiteral("{\"open\": %1}").arg(jsonString(name)));
@@ -128,7 +133,7 @@ int ScenarioDriver::run(std::istream& in) {
 
 QWidget* ScenarioDriver::actionable(const QString& name) {
   Form* form = shell_.current();
-  QWidget* control = form ? form->control(name) : nullptr;
+  QWidget* control = form ? form->findControl(name) : nullptr;
   if (!control) {
     error(QStringLiteral("the form has no control %1").arg(name));
     return nullptr;
@@ -261,7 +266,7 @@ void ScenarioDriver::step(const QString& line) {
   } else if (verb == QLatin1String("get")) {
     if (!needs(1)) return;
     Form* form = shell_.current();
-    QWidget* control = form ? form->control(arg(1)) : nullptr;
+    QWidget* control = form ? form->findControl(arg(1)) : nullptr;
     if (!control) return error(QStringLiteral("the form has no control %1").arg(arg(1)));
     reportControl(control);
   } else if (verb == QLatin1String("dump")) {

@@ -18,6 +18,7 @@
 
 #include "shell/artwork.h"
 #include "shell/program_style.h"
+#include "shell/programming_error.h"
 #include "shell/shell.h"
 
 namespace kelvaro {
@@ -57,10 +58,20 @@ Form::Form(Shell& shell, const Window& window) : QWidget(nullptr), shell_(shell)
 
 Form::~Form() = default;
 
-QWidget* Form::control(const QString& name) const {
+QWidget* Form::findControl(const QString& name) const {
   for (QWidget* w : controls_)
     if (w->objectName() == name) return w;
   return nullptr;
+}
+
+QWidget* Form::control(const QString& name) const {
+  QWidget* w = findControl(name);
+  if (!w) programmingError(QStringLiteral("the form %1 has no control %2").arg(name_, name));
+  return w;
+}
+
+void Form::wrongKind(const QString& name, const char* kind) const {
+  programmingError(QStringLiteral("the control %1 of the form %2 is no %3").arg(name, name_, QLatin1String(kind)));
 }
 
 QWidget* Form::host(QWidget* parent) { return parent ? parent : this; }
@@ -218,6 +229,8 @@ void Form::setText(const QString& name, const QString& text) {
     label->setText(text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     button->setText(text);
+  } else if (w) {
+    programmingError(QStringLiteral("the control %1 of the form %2 takes no text").arg(name, name_));
   }
 }
 

@@ -61,11 +61,21 @@ class Form : public QWidget {
   // before it is shown.
   virtual void load() {}
 
-  // Named controls in the order they were made.
+  // Named controls in the order they were made. The form's own code names
+  // its controls: a name the form lacks, or a control of another kind than
+  // asked for, is a programming error (nullptr when the program goes on).
+  // `findControl` is for names that come from outside (the scenario driver):
+  // nullptr, and nothing reported.
   const std::vector<QWidget*>& controls() const { return controls_; }
   QWidget* control(const QString& name) const;
+  QWidget* findControl(const QString& name) const;
   template <class T>
-  T* get(const QString& name) const { return qobject_cast<T*>(control(name)); }
+  T* get(const QString& name) const {
+    QWidget* found = control(name);
+    T* typed = qobject_cast<T*>(found);
+    if (found && !typed) wrongKind(name, T::staticMetaObject.className());
+    return typed;
+  }
 
   // Making controls. `parent` is a frame of the form, or the form itself.
   QLabel* addLabel(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
@@ -88,7 +98,9 @@ class Form : public QWidget {
   // Any other widget (calendar, date picker), named and placed.
   void addControl(QWidget* widget, const QString& name, QRect geometry, QWidget* parent = nullptr);
 
-  // The texts of text boxes, editable lists and labels, by control name.
+  // The texts of text boxes, editable lists, labels and buttons (and a
+  // frame's caption), by control name; other controls have none. Writing to
+  // a control without a text is a programming error.
   QString text(const QString& name) const;
   void setText(const QString& name, const QString& text);
   void emptyFields(std::initializer_list<const char*> names);
@@ -126,6 +138,7 @@ class Form : public QWidget {
 
  private:
   QWidget* host(QWidget* parent);  // the frame given, or the form
+  void wrongKind(const QString& name, const char* kind) const;
   void adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* parent);
 
   Shell& shell_;

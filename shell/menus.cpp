@@ -8,6 +8,7 @@
 #include "shell/calculator_form.h"
 #include "shell/form.h"
 #include "shell/navigation.h"
+#include "shell/programming_error.h"
 #include "shell/shell.h"
 
 namespace kelvaro {
@@ -70,6 +71,7 @@ void backOnClick(Form& form, QWidget* control) {
 const MenuEntry& entry(std::string_view menu, std::string_view control) {
   for (const MenuEntry& e : menuEntries(menu))
     if (e.control == control) return e;
+  programmingError(QStringLiteral("the menu %1 has no entry %2").arg(qstring(menu), qstring(control)));
   static const MenuEntry none{};
   return none;
 }

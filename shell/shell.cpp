@@ -11,6 +11,7 @@
 #include "shell/form.h"
 #include "shell/navigation.h"
 #include "shell/program_style.h"
+#include "shell/programming_error.h"
 
 namespace kelvaro {
 namespace {
@@ -43,7 +44,10 @@ Shell::~Shell() {
 bool Shell::open(const QString& formName) {
   if (ended_) return false;
   const FormFactory* factory = catalog_.find(formName);
-  if (!factory) return false;
+  if (!factory) {
+    programmingError(QStringLiteral("no form is named %1").arg(formName));
+    return false;
+  }
   std::unique_ptr<Form> form = (*factory)(*this);
   if (!form) return false;
   Form* previous = current_;

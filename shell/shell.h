@@ -29,8 +29,9 @@ class Shell : public QObject {
   explicit Shell(FormCatalog catalog);
   ~Shell() override;
 
-  // Opens `formName` and then closes the form that was open. False when no
-  // form of that name exists (the open form stays).
+  // Opens `formName` and then closes the form that was open. A name the
+  // catalog lacks is a programming error: false, and the open form stays
+  // (callers with names from outside ask the catalog first).
   bool open(const QString& formName);
   // The back control of `from`: opens the menu the navigation names for it.
   void back(const Form& from);

@@ -476,7 +476,8 @@ int Monkey::run() {
     keyCaption_.clear();
     if (line.startsWith(QLatin1String("[\"click\"")) || line.startsWith(QLatin1String("[\"enter\""))) {
       const QString name = QJsonDocument::fromJson(line.toUtf8()).array().at(1).toString();
-      if (auto* key = shell_->current() ? shell_->current()->get<QAbstractButton>(name) : nullptr)
+      if (auto* key = shell_->current() ? qobject_cast<QAbstractButton*>(shell_->current()->findControl(name))
+                                        : nullptr)
         keyCaption_ = key->text().trimmed();
     }
     const long opensBefore = opens_;

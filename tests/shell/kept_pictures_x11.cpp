@@ -11,6 +11,7 @@
 
 #include "app/all_forms.h"
 #include "shell/program_style.h"
+#include "shell/programming_error.h"
 #include "shell/shell.h"
 #include "tests/shell/levels_apart.h"
 
@@ -27,6 +28,7 @@ void runEvents(int milliseconds) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kelvaro::prepareApplication();
+  kelvaro::setOnProgrammingError(kelvaro::OnProgrammingError::Stop);
   kelvaro::Shell shell(kelvaro::allForms());
   shell.setTimersRun(false);
   shell.setEndHandler([] {});

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include "shell/calculator_form.h"
 #include "shell/navigation.h"
 #include "shell/program_style.h"
+#include "shell/programming_error.h"
 #include "tests/shell/levels_apart.h"
 #include "shell/shell.h"
 
@@ -43,6 +45,13 @@ struct QuietShell {
   }
 };
 
+// The shipped program's answer to a programming error, for one test: a
+// warning, and the call does nothing.
+struct WarnOnProgrammingErrors {
+  WarnOnProgrammingErrors() { setOnProgrammingError(OnProgrammingError::Warn); }
+  ~WarnOnProgrammingErrors() { setOnProgrammingError(OnProgrammingError::Stop); }
+};
+
 // Presses Enter on `control` as the keyboard does: the key goes to the
 // control that has the focus.
 void pressEnterOn(QWidget* control) {
@@ -56,7 +65,10 @@ class ShellWidgetsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { prepareApplication(); }
+  void initTestCase() {
+    prepareApplication();
+    setOnProgrammingError(OnProgrammingError::Stop);
+  }
 
   void messageBoxHasTheTitleOneTranslatedOkAndNoIcon() {
     Shell shell(allForms());
@@ -153,6 +165,37 @@ class ShellWidgetsTest : public QObject {
       }
       QVERIFY2(pointed > 0, qPrintable(entry.first));
     }
+  }
+
+  // A misspelt form or control name in the program's code is reported, and
+  // reads and writes nothing; the driver's lookup reports nothing.
+  void wrongNamesAreReportedAndTouchNothing() {
+    WarnOnProgrammingErrors shipped;
+    QuietShell s;
+    Form* form = s.open(QStringLiteral("圆柱体体积计算"));
+    auto expect = [](const char* pattern) {
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString::fromUtf8(pattern)));
+    };
+
+    expect("^programming error: no form is named 圆柱体体积计箅$");
+    QVERIFY(!s.shell.open(QStringLiteral("圆柱体体积计箅")));
+    QCOMPARE(s.shell.current(), form);
+
+    form->setText(QStringLiteral("Text1"), QStringLiteral("7"));
+    expect("^programming error: the form 圆柱体体积计算 has no control Txet1$");
+    QCOMPARE(form->text(QStringLiteral("Txet1")), QString());
+    expect("no control Txet1$");
+    form->setText(QStringLiteral("Txet1"), QStringLiteral("9"));
+    QCOMPARE(form->text(QStringLiteral("Text1")), QStringLiteral("7"));
+    expect("no control Txet1$");
+    QVERIFY(!form->get<QLineEdit>(QStringLiteral("Txet1")));
+    expect("^programming error: the control Option1 of the form 圆柱体体积计算 is no QLineEdit$");
+    QVERIFY(!form->get<QLineEdit>(QStringLiteral("Option1")));
+    expect("^programming error: the control Frame1 of the form 圆柱体体积计算 takes no text$");
+    form->setText(QStringLiteral("Frame1"), QStringLiteral("9"));
+    QCOMPARE(form->text(QStringLiteral("Frame1")), QStringLiteral("图形"));
+
+    QVERIFY(!form->findControl(QStringLiteral("Txet1")));
   }
 
   // A pointer moving straight down from one entry onto the next never
