@@ -1,9 +1,11 @@
 #include "family/family.h"
 
+#include "shell/navigation.h"
+
 namespace kelvaro::family {
 
-const Back kToVolumes{"体积计算", "体积计算界面 BACK UP"};
-const Back kToWeights{"重量计算", "重量计算界面 BACK UP"};
+const Back kToVolumes{std::string(kVolumeMenu), "体积计算界面 BACK UP"};
+const Back kToWeights{std::string(kWeightMenu), "重量计算界面 BACK UP"};
 
 Options threeOptions(std::vector<std::string> controls, std::string label) {
   return {std::move(controls), 1, {std::move(label), "计算结果数据小数位数"}};

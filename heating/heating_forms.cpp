@@ -1,12 +1,13 @@
 #include "heating/heating_forms.h"
 
 #include "heating/heating_form.h"
+#include "heating/heating_names.h"
 
 namespace kelvaro {
 
 void addHeatingForms(FormCatalog& catalog) {
-  catalog.add(QStringLiteral("货油加热系统计算蒸汽"), heating::makeSteamForm);
-  catalog.add(QStringLiteral("货油加热系统计算热油"), heating::makeOilForm);
+  catalog.add(qstring(heating::kSteamForm), heating::makeSteamForm);
+  catalog.add(qstring(heating::kOilForm), heating::makeOilForm);
 }
 
 }  // namespace kelvaro

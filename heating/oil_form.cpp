@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 #include "heating/heating_form.h"
+#include "heating/heating_names.h"
 #include "heating/heating_sheet_fields.h"
 
 namespace kelvaro::heating {
@@ -12,7 +13,7 @@ namespace {
 class OilForm : public HeatingForm {
  public:
   explicit OilForm(Shell& shell)
-      : HeatingForm(shell, {.window = {QStringLiteral("货油加热系统计算热油"), QStringLiteral("货油加热系统计算（热油）"),
+      : HeatingForm(shell, {.window = {qstring(kOilForm), QStringLiteral("货油加热系统计算（热油）"),
                                        QSize(1140, 648)},
                             .title = QStringLiteral("货油加热系统计算(热油)"),
                             .tank = {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",

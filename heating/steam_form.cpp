@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "heating/heating_form.h"
+#include "heating/heating_names.h"
 #include "heating/heating_sheet_fields.h"
 #include "heating/steam_tables.h"
 
@@ -17,7 +18,7 @@ const QString kPrompt = QStringLiteral("选择加热蒸汽压力");
 class SteamForm : public HeatingForm {
  public:
   explicit SteamForm(Shell& shell)
-      : HeatingForm(shell, {.window = {QStringLiteral("货油加热系统计算蒸汽"), QStringLiteral("货油加热系统计算（蒸汽）"),
+      : HeatingForm(shell, {.window = {qstring(kSteamForm), QStringLiteral("货油加热系统计算（蒸汽）"),
                                        QSize(1090, 690)},
                             .title = QStringLiteral("货油加热系统计算(蒸汽)"),
                             .tank = {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",

@@ -7,6 +7,7 @@
 
 #include "piping/expansion.h"
 #include "piping/expansion_sheet.h"
+#include "piping/piping_names.h"
 #include "shell/artwork.h"
 #include "shell/calculator_form.h"
 #include "shell/shell.h"
@@ -32,7 +33,7 @@ const QString kNotes = QStringLiteral(
 class ExpansionForm : public Form {
  public:
   explicit ExpansionForm(Shell& shell)
-      : Form(shell, {QStringLiteral("管子膨胀量计算"), QStringLiteral("管子膨胀量计算"), QSize(660, 560)}) {
+      : Form(shell, {qstring(kExpansionForm), qstring(kExpansionForm), QSize(660, 560)}) {
     addTitle(QStringLiteral("管子膨胀量计算"), QRect(180, 12, 300, 40));
 
     struct Row {

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "piping/flow_velocity.h"
+#include "piping/piping_names.h"
 #include "shell/calculator_form.h"
 #include "shell/numbers.h"
 #include "shell/shell.h"
@@ -61,7 +62,7 @@ const QColor kResultFace(192, 255, 192);
 class FlowVelocityForm : public Form {
  public:
   explicit FlowVelocityForm(Shell& shell)
-      : Form(shell, {QStringLiteral("流量速度转换"), QStringLiteral("流量速度转换"), QSize(760, 510)}) {
+      : Form(shell, {qstring(kFlowVelocityForm), qstring(kFlowVelocityForm), QSize(760, 510)}) {
     title_ = addTitle(QStringLiteral("流 量 速 度 转 换"), QRect(110, 8, 540, 48), QColor(0, 64, 0));
 
     for (const Converter& c : kPipe) addConverter(c);

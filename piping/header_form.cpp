@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "piping/header.h"
+#include "piping/piping_names.h"
 #include "shell/calculator_form.h"
 #include "shell/numbers.h"
 #include "shell/shell.h"
@@ -19,7 +20,7 @@ QString branchField(int i) { return arrayName(QStringLiteral("Text1"), i); }
 class HeaderForm : public Form {
  public:
   explicit HeaderForm(Shell& shell)
-      : Form(shell, {QStringLiteral("支管合并管径计算"), QStringLiteral("支管合并管径计算"), QSize(720, 520)}) {
+      : Form(shell, {qstring(kHeaderForm), qstring(kHeaderForm), QSize(720, 520)}) {
     QLabel* title = addLabel(arrayName(QStringLiteral("Label100"), 1), QStringLiteral("支管合并管径计算"),
                              QRect(180, 8, 360, 48));
     title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));

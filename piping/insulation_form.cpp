@@ -10,6 +10,7 @@
 
 #include "piping/insulation.h"
 #include "piping/insulation_pictures.h"
+#include "piping/piping_names.h"
 #include "shell/calculator_form.h"
 #include "shell/numbers.h"
 #include "shell/shell.h"
@@ -98,7 +99,7 @@ const char* const kPipeNote2 = "2、程序中所列出的公式为估算公式�
 class PipeInsulationForm : public Form {
  public:
   explicit PipeInsulationForm(Shell& shell)
-      : Form(shell, {QStringLiteral("管子绝热包扎计算"), QStringLiteral("管子绝热包扎计算"), QSize(820, 560)}) {
+      : Form(shell, {qstring(kPipeInsulationForm), qstring(kPipeInsulationForm), QSize(820, 560)}) {
     addTitle(QStringLiteral("管子绝热包扎计算"), QRect(0, 10, width(), 44));
     addRows(*this, kPipeRows, 130, 110);
     addResult(*this, QStringLiteral("包扎厚度"), QStringLiteral("包扎厚度t："), QStringLiteral("mm"),
@@ -140,7 +141,7 @@ const Row kTankRows[] = {
 class TankInsulationForm : public Form {
  public:
   explicit TankInsulationForm(Shell& shell)
-      : Form(shell, {QStringLiteral("舱柜绝热包扎计算"), QStringLiteral("舱柜绝热包扎计算"), QSize(820, 540)}) {
+      : Form(shell, {qstring(kTankInsulationForm), qstring(kTankInsulationForm), QSize(820, 540)}) {
     addTitle(QStringLiteral("舱柜绝热包扎计算"), QRect(0, 10, width(), 44));
     addRows(*this, kTankRows, 170, 110);
     addResult(*this, QStringLiteral("外表面温度"), QStringLiteral("外表面温度t："), QStringLiteral("℃"),

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "piping/orifice.h"
+#include "piping/piping_names.h"
 #include "shell/calculator_form.h"
 #include "shell/numbers.h"
 #include "shell/shell.h"
@@ -43,7 +44,7 @@ const Quantity kOrificeQuantities[] = {
 class OrificeForm : public Form {
  public:
   explicit OrificeForm(Shell& shell)
-      : Form(shell, {QStringLiteral("节流孔板计算"), QStringLiteral("节流孔板计算"), QSize(760, 600),
+      : Form(shell, {qstring(kOrificeForm), qstring(kOrificeForm), QSize(760, 600),
                      QColor(240, 240, 240), /*resizable=*/true}) {
     addTitle(QStringLiteral("节 流 孔 板 计 算"), QRect(180, 8, 400, 44), QColor(0, 64, 0));
 

@@ -5,18 +5,20 @@
 #include "piping/header_form.h"
 #include "piping/insulation_form.h"
 #include "piping/orifice_form.h"
+#include "piping/piping_names.h"
 #include "piping/sleeve_form.h"
 
 namespace kelvaro {
 
 void addPipingForms(FormCatalog& catalog) {
-  catalog.add(QStringLiteral("管子膨胀量计算"), piping::makeExpansionForm);
-  catalog.add(QStringLiteral("节流孔板计算"), piping::makeOrificeForm);
-  catalog.add(QStringLiteral("流量速度转换"), piping::makeFlowVelocityForm);
-  catalog.add(QStringLiteral("支管合并管径计算"), piping::makeHeaderForm);
-  catalog.add(QStringLiteral("焊接直通套筒选择"), piping::makeSleeveForm);
-  catalog.add(QStringLiteral("管子绝热包扎计算"), piping::makePipeInsulationForm);
-  catalog.add(QStringLiteral("舱柜绝热包扎计算"), piping::makeTankInsulationForm);
+  using namespace piping;
+  catalog.add(qstring(kExpansionForm), makeExpansionForm);
+  catalog.add(qstring(kOrificeForm), makeOrificeForm);
+  catalog.add(qstring(kFlowVelocityForm), makeFlowVelocityForm);
+  catalog.add(qstring(kHeaderForm), makeHeaderForm);
+  catalog.add(qstring(kSleeveForm), makeSleeveForm);
+  catalog.add(qstring(kPipeInsulationForm), makePipeInsulationForm);
+  catalog.add(qstring(kTankInsulationForm), makeTankInsulationForm);
 }
 
 }  // namespace kelvaro

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "piping/piping_names.h"
 #include "piping/sleeve.h"
 #include "shell/calculator_form.h"
 #include "shell/shell.h"
@@ -33,7 +34,7 @@ const Box kBoxes[] = {
 class SleeveForm : public Form {
  public:
   explicit SleeveForm(Shell& shell)
-      : Form(shell, {QStringLiteral("焊接直通套筒选择"), QStringLiteral("焊接直通套筒选择"), QSize(640, 420)}) {
+      : Form(shell, {qstring(kSleeveForm), qstring(kSleeveForm), QSize(640, 420)}) {
     addTitle(QStringLiteral("焊接直通套筒选择"), QRect(150, 8, 340, 48), QColor(0, 64, 0));
 
     bore_ = addCombo(QStringLiteral("Combo1"), qstring(kSleeveBorePrompt), QRect(30, 70, 270, 30));

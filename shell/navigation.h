@@ -1,6 +1,7 @@
 #pragma once
 // The navigation graph of the program, as data: which menu entry opens which
-// form, and which menu each form's back control returns to.
+// form, and which menu each form's back control returns to. The graph names
+// the forms that the folders register; a test holds the two together.
 
 #include <span>
 #include <string_view>
@@ -13,6 +14,10 @@ inline constexpr std::string_view kWeightMenu = "重量计算";
 inline constexpr std::string_view kInsulationMenu = "绝热计算";
 inline constexpr std::string_view kHeatingMenu = "货油加热系统计算";
 inline constexpr std::string_view kAboutForm = "版体信息";
+
+// The forms of the shell itself, each registered under its name here.
+inline constexpr std::string_view kShellForms[] = {kMainMenu,       kVolumeMenu,  kWeightMenu,
+                                                   kInsulationMenu, kHeatingMenu, kAboutForm};
 
 // One entry of a menu: the control the user clicks and the form it opens.
 struct MenuEntry {

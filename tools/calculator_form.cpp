@@ -12,6 +12,7 @@
 #include "shell/calculator_form.h"
 #include "shell/shell.h"
 #include "tools/calculator.h"
+#include "tools/tools_names.h"
 
 namespace kelvaro::tools {
 namespace {
@@ -58,7 +59,7 @@ QRect boxAround(QPoint origin, int rows, int columns) {
 class CalculatorForm : public Form {
  public:
   explicit CalculatorForm(Shell& shell)
-      : Form(shell, {QStringLiteral("科学计算器"), QStringLiteral("科学计算器"), QSize(760, 510)}),
+      : Form(shell, {qstring(kCalculatorForm), qstring(kCalculatorForm), QSize(760, 510)}),
         calculator_(hooks()) {
     addTitle(QStringLiteral("科 学 计 算 器"), QRect(10, 6, 740, 40));
 

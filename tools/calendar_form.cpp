@@ -13,6 +13,7 @@
 #include "shell/calculator_form.h"
 #include "shell/shell.h"
 #include "tools/calendar.h"
+#include "tools/tools_names.h"
 
 namespace kelvaro::tools {
 namespace {
@@ -65,7 +66,7 @@ QDateTime moment(const Shell& shell) {
 class CalendarForm : public Form {
  public:
   explicit CalendarForm(Shell& shell)
-      : Form(shell, {QStringLiteral("万年历计算"), QStringLiteral("万年历计算"), QSize(760, 600)}) {
+      : Form(shell, {qstring(kCalendarForm), qstring(kCalendarForm), QSize(760, 600)}) {
     addTitle(QStringLiteral("万 年 历 计 算"), QRect(230, 10, 300, 40));
 
     auto* month = new QCalendarWidget;

@@ -3,13 +3,14 @@
 #include "tools/calculator_form.h"
 #include "tools/calendar_form.h"
 #include "tools/sag_form.h"
+#include "tools/tools_names.h"
 
 namespace kelvaro {
 
 void addToolsForms(FormCatalog& catalog) {
-  catalog.add(QStringLiteral("科学计算器"), tools::makeCalculatorForm);
-  catalog.add(QStringLiteral("万年历计算"), tools::makeCalendarForm);
-  catalog.add(QStringLiteral("挠度计算"), tools::makeSagForm);
+  catalog.add(qstring(tools::kCalculatorForm), tools::makeCalculatorForm);
+  catalog.add(qstring(tools::kCalendarForm), tools::makeCalendarForm);
+  catalog.add(qstring(tools::sag::kFormName), tools::makeSagForm);
 }
 
 }  // namespace kelvaro

@@ -4,6 +4,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
+
+#include "app/all_form_names.h"
 
 using namespace kelvaro;
 
@@ -34,6 +37,31 @@ TEST(Navigation, TheMainMenuHasThirteenEntriesAndThePicture) {
   EXPECT_EQ(entries[11].target, kAboutForm);
   EXPECT_EQ(entries.back().control, "Image1");
   EXPECT_EQ(entries.back().target, kAboutForm);
+}
+
+// The graph and the registrations agree: every entry and every back control
+// opens a form some folder registers, and every registered form can be
+// reached from the main menu.
+TEST(Navigation, JoinsEveryRegisteredFormToTheMainMenu) {
+  const std::vector<std::string_view> names = allFormNames();
+  const std::set<std::string_view> registered(names.begin(), names.end());
+  EXPECT_EQ(registered.size(), names.size()) << "a form name is registered twice";
+
+  std::set<std::string_view> reached{kMainMenu};
+  std::vector<std::string_view> menus{kMainMenu};
+  while (!menus.empty()) {
+    const std::string_view menu = menus.back();
+    menus.pop_back();
+    for (const MenuEntry& e : menuEntries(menu)) {
+      EXPECT_TRUE(registered.count(e.target)) << menu << " " << e.control << " opens unregistered " << e.target;
+      if (reached.insert(e.target).second) menus.push_back(e.target);
+    }
+  }
+  for (std::string_view form : registered) {
+    EXPECT_TRUE(reached.count(form)) << form << " cannot be reached from the main menu";
+    const std::string_view back = backTarget(form);
+    EXPECT_TRUE(registered.count(back) && !menuEntries(back).empty()) << form << " goes back to " << back;
+  }
 }
 
 TEST(Navigation, SubMenusListTheirEntries) {

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/all_form_names.h"
 #include "app/all_forms.h"
 #include "shell/calculator_form.h"
 #include "shell/navigation.h"
@@ -133,7 +134,7 @@ class ShellWidgetsTest : public QObject {
       Form* form = s.open(entry.first);
       QVERIFY2(form, qPrintable(entry.first));
       const Qt::WindowFlags flags = form->windowFlags();
-      const bool resizable = entry.first == QStringLiteral("节流孔板计算");
+      const bool resizable = entry.first == qstring(piping::kOrificeForm);
       QVERIFY2(flags.testFlag(Qt::WindowMinimizeButtonHint), qPrintable(entry.first));
       QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), qPrintable(entry.first));
       QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), resizable);
@@ -165,6 +166,18 @@ class ShellWidgetsTest : public QObject {
       }
       QVERIFY2(pointed > 0, qPrintable(entry.first));
     }
+  }
+
+  // The folders register their forms under the names their cores give, and
+  // no others: the names the navigation graph is checked against.
+  void theCatalogHoldsTheFormsTheCoresName() {
+    QStringList named;
+    for (std::string_view name : allFormNames()) named << qstring(name);
+    named.sort();
+    const FormCatalog catalog = allForms();
+    QStringList registered;
+    for (const auto& entry : catalog.all()) registered << entry.first;
+    QCOMPARE(registered, named);
   }
 
   // A misspelt form or control name in the program's code is reported, and

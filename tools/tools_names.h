@@ -1,0 +1,17 @@
+#pragma once
+// The names of the general tools' forms, as the menus, the catalog and users'
+// documents know them. Each form is registered under its name here; the wire
+// sag form's name is part of its description.
+
+#include <string_view>
+
+#include "tools/sag.h"
+
+namespace kelvaro::tools {
+
+inline constexpr std::string_view kCalculatorForm = "科学计算器";  // also its caption
+inline constexpr std::string_view kCalendarForm = "万年历计算";    // also its caption
+
+inline constexpr std::string_view kForms[] = {kCalculatorForm, kCalendarForm, sag::kFormName};
+
+}  // namespace kelvaro::tools
