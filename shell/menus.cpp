@@ -10,6 +10,7 @@
 #include "shell/navigation.h"
 #include "shell/programming_error.h"
 #include "shell/shell.h"
+#include "shell/version.h"
 
 namespace kelvaro {
 namespace {
@@ -106,7 +107,8 @@ class MainMenu : public Form {
     welcome->setAlignment(Qt::AlignCenter);
     setTextColor(welcome, QColor(192, 0, 0));
 
-    QLabel* version = addLabel(QStringLiteral("Label2"), QStringLiteral("版本：V2.7"), QRect(560, 28, 140, 28));
+    QLabel* version =
+        addLabel(QStringLiteral("Label2"), QStringLiteral("版本：V%1").arg(qstring(kVersion)), QRect(560, 28, 140, 28));
     version->setFont(formFont(QStringLiteral("宋体"), 14.25));
     setTextColor(version, kDarkTeal);
 
@@ -235,8 +237,9 @@ class AboutForm : public Form {
       : Form(shell, {qstring(kAboutForm), qstring(kAboutForm), QSize(706, 440), QColor(192, 255, 192)}) {
     QGroupBox* info = addFrame(QStringLiteral("Frame1"), QStringLiteral("版体信息"), QRect(12, 8, 682, 112));
     addLabel(QStringLiteral("Label1"),
-             QStringLiteral("1、本程序版本号V2.7，2005-04-18首次编写，2006-02-07第17次修订；"
-                            "由Kelvaro轮机专业设计组编写。"),
+             QStringLiteral("1、本程序版本号V%1，2005-04-18首次编写，2006-02-07第17次修订；"
+                            "由Kelvaro轮机专业设计组编写。")
+                 .arg(qstring(kVersion)),
              QRect(12, 20, 660, 28), info);
     addLabel(QStringLiteral("Label2"), QStringLiteral("2、如有不便，请勿用。"), QRect(12, 48, 660, 24), info);
     addLabel(QStringLiteral("Label3"),
