@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# install_check.sh BUILD SOURCE SCENARIO_CHECK: installs the build into a
+# install_check.sh BUILD SOURCE SCENARIO_CHECK [sanitized]: installs the build into a
 # DESTDIR as a package would (prefix /usr), checks the installed tree, and
 # runs the installed programs from there with nothing of the build or the
 # source tree around them.
 set -euo pipefail
-build=$(cd "$1" && pwd) src=$(cd "$2" && pwd) check=$3
+build=$(cd "$1" && pwd) src=$(cd "$2" && pwd) check=$3 sanitized=${4:-}
 dest=$(mktemp -d)
 trap 'rm -rf "$dest"' EXIT
 fail() { echo "install check: $*" >&2; exit 1; }
 
-DESTDIR=$dest cmake --install "$build" --prefix /usr >/dev/null
+# Stripped, as the package installs them (debug information names the sources).
+DESTDIR=$dest cmake --install "$build" --prefix /usr --strip >/dev/null
 
 for f in usr/bin/kelvaro usr/bin/kelvaro-script; do [ -x "$dest/$f" ] || fail "no program $f"; done
 for f in usr/share/applications/kelvaro.desktop \
@@ -39,10 +40,11 @@ appstreamcli validate --no-net "$dest/usr/share/metainfo/io.kelvaro.Kelvaro.meta
   || fail "metainfo not valid"
 grep -q "^Icon=kelvaro$" "$dest/usr/share/applications/kelvaro.desktop" || fail "the entry names another icon"
 
-# Nothing installed points back into the source tree or the build.
-if grep -rlaF -e "$src" -e "$build" "$dest" >/dev/null; then
-  fail "installed files name the source or build tree: $(grep -rlaF -e "$src" -e "$build" "$dest" | head -3)"
-fi
+# Nothing installed points back into the source tree or the build (but for
+# the sanitizers' reports, which name the sources they were built from).
+named=$(grep -rlaF -e "$src" -e "$build" "$dest" || true)
+[ -z "$sanitized" ] || named=$(grep -v '/usr/bin/' <<<"$named" || true)
+[ -z "$named" ] || fail "installed files name the source or build tree: $named"
 
 # The installed programs, run from elsewhere, as a user runs them.
 cd "$dest"
