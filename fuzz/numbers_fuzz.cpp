@@ -7,6 +7,9 @@
 //    exception is the band just below the largest double, whose 15 digits
 //    round up to 1.79769313486232E+308, beyond the largest double: that text
 //    reads back as infinity;
+//  - with fewer digits n (the single-precision display takes 7) the text has
+//    the same shape with at most n significant digits, the exponent form from
+//    1E+n, and it is its own conversion again wherever it reads back finite;
 //  - the fixed-decimal formatting of any text is empty (an empty text, or
 //    one whose number is not finite) or an optional minus, digits, and for n
 //    places a point and exactly n digits, never "-0.00", within half a unit
@@ -33,8 +36,8 @@ using namespace kelvaro;
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
 // The shape of a toText result: -?D(.D+)?E[+-]DD or -?D+(.D+)?, no trailing
-// zero after a point, at most 15 significant digits.
-void checkTextShape(const std::string& t) {
+// zero after a point, at most `digits` significant digits.
+void checkTextShape(const std::string& t, std::size_t digits = 15) {
   std::size_t i = 0, significant = 0;
   bool seenNonZero = false;
   if (i < t.size() && t[i] == '-') ++i;
@@ -42,6 +45,7 @@ void checkTextShape(const std::string& t) {
   for (; i < t.size() && digit(t[i]); ++i)
     if ((seenNonZero |= t[i] != '0')) ++significant;
   if (i == start) broken("toText gave no digits", t);
+  const std::size_t wholeDigits = i - start;
   if (i < t.size() && t[i] == '.') {
     const std::size_t point = i++;
     for (; i < t.size() && digit(t[i]); ++i)
@@ -55,7 +59,9 @@ void checkTextShape(const std::string& t) {
     }
   }
   if (i != t.size()) broken("toText gave something else", t);
-  if (significant > 15) broken("toText gave more than 15 significant digits", t);
+  if (significant > digits) broken("toText gave more significant digits than asked", t);
+  if (t.find('E') == std::string::npos && wholeDigits > digits)
+    broken("toText gave more whole digits than asked without the exponent", t);
 }
 
 void checkToText(double x) {
@@ -77,6 +83,17 @@ void checkToText(double x) {
   if (toText(y) != t) broken("toText does not read back to the same text", t);
   if (readLenient(t) != y) broken("the lenient reading disagrees with the strict one on the program's text", t);
   if (std::signbit(y) != std::signbit(x) && x != 0) broken("toText lost the sign", t);
+}
+
+void checkFewerDigits(double x, int digits) {
+  const std::string t = toText(x, digits);
+  if (!std::isfinite(x)) {
+    if (!t.empty()) broken("toText of a value that is not finite", t);
+    return;
+  }
+  checkTextShape(t, static_cast<std::size_t>(digits));
+  const double y = readStrict(t);
+  if (std::isfinite(y) && toText(y, digits) != t) broken("toText with fewer digits is not its own conversion", t);
 }
 
 void checkFixed(std::string_view text, int places) {
@@ -132,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     double bits;
     std::memcpy(&bits, data, sizeof bits);  // any double at all, from its bit pattern
     checkToText(bits);
+    checkFewerDigits(bits, 1 + data[size - 1] % 15);
     checkFixed(toText(bits), data[size - 1] % 61);
   }
 

@@ -105,22 +105,22 @@ Decimal scan(Next next, bool acceptD) {
   return d;
 }
 
-// The 15 significant digits of a finite, non-zero |x| and its decimal
-// exponent e, so that |x| ~ d1.d2...d15 x 10^e.
-struct Digits15 {
-  char digits[16];
+// The first n significant digits of a finite, non-zero |x| (1 <= n <= 17)
+// and its decimal exponent e, so that |x| ~ d1.d2...dn x 10^e.
+struct Significant {
+  char digits[18];
   int exponent;
 };
 
-Digits15 digits15(double x) {
+Significant significant(double x, int n) {
   char buf[40];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
-  Digits15 r{};
-  int n = 0;
+  std::snprintf(buf, sizeof buf, "%.*e", n - 1, std::fabs(x));
+  Significant r{};
+  int k = 0;
   const char* p = buf;
   for (; *p && *p != 'e'; ++p)
-    if (isDigit(*p)) r.digits[n++] = *p;
-  r.digits[n] = '\0';
+    if (isDigit(*p)) r.digits[k++] = *p;
+  r.digits[k] = '\0';
   r.exponent = std::atoi(p + 1);
   return r;
 }
@@ -150,16 +150,17 @@ double readStrict(std::string_view text) {
   return toDouble(scan(next, false));
 }
 
-std::string toText(double x) {
+std::string toText(double x, int digits) {
   if (!std::isfinite(x)) return {};
   if (x == 0) return "0";
-  Digits15 d = digits15(x);
-  int n = 15;
+  digits = std::clamp(digits, 1, 17);
+  Significant d = significant(x, digits);
+  int n = digits;
   while (n > 1 && d.digits[n - 1] == '0') --n;
   std::string s;
   if (x < 0) s += '-';
   const int e = d.exponent;
-  if (e < -4 || e >= 15) {
+  if (e < -4 || e >= digits) {
     s += d.digits[0];
     if (n > 1) {
       s += '.';
@@ -202,7 +203,7 @@ std::string formatFixedValue(double x, int places) {
   std::string digits;
   int e = 0;
   if (x != 0) {
-    Digits15 d = digits15(x);
+    Significant d = significant(x, 15);
     digits = d.digits;
     e = d.exponent;
   }
@@ -210,7 +211,7 @@ std::string formatFixedValue(double x, int places) {
   const long long kept = digits.empty() ? 0 : static_cast<long long>(e) + 1 + places;
   std::string number;  // all digits of the rounded value, scaled by 10^places
   if (kept <= 0) {
-    number = (kept == 0 && !digits.empty() && digits[0] >= '5') ? "1" : "0";
+    number.assign(1, (kept == 0 && !digits.empty() && digits[0] >= '5') ? '1' : '0');
   } else {
     if (kept < static_cast<long long>(digits.size())) {
       bool up = digits[static_cast<std::size_t>(kept)] >= '5';

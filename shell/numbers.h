@@ -25,7 +25,9 @@ double readStrict(std::string_view text);
 // dropped, exponent form ("1E-05", "1.5E+20") below 1E-4 and from 1E+15.
 // Zero of either sign is "0". A value that is not finite has no text: the
 // result is empty (callers check finiteness first and say so).
-std::string toText(double x);
+// With another number of digits (7 for a single-precision value, 1 to 17)
+// the exponent form starts at 1E+digits instead: 1.234568E+07 for 7.
+std::string toText(double x, int digits = 15);
 
 // True when x can be shown as a number: finite, and its 15-digit text is
 // itself within the range of a double (the largest doubles round up past it).

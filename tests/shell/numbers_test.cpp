@@ -115,6 +115,35 @@ TEST(NumberToText, WritesFifteenSignificantDigits) {
   }
 }
 
+struct DigitsCase {
+  const char* name;
+  double value;
+  int digits;
+  const char* text;
+};
+
+const DigitsCase kToTextWithDigits[] = {
+    {"a single-precision value keeps 7 digits", 0.70554751f, 7, "0.7055475"},
+    {"seven whole digits stay plain", 1234567.4, 7, "1234567"},
+    {"eight whole digits take the exponent", 12345678, 7, "1.234568E+07"},
+    {"rounding to 7 digits carries into a new digit", 9999999.7, 7, "1E+07"},
+    {"small values take the exponent as with 15", 5.9604645e-08f, 7, "5.960464E-08"},
+    {"negative value", -0.25, 7, "-0.25"},
+    {"zero", 0.0, 7, "0"},
+    {"one digit", 0.26, 1, "0.3"},
+    {"one digit, ten takes the exponent", 10, 1, "1E+01"},
+    {"seventeen digits", 0.1, 17, "0.10000000000000001"},
+    {"counts below one are one", 0.26, 0, "0.3"},
+    {"counts above seventeen are seventeen", 0.1, 40, "0.10000000000000001"},
+};
+
+TEST(NumberToText, WritesTheDigitsAsked) {
+  for (const auto& c : kToTextWithDigits) {
+    EXPECT_EQ(toText(c.value, c.digits), c.text) << c.name;
+  }
+  EXPECT_EQ(toText(HUGE_VAL, 7), "");
+}
+
 TEST(NumberToText, NonFiniteValuesHaveNoText) {
   EXPECT_EQ(toText(HUGE_VAL), "");
   EXPECT_EQ(toText(-HUGE_VAL), "");
