@@ -1,12 +1,14 @@
 #pragma once
 // The pocket calculator of the form `科学计算器`: keys in, the display text
-// and message texts out. Plain C++; the form maps its buttons to keys by the
-// key table below and hands the clipboard and the random source in as hooks.
+// and message texts out. Plain C++ that speaks in its own keys and
+// operations; the form maps its buttons to keys by the key table
+// (tools/calculator_keys.h) and hands the clipboard and the random source in
+// as hooks.
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,46 +30,16 @@ enum class Key {
   And, Or, Not,
 };
 
-// Where a key sits: the left block (green box), the right block (red box), or
-// the large "=" key between them.
-enum class Block { Left, Right, Middle };
-
-// One key as the form builds it: its caption, its control (`Command2` with
-// index 4 is the button `Command2(4)`; index -1 for a single control), and
-// its place in its block.
-struct KeyRow {
-  std::string_view caption;
-  std::string_view control;
-  int index;
-  Key key;
-  Block block;
-  int row;
-  int column;
+// What an operator key leaves pending for the next one to apply: the nine
+// operations of the design ("+" to "x^y", with "=" applying nothing), and
+// "AND" and "OR", which chain like them.
+enum class Operation {
+  Add, Subtract, Divide, Multiply, Equals, Combinations, Remainder, Permutations, Power,
+  And, Or,
 };
 
-// The 56 keys, row by row as they stand on the form. Two captions end in a
-// blank ("X^2 ", "X^3 ").
-extern const std::array<KeyRow, 56> kKeyTable;
-
-// The control's objectName: "Command1(3)", or "Command11" for a single one.
-std::string objectName(const KeyRow& row);
-
-// The row of a key.
-const KeyRow& keyRow(Key key);
-
-// The angle unit of the `Frame3` "angle" options `Option2(0)` to `Option2(2)`.
+// The angle unit of the `Frame3` "angle" options.
 enum class AngleUnit { Degree, Radian, Grad };
-
-struct AngleOption {
-  std::string_view caption;
-  int index;
-  AngleUnit unit;
-};
-inline constexpr std::array<AngleOption, 3> kAngleOptions{{
-    {"deg", 0, AngleUnit::Degree},
-    {"rad", 1, AngleUnit::Radian},
-    {"grd", 2, AngleUnit::Grad},
-}};
 
 // The calculator's messages, exactly as its message boxes show them.
 namespace text {
@@ -158,9 +130,7 @@ class Calculator {
   // The state, for tests and for the form's own checks.
   const std::string& entry() const { return entry_; }
   double accumulator() const { return accumulator_; }
-  // The operator index 0 to 8 of the pending operation; 9 and 10 for the
-  // "AND" and "OR" keys, which chain like the operators.
-  int pending() const { return pending_; }
+  Operation pending() const { return pending_; }
   bool entering() const { return entering_; }
   bool point() const { return point_; }
   bool operatorFlag() const { return operator_; }
@@ -178,12 +148,15 @@ class Calculator {
  private:
   void setEntry(std::string text);
   double v() const;
-  void digit(std::string_view caption, Messages& m);
-  void operatorKey(int index, Messages& m);
-  void apply(int operation, Messages& m);
-  void function(Key key, Messages& m);
+  std::optional<double> operand(Messages& m) const;
+  void digit(std::string_view typed, Messages& m);
+  void operatorKey(Operation operation, Messages& m);
+  void apply(Operation operation, Messages& m);
+  void ofEntry(Key key, Messages& m);
+  std::optional<double> trigonometric(Key key, double x, Messages& m) const;
   void memory(Key key, Messages& m);
   void constant(std::string text);
+  void clearAll();
   void push(Messages& m);
   void del(Messages& m);
   void copy(Messages& m);
@@ -192,7 +165,7 @@ class Calculator {
   std::string entry_;
   bool shown_ = false;
   double accumulator_ = 0;
-  int pending_ = 0;
+  Operation pending_ = Operation::Add;
   bool entering_ = false;
   bool point_ = false;
   bool operator_ = false;

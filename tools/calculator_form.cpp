@@ -12,6 +12,7 @@
 #include "shell/calculator_form.h"
 #include "shell/shell.h"
 #include "tools/calculator.h"
+#include "tools/calculator_keys.h"
 #include "tools/tools_names.h"
 
 namespace kelvaro::tools {

@@ -1,5 +1,7 @@
 #include "tools/calculator.h"
 
+#include "tools/calculator_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -159,7 +161,7 @@ TEST(CalculatorArithmetic, ResultsBeyondTheRangeOfADoubleAreRefused) {
   const std::string big = c.display();
   EXPECT_EQ(run(c, "* 690 e(x) ="), std::vector<std::string>{kTooBig});
   EXPECT_EQ(c.display(), big);
-  EXPECT_EQ(c.pending(), 4);
+  EXPECT_EQ(c.pending(), Operation::Equals);
   EXPECT_EQ(run(c, "/ 690 +/- e(x) ="), std::vector<std::string>{kTooBig});
   EXPECT_EQ(c.display(), big);
 
@@ -227,6 +229,8 @@ TEST(CalculatorFunctions, OfTheEntry) {
   const auto grd = AngleUnit::Grad;
   const Case cases[] = {
       {"sine of 30 degrees", "30 sin", " .5"},
+      {"cosine of 60 degrees, with the calculator's own pi", "60 cos", " .500000000000001"},
+      {"cosine of 0", "0 cos", " 1"},
       {"tangent of 90 degrees is large, no message", "90 tan", " 618986325617924"},
       {"arctangent in radians", "1 atan", " .785398163397448", {}, rad},
       {"sine of 100 grads", "100 sin", " 1", {}, grd},
@@ -314,7 +318,7 @@ TEST(CalculatorState, LoadAndAllClearResetAndEmptyTheClipboard) {
   EXPECT_EQ(c.display(), " 0");
   EXPECT_EQ(c.memo(), 0);
   EXPECT_EQ(c.accumulator(), 0);
-  EXPECT_EQ(c.pending(), 0);
+  EXPECT_EQ(c.pending(), Operation::Add);
   EXPECT_FALSE(c.entering() || c.point() || c.operatorFlag());
   EXPECT_EQ(c.qt(), 0);
   EXPECT_EQ(c.qh(), 0);
