@@ -130,6 +130,7 @@ class Calculator {
   // The state, for tests and for the form's own checks.
   const std::string& entry() const { return entry_; }
   double accumulator() const { return accumulator_; }
+  // The operation the next operator key applies.
   Operation pending() const { return pending_; }
   bool entering() const { return entering_; }
   bool point() const { return point_; }
