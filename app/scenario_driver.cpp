@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -131,19 +133,29 @@ int ScenarioDriver::run(std::istream& in) {
   return failed_ ? 1 : 0;
 }
 
-QWidget* ScenarioDriver::actionable(const QString& name) {
+QWidget* ScenarioDriver::control(const QString& name, Need need) {
   Form* form = shell_.current();
   QWidget* control = form ? form->findControl(name) : nullptr;
   if (!control) {
     error(QStringLiteral("the form has no control %1").arg(name));
     return nullptr;
   }
-  if (!control->isVisibleTo(form)) {
+  if (need == Need::visible && !control->isVisibleTo(form)) {
     error(QStringLiteral("the control %1 is hidden").arg(name));
     return nullptr;
   }
   return control;
 }
+
+// Every verb, with how many text arguments it takes and what carries it out.
+const ScenarioDriver::Verb ScenarioDriver::kVerbs[] = {
+    {"open", 1, 1, &ScenarioDriver::open},   {"set", 2, 2, &ScenarioDriver::set},
+    {"choose", 2, 2, &ScenarioDriver::choose}, {"click", 1, 1, &ScenarioDriver::click},
+    {"enter", 1, 1, &ScenarioDriver::enter}, {"hover", 1, 1, &ScenarioDriver::hover},
+    {"close", 0, 0, &ScenarioDriver::close}, {"now", 1, 1, &ScenarioDriver::now},
+    {"tick", 1, 1, &ScenarioDriver::tick},   {"get", 1, 1, &ScenarioDriver::get},
+    {"dump", 0, 0, &ScenarioDriver::dump},
+};
 
 void ScenarioDriver::step(const QString& line) {
   const QString trimmed = line.trimmed();
@@ -155,128 +167,137 @@ void ScenarioDriver::step(const QString& line) {
     error(QStringLiteral("not a scenario line: %1").arg(trimmed.left(200)));
     return;
   }
-  const QJsonArray args = doc.array();
-  const QString verb = args.at(0).toString();
-  auto arg = [&](int i) { return i < args.size() ? args.at(i).toString() : QString(); };
-  auto needs = [&](int count) {
-    bool ok = args.size() == count + 1;
-    for (int i = 1; ok && i <= count; ++i) ok = args.at(i).isString();
-    if (!ok) error(QStringLiteral("%1 takes %2 text argument(s)").arg(verb).arg(count));
-    return ok;
-  };
   if (ended_) {
     error(QStringLiteral("the program has ended"));
     return;
   }
-
-  if (verb == QLatin1String("open")) {
-    if (!needs(1)) return;
-    if (!shell_.catalog().find(arg(1))) return error(QStringLiteral("unknown form %1").arg(arg(1)));
-    shell_.open(arg(1));
-  } else if (verb == QLatin1String("set")) {
-    if (!needs(2)) return;
-    QWidget* control = actionable(arg(1));
-    if (!control) return;
-    const QString text = arg(2);
-    QSignalBlocker quiet(control);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-      edit->setText(text);
-      edit->setCursorPosition(0);
-    } else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable()) {
-      QSignalBlocker quietEdit(combo->lineEdit());
-      combo->setEditText(text);
-    } else if (auto* picker = qobject_cast<QDateTimeEdit*>(control)) {
-      QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
-      if (!moment.isValid()) moment = QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
-      if (!moment.isValid()) return error(QStringLiteral("not a date: %1").arg(text));
-      if (text.contains('T'))
-        picker->setDateTime(moment);
-      else
-        picker->setDate(moment.date());
-    } else {
-      return error(QStringLiteral("%1 takes no typed text").arg(arg(1)));
-    }
-  } else if (verb == QLatin1String("choose")) {
-    if (!needs(2)) return;
-    QWidget* control = actionable(arg(1));
-    if (!control) return;
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
-      const int index = combo->findText(arg(2), Qt::MatchExactly | Qt::MatchCaseSensitive);
-      if (index < 0) return error(QStringLiteral("%1 has no entry %2").arg(arg(1), arg(2)));
-      combo->setCurrentIndex(index);
-      emit combo->activated(index);
-      emit combo->textActivated(combo->itemText(index));
-    } else if (auto* list = qobject_cast<QListWidget*>(control)) {
-      const auto items = list->findItems(arg(2), Qt::MatchExactly | Qt::MatchCaseSensitive);
-      if (items.isEmpty()) return error(QStringLiteral("%1 has no entry %2").arg(arg(1), arg(2)));
-      list->setCurrentItem(items.front());
-      emit list->itemClicked(items.front());
-    } else {
-      return error(QStringLiteral("%1 is not a list").arg(arg(1)));
-    }
-  } else if (verb == QLatin1String("click")) {
-    if (!needs(1)) return;
-    QWidget* control = actionable(arg(1));
-    if (!control) return;
-    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-      button->click();
-    } else {
-      const QPoint centre = control->rect().center();
-      sendMouse(control, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-      sendMouse(control, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
-    }
-  } else if (verb == QLatin1String("enter")) {
-    if (!needs(1)) return;
-    QWidget* control = actionable(arg(1));
-    if (!control) return;
-    QWidget* target = control;
-    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) target = combo->lineEdit();
-    target->setFocus(Qt::OtherFocusReason);
-    if (qobject_cast<QLineEdit*>(target)) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-      QApplication::sendEvent(target, &press);
-    } else {
-      shell_.current()->pressEnter(control);
-    }
-  } else if (verb == QLatin1String("hover")) {
-    if (!needs(1)) return;
-    Form* form = shell_.current();
-    if (!form) return error(QStringLiteral("no form is open"));
-    if (arg(1).isEmpty()) {
-      auto point = backgroundPoint(form);
-      if (!point) return error(QStringLiteral("the form has no free background"));
-      sendMouse(form, QEvent::MouseMove, *point, Qt::NoButton);
-    } else {
-      QWidget* control = actionable(arg(1));
-      if (!control) return;
-      sendMouse(control, QEvent::MouseMove, control->rect().center(), Qt::NoButton);
-    }
-  } else if (verb == QLatin1String("close")) {
-    if (!needs(0)) return;
-    if (Form* form = shell_.current()) form->close();
-  } else if (verb == QLatin1String("now")) {
-    if (!needs(1)) return;
-    const QDateTime moment = QDateTime::fromString(arg(1), Qt::ISODate);
-    if (!moment.isValid()) return error(QStringLiteral("not a moment: %1").arg(arg(1)));
-    shell_.fixClock(moment);
-  } else if (verb == QLatin1String("tick")) {
-    if (!needs(1)) return;
-    Form* form = shell_.current();
-    if (!form || !form->tick(arg(1))) return error(QStringLiteral("the form has no timer %1").arg(arg(1)));
-  } else if (verb == QLatin1String("get")) {
-    if (!needs(1)) return;
-    Form* form = shell_.current();
-    QWidget* control = form ? form->findControl(arg(1)) : nullptr;
-    if (!control) return error(QStringLiteral("the form has no control %1").arg(arg(1)));
-    reportControl(control);
-  } else if (verb == QLatin1String("dump")) {
-    if (!needs(0)) return;
-    if (Form* form = shell_.current())
-      for (QWidget* control : form->controls()) reportControl(control);
-  } else {
-    return error(QStringLiteral("unknown verb %1").arg(verb));
+  const QJsonArray array = doc.array();
+  const QString name = array.at(0).toString();
+  const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs),
+                                 [&](const Verb& v) { return name == QLatin1String(v.name); });
+  if (verb == std::end(kVerbs)) return error(QStringLiteral("unknown verb %1").arg(name));
+  Args args;
+  for (qsizetype i = 1; i < array.size(); ++i) {
+    if (!array.at(i).isString()) break;
+    args << array.at(i).toString();
   }
+  if (args.size() != array.size() - 1 || args.size() < verb->least || args.size() > verb->most) {
+    const QString count = verb->least == verb->most ? QString::number(verb->least)
+                                                    : QStringLiteral("%1 or %2").arg(verb->least).arg(verb->most);
+    return error(QStringLiteral("%1 takes %2 text argument(s)").arg(name, count));
+  }
+  (this->*verb->carryOut)(args);
   settle();
+}
+
+void ScenarioDriver::open(const Args& a) {
+  if (!shell_.catalog().find(a[0])) return error(QStringLiteral("unknown form %1").arg(a[0]));
+  shell_.open(a[0]);
+}
+
+void ScenarioDriver::set(const Args& a) {
+  QWidget* target = control(a[0]);
+  if (!target) return;
+  const QString& text = a[1];
+  QSignalBlocker quiet(target);
+  if (auto* edit = qobject_cast<QLineEdit*>(target)) {
+    edit->setText(text);
+    edit->setCursorPosition(0);
+  } else if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->isEditable()) {
+    QSignalBlocker quietEdit(combo->lineEdit());
+    combo->setEditText(text);
+  } else if (auto* picker = qobject_cast<QDateTimeEdit*>(target)) {
+    QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    if (!moment.isValid()) moment = QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
+    if (!moment.isValid()) return error(QStringLiteral("not a date: %1").arg(text));
+    if (text.contains('T'))
+      picker->setDateTime(moment);
+    else
+      picker->setDate(moment.date());
+  } else {
+    error(QStringLiteral("%1 takes no typed text").arg(a[0]));
+  }
+}
+
+void ScenarioDriver::choose(const Args& a) {
+  QWidget* target = control(a[0]);
+  if (!target) return;
+  if (auto* combo = qobject_cast<QComboBox*>(target)) {
+    const int index = combo->findText(a[1], Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) return error(QStringLiteral("%1 has no entry %2").arg(a[0], a[1]));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    emit combo->textActivated(combo->itemText(index));
+  } else if (auto* list = qobject_cast<QListWidget*>(target)) {
+    const auto items = list->findItems(a[1], Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (items.isEmpty()) return error(QStringLiteral("%1 has no entry %2").arg(a[0], a[1]));
+    list->setCurrentItem(items.front());
+    emit list->itemClicked(items.front());
+  } else {
+    error(QStringLiteral("%1 is not a list").arg(a[0]));
+  }
+}
+
+void ScenarioDriver::click(const Args& a) {
+  QWidget* target = control(a[0]);
+  if (!target) return;
+  if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+    button->click();
+  } else {
+    const QPoint centre = target->rect().center();
+    sendMouse(target, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    sendMouse(target, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+  }
+}
+
+void ScenarioDriver::enter(const Args& a) {
+  QWidget* target = control(a[0]);
+  if (!target) return;
+  QWidget* field = target;
+  if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) field = combo->lineEdit();
+  field->setFocus(Qt::OtherFocusReason);
+  if (qobject_cast<QLineEdit*>(field)) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(field, &press);
+  } else {
+    shell_.current()->pressEnter(target);
+  }
+}
+
+void ScenarioDriver::hover(const Args& a) {
+  Form* form = shell_.current();
+  if (!form) return error(QStringLiteral("no form is open"));
+  if (a[0].isEmpty()) {
+    auto point = backgroundPoint(form);
+    if (!point) return error(QStringLiteral("the form has no free background"));
+    sendMouse(form, QEvent::MouseMove, *point, Qt::NoButton);
+  } else if (QWidget* target = control(a[0])) {
+    sendMouse(target, QEvent::MouseMove, target->rect().center(), Qt::NoButton);
+  }
+}
+
+void ScenarioDriver::close(const Args&) {
+  if (Form* form = shell_.current()) form->close();
+}
+
+void ScenarioDriver::now(const Args& a) {
+  const QDateTime moment = QDateTime::fromString(a[0], Qt::ISODate);
+  if (!moment.isValid()) return error(QStringLiteral("not a moment: %1").arg(a[0]));
+  shell_.fixClock(moment);
+}
+
+void ScenarioDriver::tick(const Args& a) {
+  Form* form = shell_.current();
+  if (!form || !form->tick(a[0])) error(QStringLiteral("the form has no timer %1").arg(a[0]));
+}
+
+void ScenarioDriver::get(const Args& a) {
+  if (QWidget* target = control(a[0], Need::any)) reportControl(target);
+}
+
+void ScenarioDriver::dump(const Args&) {
+  if (Form* form = shell_.current())
+    for (QWidget* c : form->controls()) reportControl(c);
 }
 
 void ScenarioDriver::reportControl(QWidget* control) {

@@ -3,6 +3,7 @@
 // real shell and forms and writes what happened (one JSON object per line).
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -23,9 +24,32 @@ class ScenarioDriver {
   void step(const QString& line);
 
  private:
+  using Args = QStringList;  // the text arguments after the verb
+  struct Verb {
+    const char* name;
+    int least, most;  // how many text arguments it takes
+    void (ScenarioDriver::*carryOut)(const Args&);
+  };
+  static const Verb kVerbs[];
+
+  void open(const Args& a);
+  void set(const Args& a);
+  void choose(const Args& a);
+  void click(const Args& a);
+  void enter(const Args& a);
+  void hover(const Args& a);
+  void close(const Args& a);
+  void now(const Args& a);
+  void tick(const Args& a);
+  void get(const Args& a);
+  void dump(const Args& a);
+
   void error(const QString& text);
   void write(const QString& jsonObject);
-  QWidget* actionable(const QString& name);  // a visible control of the open form
+  // The one lookup of a control by name: the open form's control, or an
+  // error line and null. `visible`: a hidden control answers an error too.
+  enum class Need { any, visible };
+  QWidget* control(const QString& name, Need need = Need::visible);
   void reportControl(QWidget* control);
   void settle();
 
