@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +23,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "export/workbook.h"
 #include "shell/form.h"
@@ -72,12 +76,79 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton b
   QApplication::sendEvent(target, &event);
 }
 
+// A mouse press gives the keyboard focus to the widget under it, or to the
+// nearest of its parents, that takes the focus by a click; it leaves the
+// focus alone where it meets the widget that has it, or the window.
+void focusByClick(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+      w->setFocus(Qt::MouseFocusReason);
+      return;
+    }
+    if (w->isWindow() || w->hasFocus()) return;
+  }
+}
+
 // A point of the form that lies over no control.
 std::optional<QPoint> backgroundPoint(QWidget* form) {
   for (int y = 2; y < form->height(); y += 4)
     for (int x = 2; x < form->width(); x += 4)
       if (!form->childAt(x, y)) return QPoint(x, y);
   return std::nullopt;
+}
+
+// The keys of a key line: key sequences in Qt's portable text, joined by
+// ", "; nothing when any part is not exactly one known key.
+std::optional<std::vector<QKeyCombination>> keysOf(const QString& text) {
+  std::vector<QKeyCombination> keys;
+  for (const QString& part : text.split(QStringLiteral(", "))) {
+    const QKeySequence sequence = QKeySequence::fromString(part, QKeySequence::PortableText);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return std::nullopt;
+    keys.push_back(sequence[0]);
+  }
+  return keys;
+}
+
+// The control characters that keys type.
+constexpr std::pair<Qt::Key, char32_t> kControlKeys[] = {
+    {Qt::Key_Tab, '\t'},       {Qt::Key_Return, '\r'},    {Qt::Key_Enter, '\r'},
+    {Qt::Key_Backspace, '\b'}, {Qt::Key_Escape, 0x1b},    {Qt::Key_Delete, 0x7f},
+};
+
+constexpr std::pair<Qt::KeyboardModifier, Qt::Key> kModifierKeys[] = {
+    {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control},
+    {Qt::AltModifier, Qt::Key_Alt},     {Qt::MetaModifier, Qt::Key_Meta},
+};
+
+// The text a keyboard gives with a key: none beside Ctrl, Alt or Meta, a
+// control character for Tab, Enter, Backspace, Esc and Delete, and for a
+// character key its character, a letter in upper case only with Shift.
+QString textOf(QKeyCombination key) {
+  if (key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+  for (const auto& [k, c] : kControlKeys)
+    if (k == key.key()) return QString::fromUcs4(&c, 1);
+  const auto code = static_cast<char32_t>(key.key());
+  if (code < 0x20 || code >= Qt::Key_Escape) return {};  // a function or modifier key
+  const QString text = QString::fromUcs4(&code, 1);
+  return key.keyboardModifiers() & Qt::ShiftModifier ? text.toUpper() : text.toLower();
+}
+
+// The key that types a character: Qt names a character key by its upper
+// case, and an upper-case letter comes with Shift.
+QKeyCombination keyOf(char32_t c) {
+  if (c == '\n') c = '\r';
+  for (const auto& [k, control] : kControlKeys)
+    if (control == c) return k;
+  if (c < 0x20) return Qt::Key_unknown;
+  const char32_t upper = QChar::toUpper(c);
+  const bool shifted = upper == c && QChar::toLower(c) != c;
+  return QKeyCombination(shifted ? Qt::ShiftModifier : Qt::NoModifier, static_cast<Qt::Key>(upper));
+}
+
+// Where a key goes: the widget with the keyboard focus, or the active window.
+QWidget* keyboardTarget() {
+  if (QWidget* focus = QApplication::focusWidget()) return focus;
+  return QApplication::activeWindow();
 }
 
 }  // namespace
@@ -106,6 +177,9 @@ ScenarioDriver::ScenarioDriver(Shell& shell, std::ostream& out, QString exportDi
     ended_ = true;
     write(QStringLiteral("{\"end\": true}"));
   });
+  // The clipboard belongs to the run; the offscreen platform keeps it in
+  // the process, so nothing of it reaches the desktop.
+  QGuiApplication::clipboard()->clear();
 }
 
 void ScenarioDriver::write(const QString& jsonObject) {
@@ -122,6 +196,13 @@ void ScenarioDriver::settle() {
   // Forms that closed themselves from a handler go now.
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The window manager's part, which the offscreen platform leaves to the
+  // event loop: the form that opened becomes the active window, and so gives
+  // its first control the keyboard focus. Done here directly, so that the
+  // driver needs no event loop and nothing paints.
+  Form* form = shell_.current();
+  if (form && form->isVisible() && QApplication::activeWindow() != form && !QApplication::activePopupWidget())
+    QApplication::setActiveWindow(form);
 }
 
 int ScenarioDriver::run(std::istream& in) {
@@ -153,13 +234,16 @@ const ScenarioDriver::Verb ScenarioDriver::kVerbs[] = {
     {"choose", 2, 2, &ScenarioDriver::choose}, {"click", 1, 1, &ScenarioDriver::click},
     {"enter", 1, 1, &ScenarioDriver::enter}, {"hover", 1, 1, &ScenarioDriver::hover},
     {"close", 0, 0, &ScenarioDriver::close}, {"now", 1, 1, &ScenarioDriver::now},
-    {"tick", 1, 1, &ScenarioDriver::tick},   {"get", 1, 1, &ScenarioDriver::get},
+    {"tick", 1, 1, &ScenarioDriver::tick},   {"key", 1, 1, &ScenarioDriver::key},
+    {"type", 1, 1, &ScenarioDriver::type},   {"focus", 0, 0, &ScenarioDriver::focus},
+    {"clipboard", 0, 1, &ScenarioDriver::clipboard}, {"get", 1, 1, &ScenarioDriver::get},
     {"dump", 0, 0, &ScenarioDriver::dump},
 };
 
 void ScenarioDriver::step(const QString& line) {
   const QString trimmed = line.trimmed();
   if (trimmed.isEmpty() || trimmed.startsWith('#')) return;
+  settle();  // the program as the last line, or the start, left it
   QJsonParseError parseError{};
   const QJsonDocument doc = QJsonDocument::fromJson(trimmed.toUtf8(), &parseError);
   if (parseError.error != QJsonParseError::NoError || !doc.isArray() || doc.array().isEmpty() ||
@@ -222,6 +306,7 @@ void ScenarioDriver::set(const Args& a) {
 void ScenarioDriver::choose(const Args& a) {
   QWidget* target = control(a[0]);
   if (!target) return;
+  focusByClick(target);
   if (auto* combo = qobject_cast<QComboBox*>(target)) {
     const int index = combo->findText(a[1], Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) return error(QStringLiteral("%1 has no entry %2").arg(a[0], a[1]));
@@ -241,6 +326,7 @@ void ScenarioDriver::choose(const Args& a) {
 void ScenarioDriver::click(const Args& a) {
   QWidget* target = control(a[0]);
   if (!target) return;
+  focusByClick(target);
   if (auto* button = qobject_cast<QAbstractButton*>(target)) {
     button->click();
   } else {
@@ -289,6 +375,65 @@ void ScenarioDriver::now(const Args& a) {
 void ScenarioDriver::tick(const Args& a) {
   Form* form = shell_.current();
   if (!form || !form->tick(a[0])) error(QStringLiteral("the form has no timer %1").arg(a[0]));
+}
+
+void ScenarioDriver::key(const Args& a) {
+  const std::optional<std::vector<QKeyCombination>> keys = keysOf(a[0]);
+  if (!keys) return error(QStringLiteral("not a key sequence: %1").arg(a[0]));
+  for (const QKeyCombination& k : *keys)
+    if (!press(k, textOf(k))) return;
+}
+
+void ScenarioDriver::type(const Args& a) {
+  const QList<uint> characters = a[0].toUcs4();
+  for (const uint c : characters)
+    if (!press(keyOf(c), QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1))) return;
+}
+
+void ScenarioDriver::focus(const Args&) {
+  // The focus may lie on an inner part of a named control (the field of an
+  // editable list or of a date picker): the named control answers.
+  QString name;
+  if (Form* form = shell_.current()) {
+    const std::vector<QWidget*>& named = form->controls();
+    for (QWidget* w = QApplication::focusWidget(); w && w != form && name.isEmpty(); w = w->parentWidget())
+      if (std::find(named.begin(), named.end(), w) != named.end()) name = w->objectName();
+  }
+  write(QStringLiteral("{\"focus\": %1}").arg(jsonString(name)));
+}
+
+void ScenarioDriver::clipboard(const Args& a) {
+  if (a.isEmpty())
+    write(QStringLiteral("{\"clipboard\": %1}").arg(jsonString(QGuiApplication::clipboard()->text())));
+  else
+    QGuiApplication::clipboard()->setText(a[0]);
+}
+
+bool ScenarioDriver::press(const QKeyCombination& key, const QString& text) {
+  // A real keyboard sends the release to whichever widget has the focus by
+  // then, and lets go of the modifiers last, so that none stays held.
+  QWidget* target = keyboardTarget();
+  if (!target) {
+    error(QStringLiteral("no window has the keyboard focus"));
+    return false;
+  }
+  QKeyEvent down(QEvent::KeyPress, key.key(), key.keyboardModifiers(), text);
+  QApplication::sendEvent(target, &down);
+  settle();
+  if (ended_) return false;
+  if ((target = keyboardTarget())) {
+    QKeyEvent up(QEvent::KeyRelease, key.key(), key.keyboardModifiers(), text);
+    QApplication::sendEvent(target, &up);
+    Qt::KeyboardModifiers held = key.keyboardModifiers();
+    for (const auto& [modifier, modifierKey] : kModifierKeys) {
+      if (!(held & modifier)) continue;
+      held &= ~modifier;
+      QKeyEvent letGo(QEvent::KeyRelease, modifierKey, held);
+      QApplication::sendEvent(target, &letGo);
+    }
+    settle();
+  }
+  return !ended_;
 }
 
 void ScenarioDriver::get(const Args& a) {
@@ -346,6 +491,7 @@ void ScenarioDriver::reportControl(QWidget* control) {
   QString line = QStringLiteral("{\"control\": %1, \"text\": %2, \"visible\": %3")
                      .arg(jsonString(control->objectName()), jsonString(text),
                           boolText(form && control->isVisibleTo(form)));
+  if (!control->toolTip().isEmpty()) extra << QStringLiteral("\"tooltip\": %1").arg(jsonString(control->toolTip()));
   for (const QString& e : extra) line += QStringLiteral(", ") + e;
   line += '}';
   write(line);

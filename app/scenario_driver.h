@@ -2,6 +2,7 @@
 // The scenario driver: replays a scenario (one JSON array per line) on the
 // real shell and forms and writes what happened (one JSON object per line).
 
+#include <QKeyCombination>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,10 @@ class ScenarioDriver {
   void close(const Args& a);
   void now(const Args& a);
   void tick(const Args& a);
+  void key(const Args& a);
+  void type(const Args& a);
+  void focus(const Args& a);
+  void clipboard(const Args& a);
   void get(const Args& a);
   void dump(const Args& a);
 
@@ -51,6 +56,10 @@ class ScenarioDriver {
   enum class Need { any, visible };
   QWidget* control(const QString& name, Need need = Need::visible);
   void reportControl(QWidget* control);
+  // Sends one key press and its release to the widget with the keyboard
+  // focus, the program's events running after each as between real keys.
+  // False when the run cannot go on with further keys.
+  bool press(const QKeyCombination& key, const QString& text);
   void settle();
 
   Shell& shell_;
