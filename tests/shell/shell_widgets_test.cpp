@@ -1,11 +1,15 @@
 // Direct checks of what the driver cannot see: the message box itself, the
 // window flags and placement, the pointer over clickable controls, and Enter
-// delivered as a real key press to whichever control has the focus.
+// delivered as a real key press to whichever control has the focus; and the
+// driver's answers where no form makes the case (a tooltip, a clipboard left
+// by an earlier run in the same process).
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,8 +20,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sstream>
+
 #include "app/all_form_names.h"
 #include "app/all_forms.h"
+#include "app/scenario_driver.h"
 #include "shell/calculator_form.h"
 #include "shell/navigation.h"
 #include "shell/program_style.h"
@@ -283,6 +290,37 @@ class ShellWidgetsTest : public QObject {
     pressEnterOn(combo);
     QCOMPARE(s.messages.size(), 1);
     QCOMPARE(activated, 0);
+  }
+
+  // No form sets a tooltip yet; a control that has one shows it in its
+  // control line, last.
+  void driverNamesATooltip() {
+    Shell shell(allForms());
+    std::ostringstream out;
+    ScenarioDriver driver(shell, out, QDir::tempPath());
+    shell.open(QStringLiteral("圆柱体体积计算"));
+    shell.current()->control("Text1")->setToolTip(QStringLiteral("D \"直径\""));
+    shell.current()->control("Label4")->setToolTip(QStringLiteral("V"));
+    driver.step(QStringLiteral(R"(["get", "Text1"])"));
+    driver.step(QStringLiteral(R"(["get", "Label4"])"));
+    driver.step(QStringLiteral(R"(["get", "Text2"])"));
+    QCOMPARE(QString::fromStdString(out.str()),
+             QStringLiteral("{\"open\": \"圆柱体体积计算\"}\n"
+                            "{\"control\": \"Text1\", \"text\": \"\", \"visible\": true, \"tooltip\": \"D \\\"直径\\\"\"}\n"
+                            "{\"control\": \"Label4\", \"text\": \"体  积\", \"visible\": true, \"bold\": true, "
+                            "\"color\": \"#800000\", \"tooltip\": \"V\"}\n"
+                            "{\"control\": \"Text2\", \"text\": \"\", \"visible\": true}\n"));
+  }
+
+  // Each run starts on an empty clipboard, whatever an earlier run in the
+  // same process left there (the fuzzer runs many).
+  void everyDriverRunStartsOnAnEmptyClipboard() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("left over"));
+    Shell shell(allForms());
+    std::ostringstream out;
+    ScenarioDriver driver(shell, out, QDir::tempPath());
+    driver.step(QStringLiteral(R"(["clipboard"])"));
+    QCOMPARE(out.str(), std::string("{\"clipboard\": \"\"}\n"));
   }
 };
 
