@@ -76,6 +76,15 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButton b
   QApplication::sendEvent(target, &event);
 }
 
+// A mouse press outside an open pop-up (the entries of a list, the month of
+// a date picker) first closes it.
+void closePopups() {
+  while (QWidget* popup = QApplication::activePopupWidget()) {
+    popup->close();
+    if (QApplication::activePopupWidget() == popup) return;  // it would not go
+  }
+}
+
 // A mouse press gives the keyboard focus to the widget under it, or to the
 // nearest of its parents, that takes the focus by a click; it leaves the
 // focus alone where it meets the widget that has it, or the window.
@@ -306,6 +315,7 @@ void ScenarioDriver::set(const Args& a) {
 void ScenarioDriver::choose(const Args& a) {
   QWidget* target = control(a[0]);
   if (!target) return;
+  closePopups();
   focusByClick(target);
   if (auto* combo = qobject_cast<QComboBox*>(target)) {
     const int index = combo->findText(a[1], Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -326,6 +336,7 @@ void ScenarioDriver::choose(const Args& a) {
 void ScenarioDriver::click(const Args& a) {
   QWidget* target = control(a[0]);
   if (!target) return;
+  closePopups();
   focusByClick(target);
   if (auto* button = qobject_cast<QAbstractButton*>(target)) {
     button->click();
@@ -339,6 +350,7 @@ void ScenarioDriver::click(const Args& a) {
 void ScenarioDriver::enter(const Args& a) {
   QWidget* target = control(a[0]);
   if (!target) return;
+  closePopups();
   QWidget* field = target;
   if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) field = combo->lineEdit();
   field->setFocus(Qt::OtherFocusReason);

@@ -6,10 +6,10 @@
 // One QApplication serves the whole run. Two options of its own (libFuzzer
 // leaves options that start with "--" to the target):
 //   --write-seeds=DIR  writes one scenario per form into DIR (open it, type a
-//                      number into every text box, click every button) and
-//                      stops, for a starting corpus;
-//   --write-dict=FILE  writes a libFuzzer dictionary of the verbs, the form
-//                      names and every control name, and stops.
+//                      number into every text box, a few keys, click every
+//                      button) and stops, for a starting corpus;
+//   --write-dict=FILE  writes a libFuzzer dictionary of the verbs, key names,
+//                      the form names and every control name, and stops.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -80,6 +80,9 @@ void writeSeeds(const QString& dir) {
     for (QWidget* c : form.controls())
       if (qobject_cast<QLineEdit*>(c) || (qobject_cast<QComboBox*>(c) && qobject_cast<QComboBox*>(c)->isEditable()))
         scenario += line({QStringLiteral("set"), c->objectName(), QStringLiteral("12.5")});
+    scenario += line({QStringLiteral("type"), QStringLiteral("7")});
+    scenario += line({QStringLiteral("key"), QStringLiteral("Tab, Ctrl+A, Ctrl+C, Tab, Ctrl+V, Return")});
+    scenario += line({QStringLiteral("focus")});
     for (QWidget* c : form.controls())
       if (qobject_cast<QAbstractButton*>(c)) scenario += line({QStringLiteral("click"), c->objectName()});
     scenario += line({QStringLiteral("dump")});
@@ -90,8 +93,13 @@ void writeSeeds(const QString& dir) {
 
 void writeDictionary(const QString& path) {
   std::set<QByteArray> words = {"[", "]", "\"", ", ", "\\n", "\\u0000", "\\\"", "1e308", "-0", "1d400", "1E+308"};
-  for (const char* verb : {"open", "set", "choose", "click", "enter", "hover", "close", "now", "tick", "get", "dump"})
+  for (const char* verb : {"open", "set", "choose", "click", "enter", "hover", "close", "now", "tick", "key", "type",
+                           "focus", "clipboard", "get", "dump"})
     words.insert(QByteArray("[\"") + verb + "\"");
+  for (const char* key : {"Tab", "Shift+Tab", "Return", "Enter", "Esc", "Space", "Backspace", "Del", "Up", "Down",
+                          "Left", "Right", "PgUp", "PgDown", "Home", "End", "F4", "Alt+Down", "Ctrl+A", "Ctrl+C",
+                          "Ctrl+V", "Ctrl+X", "Ctrl+Z", "Num+5", "+", "Ctrl+"})
+    words.insert(QByteArray("\"") + key + "\"");
   everyForm([&](const QString& name, kelvaro::Form& form) {
     words.insert(kelvaro::jsonString(name).toUtf8());
     for (QWidget* c : form.controls()) {
