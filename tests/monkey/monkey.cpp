@@ -3,16 +3,18 @@
 // A seeded stream of random but valid scenario lines over every form of the
 // catalogue, fed line by line to the scenario driver on the real shell: open
 // any form, type any kind of text into any text box or editable list, choose
-// any entry, click any clickable control, press Enter on any control, hover,
-// close, tick the timers, fix the clock. After every line it fails on
+// any entry, click any clickable control, press Enter on any control, press
+// keys and type on whatever has the focus, hover, close, tick the timers, fix
+// the clock, put text on the clipboard. After every line it fails on
 //   - a driver "error" line (every line it writes is valid for the open form),
 //   - a line that takes longer than --max-event-ms (default 1000) to answer,
 //     and a watchdog ends a line that hangs,
 //   - a shown text that holds "inf" or "nan" as a word, or a number that
 //     reads back beyond the range of a double ("1E+309"): in the texts the
 //     program wrote, that is, every control's text except the text the
-//     monkey itself typed into it, and except a display that the last key
-//     pressed only extended by its caption (digits typed after a result).
+//     monkey itself typed or pasted into it, and except a display that the
+//     last key pressed only extended by its caption (digits typed after a
+//     result).
 // A crash ends the run (the sanitizers say where). On any failure the lines
 // since the program last started are written to DIR/monkey-SEED.scenario,
 // which replays the failure through kelvaro-script. When the program ends
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -75,6 +78,29 @@ const char* const kAwkwardTexts[] = {
     "１２３", "三", "一千", "inf", "-inf", "nan", "NaN", "Infinity", "1.#INF", "&H10", "0x10", "1 e 308",
     "1d308", "99999999999999999999e290", "-99999999999999999999e290", "1e2147483648", "1e-2147483649",
     "360", "-273.15", "1E+308", "9", "0.5", "100", "-1", "2", "3.141592654"};
+
+// Keys as the keyboard presses them on whatever has the focus. Enter and
+// Space press a focused button; Tab and the arrows move the focus; F4 and
+// Alt+Down open a list; the Ctrl keys edit through the clipboard.
+const char* const kKeys[] = {
+    "Tab", "Shift+Tab", "Tab, Tab", "Return", "Enter", "Esc", "Space", "Backspace", "Del", "Up", "Down",
+    "Left", "Right", "PgUp", "PgDown", "Home", "End", "F4", "Alt+Down", "Ctrl+A", "Ctrl+C", "Ctrl+V",
+    "Ctrl+X", "Ctrl+Z", "5", ".", "-", "+"};
+
+// The named control of `form` that has the keyboard focus, or null.
+QWidget* focusedControl(kelvaro::Form* form) {
+  const std::vector<QWidget*>& named = form->controls();
+  for (QWidget* w = QApplication::focusWidget(); w && w != form; w = w->parentWidget())
+    if (std::find(named.begin(), named.end(), w) != named.end()) return w;
+  return nullptr;
+}
+
+// What a text box or an editable list shows, or nothing for other controls.
+std::optional<QString> fieldText(QWidget* c) {
+  if (auto* edit = qobject_cast<QLineEdit*>(c)) return edit->text();
+  if (auto* combo = qobject_cast<QComboBox*>(c); combo && combo->isEditable()) return combo->currentText();
+  return std::nullopt;
+}
 
 class Monkey {
  public:
@@ -260,7 +286,16 @@ QString Monkey::nextLine() {
     // cannot take now is drawn again.
     const std::size_t roll = pick(1000);
     auto in = [roll](std::size_t from, std::size_t to) { return roll >= from && roll < to; };
-    if (in(0, 380) && !typeable.empty()) {
+    if (in(340, 370)) return array({QStringLiteral("key"), QString::fromUtf8(kKeys[pick(std::size(kKeys))])});
+    if (in(370, 380) && focusedControl(form) && fieldText(focusedControl(form))) {
+      // One key event per character: a few characters (each lays out the
+      // whole field again, which can hold 100 000), without the control
+      // characters that would move the focus or press a button.
+      QString text = randomText().left(static_cast<int>(1 + pick(4)));
+      text.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f]")));
+      return array({QStringLiteral("type"), text});
+    }
+    if (in(0, 340) && !typeable.empty()) {
       QWidget* c = any(typeable);
       QString text;
       if (qobject_cast<QDateTimeEdit*>(c)) {
@@ -298,13 +333,16 @@ QString Monkey::nextLine() {
     }
     if (in(950, 970) && !timers.empty()) return array({QStringLiteral("tick"), any(timers)});
     if (in(970, 973)) return QStringLiteral("[\"close\"]");
-    if (in(973, 985)) {
+    if (in(981, 985))
+      return chance(0.5) ? QStringLiteral("[\"clipboard\"]") : array({QStringLiteral("clipboard"), randomText()});
+    if (in(973, 981)) {
       const QDateTime moment = QDateTime(QDate(1900, 1, 1), QTime(0, 0))
                                    .addSecs(static_cast<qint64>(pick(250ull * 365 * 86400)));
       return array({QStringLiteral("now"), moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))});
     }
     if (in(985, 990)) return QStringLiteral("[\"dump\"]");
-    if (in(990, 1000) && !all.empty()) return array({QStringLiteral("get"), any(all)->objectName()});
+    if (in(990, 996) && !all.empty()) return array({QStringLiteral("get"), any(all)->objectName()});
+    if (in(996, 1000)) return QStringLiteral("[\"focus\"]");
   }
 }
 
@@ -480,6 +518,11 @@ int Monkey::run() {
                                         : nullptr)
         keyCaption_ = key->text().trimmed();
     }
+    // Keys go to the focused control: Space or Enter on a button presses it,
+    // and what keys put into a field is the monkey's own text.
+    const bool keys = line.startsWith(QLatin1String("[\"key\"")) || line.startsWith(QLatin1String("[\"type\""));
+    QPointer<QWidget> keyTarget = keys && shell_->current() ? focusedControl(shell_->current()) : nullptr;
+    if (auto* key = qobject_cast<QAbstractButton*>(keyTarget.data())) keyCaption_ = key->text().trimmed();
     const long opensBefore = opens_;
     driver_->step(line);
     eventStart_ = -1;
@@ -488,6 +531,10 @@ int Monkey::run() {
       slowestMs_ = ms;
       slowestLine_ = replay_.back().substr(0, 160);
     }
+    const bool presses = line.startsWith(QLatin1String("[\"key\"")) &&
+                         (line.contains(QLatin1String("Return")) || line.contains(QLatin1String("Enter")));
+    if (keyTarget && !presses && shell_->current() && focusedControl(shell_->current()) == keyTarget)
+      if (const std::optional<QString> text = fieldText(keyTarget)) typed_[keyTarget->objectName()] = *text;
     const std::string output = out_.str();
     out_.str({});
     check(output);
