@@ -57,6 +57,13 @@ QString jsonString(const QString& text) {
   return s;
 }
 
+QWidget* focusedControl(const Form& form) {
+  const std::vector<QWidget*>& named = form.controls();
+  for (QWidget* w = QApplication::focusWidget(); w && w != &form; w = w->parentWidget())
+    if (std::find(named.begin(), named.end(), w) != named.end()) return w;
+  return nullptr;
+}
+
 void useDriverPlatform() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qunsetenv("QT_QPA_PLATFORMTHEME");
@@ -237,16 +244,24 @@ QWidget* ScenarioDriver::control(const QString& name, Need need) {
   return control;
 }
 
-// Every verb, with how many text arguments it takes and what carries it out.
+// Every verb: how many text arguments it takes, what its first one names,
+// and what carries it out.
 const ScenarioDriver::Verb ScenarioDriver::kVerbs[] = {
-    {"open", 1, 1, &ScenarioDriver::open},   {"set", 2, 2, &ScenarioDriver::set},
-    {"choose", 2, 2, &ScenarioDriver::choose}, {"click", 1, 1, &ScenarioDriver::click},
-    {"enter", 1, 1, &ScenarioDriver::enter}, {"hover", 1, 1, &ScenarioDriver::hover},
-    {"close", 0, 0, &ScenarioDriver::close}, {"now", 1, 1, &ScenarioDriver::now},
-    {"tick", 1, 1, &ScenarioDriver::tick},   {"key", 1, 1, &ScenarioDriver::key},
-    {"type", 1, 1, &ScenarioDriver::type},   {"focus", 0, 0, &ScenarioDriver::focus},
-    {"clipboard", 0, 1, &ScenarioDriver::clipboard}, {"get", 1, 1, &ScenarioDriver::get},
-    {"dump", 0, 0, &ScenarioDriver::dump},
+    {"open", 1, 1, Names::nothing, &ScenarioDriver::open},
+    {"set", 2, 2, Names::shown, &ScenarioDriver::set},
+    {"choose", 2, 2, Names::pressed, &ScenarioDriver::choose},
+    {"click", 1, 1, Names::pressed, &ScenarioDriver::click},
+    {"enter", 1, 1, Names::shown, &ScenarioDriver::enter},
+    {"hover", 1, 1, Names::nothing, &ScenarioDriver::hover},  // "" names the background
+    {"close", 0, 0, Names::nothing, &ScenarioDriver::close},
+    {"now", 1, 1, Names::nothing, &ScenarioDriver::now},
+    {"tick", 1, 1, Names::nothing, &ScenarioDriver::tick},
+    {"key", 1, 1, Names::nothing, &ScenarioDriver::key},
+    {"type", 1, 1, Names::nothing, &ScenarioDriver::type},
+    {"focus", 0, 0, Names::nothing, &ScenarioDriver::focus},
+    {"clipboard", 0, 1, Names::nothing, &ScenarioDriver::clipboard},
+    {"get", 1, 1, Names::any, &ScenarioDriver::get},
+    {"dump", 0, 0, Names::nothing, &ScenarioDriver::dump},
 };
 
 void ScenarioDriver::step(const QString& line) {
@@ -279,18 +294,25 @@ void ScenarioDriver::step(const QString& line) {
                                                     : QStringLiteral("%1 or %2").arg(verb->least).arg(verb->most);
     return error(QStringLiteral("%1 takes %2 text argument(s)").arg(name, count));
   }
-  (this->*verb->carryOut)(args);
+  QWidget* target = nullptr;
+  if (verb->names != Names::nothing) {
+    target = control(args[0], verb->names == Names::any ? Need::any : Need::visible);
+    if (!target) return;
+    if (verb->names == Names::pressed) {
+      closePopups();
+      focusByClick(target);
+    }
+  }
+  (this->*verb->carryOut)(target, args);
   settle();
 }
 
-void ScenarioDriver::open(const Args& a) {
+void ScenarioDriver::open(QWidget*, const Args& a) {
   if (!shell_.catalog().find(a[0])) return error(QStringLiteral("unknown form %1").arg(a[0]));
   shell_.open(a[0]);
 }
 
-void ScenarioDriver::set(const Args& a) {
-  QWidget* target = control(a[0]);
-  if (!target) return;
+void ScenarioDriver::set(QWidget* target, const Args& a) {
   const QString& text = a[1];
   QSignalBlocker quiet(target);
   if (auto* edit = qobject_cast<QLineEdit*>(target)) {
@@ -312,11 +334,7 @@ void ScenarioDriver::set(const Args& a) {
   }
 }
 
-void ScenarioDriver::choose(const Args& a) {
-  QWidget* target = control(a[0]);
-  if (!target) return;
-  closePopups();
-  focusByClick(target);
+void ScenarioDriver::choose(QWidget* target, const Args& a) {
   if (auto* combo = qobject_cast<QComboBox*>(target)) {
     const int index = combo->findText(a[1], Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) return error(QStringLiteral("%1 has no entry %2").arg(a[0], a[1]));
@@ -333,11 +351,7 @@ void ScenarioDriver::choose(const Args& a) {
   }
 }
 
-void ScenarioDriver::click(const Args& a) {
-  QWidget* target = control(a[0]);
-  if (!target) return;
-  closePopups();
-  focusByClick(target);
+void ScenarioDriver::click(QWidget* target, const Args&) {
   if (auto* button = qobject_cast<QAbstractButton*>(target)) {
     button->click();
   } else {
@@ -347,9 +361,7 @@ void ScenarioDriver::click(const Args& a) {
   }
 }
 
-void ScenarioDriver::enter(const Args& a) {
-  QWidget* target = control(a[0]);
-  if (!target) return;
+void ScenarioDriver::enter(QWidget* target, const Args&) {
   closePopups();
   QWidget* field = target;
   if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->lineEdit()) field = combo->lineEdit();
@@ -362,7 +374,7 @@ void ScenarioDriver::enter(const Args& a) {
   }
 }
 
-void ScenarioDriver::hover(const Args& a) {
+void ScenarioDriver::hover(QWidget*, const Args& a) {
   Form* form = shell_.current();
   if (!form) return error(QStringLiteral("no form is open"));
   if (a[0].isEmpty()) {
@@ -374,47 +386,41 @@ void ScenarioDriver::hover(const Args& a) {
   }
 }
 
-void ScenarioDriver::close(const Args&) {
+void ScenarioDriver::close(QWidget*, const Args&) {
   if (Form* form = shell_.current()) form->close();
 }
 
-void ScenarioDriver::now(const Args& a) {
+void ScenarioDriver::now(QWidget*, const Args& a) {
   const QDateTime moment = QDateTime::fromString(a[0], Qt::ISODate);
   if (!moment.isValid()) return error(QStringLiteral("not a moment: %1").arg(a[0]));
   shell_.fixClock(moment);
 }
 
-void ScenarioDriver::tick(const Args& a) {
+void ScenarioDriver::tick(QWidget*, const Args& a) {
   Form* form = shell_.current();
   if (!form || !form->tick(a[0])) error(QStringLiteral("the form has no timer %1").arg(a[0]));
 }
 
-void ScenarioDriver::key(const Args& a) {
+void ScenarioDriver::key(QWidget*, const Args& a) {
   const std::optional<std::vector<QKeyCombination>> keys = keysOf(a[0]);
   if (!keys) return error(QStringLiteral("not a key sequence: %1").arg(a[0]));
   for (const QKeyCombination& k : *keys)
     if (!press(k, textOf(k))) return;
 }
 
-void ScenarioDriver::type(const Args& a) {
-  const QList<uint> characters = a[0].toUcs4();
-  for (const uint c : characters)
-    if (!press(keyOf(c), QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1))) return;
-}
-
-void ScenarioDriver::focus(const Args&) {
-  // The focus may lie on an inner part of a named control (the field of an
-  // editable list or of a date picker): the named control answers.
-  QString name;
-  if (Form* form = shell_.current()) {
-    const std::vector<QWidget*>& named = form->controls();
-    for (QWidget* w = QApplication::focusWidget(); w && w != form && name.isEmpty(); w = w->parentWidget())
-      if (std::find(named.begin(), named.end(), w) != named.end()) name = w->objectName();
+void ScenarioDriver::type(QWidget*, const Args& a) {
+  for (const uint code : a[0].toUcs4()) {
+    const auto c = static_cast<char32_t>(code);
+    if (!press(keyOf(c), QString::fromUcs4(&c, 1))) return;
   }
-  write(QStringLiteral("{\"focus\": %1}").arg(jsonString(name)));
 }
 
-void ScenarioDriver::clipboard(const Args& a) {
+void ScenarioDriver::focus(QWidget*, const Args&) {
+  QWidget* focused = shell_.current() ? focusedControl(*shell_.current()) : nullptr;
+  write(QStringLiteral("{\"focus\": %1}").arg(jsonString(focused ? focused->objectName() : QString())));
+}
+
+void ScenarioDriver::clipboard(QWidget*, const Args& a) {
   if (a.isEmpty())
     write(QStringLiteral("{\"clipboard\": %1}").arg(jsonString(QGuiApplication::clipboard()->text())));
   else
@@ -448,11 +454,9 @@ bool ScenarioDriver::press(const QKeyCombination& key, const QString& text) {
   return !ended_;
 }
 
-void ScenarioDriver::get(const Args& a) {
-  if (QWidget* target = control(a[0], Need::any)) reportControl(target);
-}
+void ScenarioDriver::get(QWidget* target, const Args&) { reportControl(target); }
 
-void ScenarioDriver::dump(const Args&) {
+void ScenarioDriver::dump(QWidget*, const Args&) {
   if (Form* form = shell_.current())
     for (QWidget* c : form->controls()) reportControl(c);
 }

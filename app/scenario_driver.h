@@ -12,6 +12,7 @@ class QWidget;
 
 namespace kelvaro {
 
+class Form;
 class Shell;
 
 class ScenarioDriver {
@@ -26,28 +27,32 @@ class ScenarioDriver {
 
  private:
   using Args = QStringList;  // the text arguments after the verb
+  // What the first argument names: a control the driver looks up before the
+  // verb runs (shown; pressed, as a mouse press lands on it; shown or not).
+  enum class Names { nothing, shown, pressed, any };
   struct Verb {
     const char* name;
     int least, most;  // how many text arguments it takes
-    void (ScenarioDriver::*carryOut)(const Args&);
+    Names names;
+    void (ScenarioDriver::*carryOut)(QWidget* target, const Args&);  // target: the control named
   };
   static const Verb kVerbs[];
 
-  void open(const Args& a);
-  void set(const Args& a);
-  void choose(const Args& a);
-  void click(const Args& a);
-  void enter(const Args& a);
-  void hover(const Args& a);
-  void close(const Args& a);
-  void now(const Args& a);
-  void tick(const Args& a);
-  void key(const Args& a);
-  void type(const Args& a);
-  void focus(const Args& a);
-  void clipboard(const Args& a);
-  void get(const Args& a);
-  void dump(const Args& a);
+  void open(QWidget*, const Args& a);
+  void set(QWidget* target, const Args& a);
+  void choose(QWidget* target, const Args& a);
+  void click(QWidget* target, const Args& a);
+  void enter(QWidget* target, const Args& a);
+  void hover(QWidget*, const Args& a);
+  void close(QWidget*, const Args& a);
+  void now(QWidget*, const Args& a);
+  void tick(QWidget*, const Args& a);
+  void key(QWidget*, const Args& a);
+  void type(QWidget*, const Args& a);
+  void focus(QWidget*, const Args& a);
+  void clipboard(QWidget*, const Args& a);
+  void get(QWidget* target, const Args& a);
+  void dump(QWidget*, const Args& a);
 
   void error(const QString& text);
   void write(const QString& jsonObject);
@@ -74,6 +79,11 @@ class ScenarioDriver {
 // palette and texts would change what a run shows (a GTK theme without a
 // display even ends the process).
 void useDriverPlatform();
+
+// The named control of `form` that has the keyboard focus, or null. The
+// focus may lie on an inner part of a named control (the days of a month
+// view): that control is the one named.
+QWidget* focusedControl(const Form& form);
 
 // JSON string literal of a text, UTF-8 kept as it is.
 QString jsonString(const QString& text);

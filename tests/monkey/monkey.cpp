@@ -65,6 +65,7 @@
 
 namespace {
 
+using kelvaro::focusedControl;
 using kelvaro::jsonString;
 using Clock = std::chrono::steady_clock;
 
@@ -86,14 +87,6 @@ const char* const kKeys[] = {
     "Tab", "Shift+Tab", "Tab, Tab", "Return", "Enter", "Esc", "Space", "Backspace", "Del", "Up", "Down",
     "Left", "Right", "PgUp", "PgDown", "Home", "End", "F4", "Alt+Down", "Ctrl+A", "Ctrl+C", "Ctrl+V",
     "Ctrl+X", "Ctrl+Z", "5", ".", "-", "+"};
-
-// The named control of `form` that has the keyboard focus, or null.
-QWidget* focusedControl(kelvaro::Form* form) {
-  const std::vector<QWidget*>& named = form->controls();
-  for (QWidget* w = QApplication::focusWidget(); w && w != form; w = w->parentWidget())
-    if (std::find(named.begin(), named.end(), w) != named.end()) return w;
-  return nullptr;
-}
 
 // What a text box or an editable list shows, or nothing for other controls.
 std::optional<QString> fieldText(QWidget* c) {
@@ -287,7 +280,7 @@ QString Monkey::nextLine() {
     const std::size_t roll = pick(1000);
     auto in = [roll](std::size_t from, std::size_t to) { return roll >= from && roll < to; };
     if (in(340, 370)) return array({QStringLiteral("key"), QString::fromUtf8(kKeys[pick(std::size(kKeys))])});
-    if (in(370, 380) && focusedControl(form) && fieldText(focusedControl(form))) {
+    if (in(370, 380) && focusedControl(*form) && fieldText(focusedControl(*form))) {
       // One key event per character: a few characters (each lays out the
       // whole field again, which can hold 100 000), without the control
       // characters that would move the focus or press a button.
@@ -521,7 +514,7 @@ int Monkey::run() {
     // Keys go to the focused control: Space or Enter on a button presses it,
     // and what keys put into a field is the monkey's own text.
     const bool keys = line.startsWith(QLatin1String("[\"key\"")) || line.startsWith(QLatin1String("[\"type\""));
-    QPointer<QWidget> keyTarget = keys && shell_->current() ? focusedControl(shell_->current()) : nullptr;
+    QPointer<QWidget> keyTarget = keys && shell_->current() ? focusedControl(*shell_->current()) : nullptr;
     if (auto* key = qobject_cast<QAbstractButton*>(keyTarget.data())) keyCaption_ = key->text().trimmed();
     const long opensBefore = opens_;
     driver_->step(line);
@@ -533,7 +526,7 @@ int Monkey::run() {
     }
     const bool presses = line.startsWith(QLatin1String("[\"key\"")) &&
                          (line.contains(QLatin1String("Return")) || line.contains(QLatin1String("Enter")));
-    if (keyTarget && !presses && shell_->current() && focusedControl(shell_->current()) == keyTarget)
+    if (keyTarget && !presses && shell_->current() && focusedControl(*shell_->current()) == keyTarget)
       if (const std::optional<QString> text = fieldText(keyTarget)) typed_[keyTarget->objectName()] = *text;
     const std::string output = out_.str();
     out_.str({});
