@@ -11,7 +11,6 @@
 
 #include "app/all_forms.h"
 #include "shell/form.h"
-#include "shell/program_style.h"
 #include "shell/shell.h"
 
 namespace kelvaro {
@@ -60,8 +59,6 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   kelvaro::prepareApplication();
-  // KELVARO_DIRECT=1: every caption and outline drawn afresh, for comparison.
-  if (qEnvironmentVariableIsSet("KELVARO_DIRECT")) kelvaro::ProgramStyle::setKeepPictures(false);
 
   kelvaro::Shell shell(kelvaro::allForms());
   shell.setTimersRun(false);

@@ -1,8 +1,9 @@
-// Direct checks of what the driver cannot see: the message box itself, the
-// window flags and placement, the pointer over clickable controls, and Enter
-// delivered as a real key press to whichever control has the focus; and the
-// driver's answers where no form makes the case (a tooltip, a clipboard left
-// by an earlier run in the same process).
+// Direct checks of what the driver cannot see: the message box itself, how
+// every form looks when drawn again, the window flags and placement, the
+// pointer over clickable controls, and Enter delivered as a real key press to
+// whichever control has the focus; and the driver's answers where no form
+// makes the case (a tooltip, a clipboard left by an earlier run in the same
+// process).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,17 +21,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include <map>
 #include <sstream>
+#include <tuple>
 
 #include "app/all_form_names.h"
 #include "app/all_forms.h"
 #include "app/scenario_driver.h"
 #include "shell/calculator_form.h"
 #include "shell/navigation.h"
-#include "shell/program_style.h"
 #include "shell/programming_error.h"
-#include "tests/shell/levels_apart.h"
 #include "shell/shell.h"
+#include "tests/shell/levels_apart.h"
 
 using namespace kelvaro;
 
@@ -104,34 +106,35 @@ class ShellWidgetsTest : public QObject {
     QVERIFY(modal);
   }
 
-  // The pictures the style keeps (captions, outlines, faces) look as Fusion
-  // draws them: at most a level or two apart where a half-transparent edge
-  // is laid over its background, and nowhere more.
-  void everyFormLooksTheSameFromKeptPictures() {
+  // A form looks the same every time it is opened and drawn, at the screen's
+  // ratio and into an image twice as fine. The first drawing into the finer
+  // image is left out of that comparison: Qt draws some large text there up
+  // to 15 levels differently the first time (the main menu's bold title)
+  // than every time after.
+  void everyFormDrawnTwiceLooksTheSame() {
     QuietShell s;
-    // One moment for all three pictures of a form (the calendar shows it).
+    // One moment for every picture of a form (the calendar shows it).
     s.shell.fixClock(QDateTime(QDate(2026, 12, 21), QTime(9, 30, 15)));
-    auto shot = [&](const QString& name) {
+    const auto drawn = [&](const QString& name) {
       Form* form = s.open(name);
-      QImage image(form->size(), QImage::Format_RGB32);
-      form->render(&image);
-      return image;
+      std::map<qreal, QImage> images;
+      for (const qreal ratio : {1, 2}) {
+        QImage image(form->size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        form->render(&image);
+        images[ratio] = image;
+      }
+      return images;
     };
-    bool outlinesKept = false;
     for (const auto& entry : s.shell.catalog().all()) {
-      ProgramStyle::setKeepPictures(false);
-      const QImage direct = shot(entry.first);
-      ProgramStyle::setKeepPictures(true);
-      const QImage first = shot(entry.first);
-      const QImage kept = shot(entry.first);
-      QVERIFY2(ProgramStyle::keptTexts() > 0, qPrintable(entry.first));
-      outlinesKept |= ProgramStyle::keptPictures() > 0;
-      for (const QImage* laid : {&first, &kept}) {
-        const int worst = levelsApart(direct, *laid);
-        QVERIFY2(worst <= 2, qPrintable(QStringLiteral("%1: %2 levels apart").arg(entry.first).arg(worst)));
+      const auto first = drawn(entry.first), second = drawn(entry.first), third = drawn(entry.first);
+      for (const auto& [ratio, earlier, later] : {std::tuple(1, &first, &second), std::tuple(1, &second, &third),
+                                                  std::tuple(2, &second, &third)}) {
+        const int worst = levelsApart(earlier->at(ratio), later->at(ratio));
+        QVERIFY2(worst == 0, qPrintable(QStringLiteral("%1 at ratio %2: %3 levels apart")
+                                            .arg(entry.first).arg(ratio).arg(worst)));
       }
     }
-    QVERIFY(outlinesKept);
   }
 
   void everyFormIsFixedCentredWithMinimiseAndClose() {

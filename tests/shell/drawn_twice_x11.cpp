@@ -1,7 +1,7 @@
 // Every form as an X server shows it (the real window path: the window's
-// backing store, then the display), drawn afresh and from kept pictures:
-// the two must look the same, at most a level or two apart where a
-// half-transparent edge is laid over its background. Run under Xvfb.
+// backing store, then the display), opened and shown twice: the two must look
+// the same. Run under Xvfb, at whatever scale and font set-up the environment
+// gives.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "app/all_forms.h"
-#include "shell/program_style.h"
 #include "shell/programming_error.h"
 #include "shell/shell.h"
 #include "tests/shell/levels_apart.h"
@@ -21,6 +20,12 @@ void runEvents(int milliseconds) {
   QElapsedTimer timer;
   timer.start();
   while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool oneColour(const QImage& image) {
+  QImage plain(image.size(), image.format());
+  plain.fill(image.pixel(0, 0));
+  return image == plain;
 }
 
 }  // namespace
@@ -36,6 +41,7 @@ int main(int argc, char** argv) {
   // One moment for every picture of a form (the calendar shows it).
   shell.fixClock(QDateTime(QDate(2026, 12, 21), QTime(9, 30, 15)));
 
+  const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
   int failures = 0;
   for (const auto& entry : shell.catalog().all()) {
     auto shown = [&] {
@@ -46,19 +52,19 @@ int main(int argc, char** argv) {
           .toImage()
           .convertToFormat(QImage::Format_RGB32);
     };
-    kelvaro::ProgramStyle::setKeepPictures(false);
-    const QImage direct = shown();
-    kelvaro::ProgramStyle::setKeepPictures(true);
-    shown();
-    const QImage kept = shown();
-    const int worst = levelsApart(direct, kept);
-    const bool texts = kelvaro::ProgramStyle::keptTexts() > 0;
-    if (worst > 2 || !texts || direct.isNull()) {
+    const QImage first = shown();
+    const QImage again = shown();
+    const int worst = levelsApart(first, again);
+    // All of the window, not what of it a small screen shows, and the form
+    // drawn in it, not a blank window.
+    const bool whole = first.size() == shell.current()->size() * ratio;
+    const bool drawn = !first.isNull() && !oneColour(first);
+    if (worst > 0 || !whole || !drawn) {
       ++failures;
-      std::printf("%s: %d levels apart, %s\n", entry.first.toUtf8().constData(), worst,
-                  texts ? "texts kept" : "no text kept");
+      std::printf("%s: %d levels apart%s%s\n", entry.first.toUtf8().constData(), worst,
+                  whole ? "" : ", not all of the window shown", drawn ? "" : ", nothing drawn");
     }
   }
-  std::printf("%s\n", failures ? "FAILED" : "every form looks the same from kept pictures");
+  std::printf("%s (ratio %g)\n", failures ? "FAILED" : "every form drawn twice looks the same", ratio);
   return failures ? 1 : 0;
 }
