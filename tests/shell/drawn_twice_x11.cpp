@@ -4,6 +4,7 @@
 // gives.
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QScreen>
 
@@ -41,14 +42,17 @@ int main(int argc, char** argv) {
   // One moment for every picture of a form (the calendar shows it).
   shell.fixClock(QDateTime(QDate(2026, 12, 21), QTime(9, 30, 15)));
 
-  const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const qreal ratio = screen->devicePixelRatio();
+  // The pointer in a corner, away from every centred form: a control under it
+  // would be drawn hovered whenever its enter event came before the picture.
+  QCursor::setPos(screen, screen->geometry().topLeft());
   int failures = 0;
   for (const auto& entry : shell.catalog().all()) {
     auto shown = [&] {
       shell.open(entry.first);
       runEvents(60);
-      return QGuiApplication::primaryScreen()
-          ->grabWindow(shell.current()->winId())
+      return screen->grabWindow(shell.current()->winId())
           .toImage()
           .convertToFormat(QImage::Format_RGB32);
     };
