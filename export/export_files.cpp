@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "export/utf8.h"
+
 namespace kelvaro {
 namespace {
 
@@ -27,44 +29,42 @@ bool isFolder(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Length of the UTF-8 sequence starting at s[i], or 0 when it is not a valid
-// one (overlong forms, surrogates and values beyond U+10FFFF included).
-std::size_t utf8Length(std::string_view s, std::size_t i, char32_t& cp) {
-  const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-  const unsigned char c = b(0);
-  std::size_t n = 0;
-  if (c < 0x80) { cp = c; return 1; }
-  if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
-  else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; }
-  else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
-  else return 0;
-  if (i + n > s.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    if ((b(k) & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b(k) & 0x3F);
-  }
-  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-      (cp >= 0xD800 && cp <= 0xDFFF))
-    return 0;
-  return n;
+// Code points kept out of file names, which a file manager would show as
+// something they are not: the bidirectional controls (a right-to-left
+// override turns "txt.exe" around) and the non-characters.
+bool misleading(char32_t cp) {
+  const bool bidi = cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
+                    (cp >= 0x2066 && cp <= 0x2069);
+  const bool nonCharacter = (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
+  return bidi || nonCharacter;
 }
 
-// The title as one safe name: separators, control characters and broken
-// UTF-8 become "_", leading dots and blanks go (no hidden file, no "." or
-// ".."), trailing blanks go, and the result is cut to a whole character.
-std::string fileStem(std::string_view title) {
-  std::string stem;
-  for (std::size_t i = 0; i < title.size();) {
-    char32_t cp = 0;
-    const std::size_t n = utf8Length(title, i, cp);
-    if (n == 0) { stem += '_'; ++i; continue; }
-    const bool unsafe = cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) || cp == '/' ||
-                        cp == '\\';
-    if (stem.size() + (unsafe ? 1 : n) > kMaxStemBytes) break;
-    if (unsafe) stem += '_';
-    else stem.append(title.substr(i, n));
+// A text made safe as part of one name: separators, control characters and
+// broken UTF-8 become "_", misleading code points go, and the result is cut
+// to a whole character within `maxBytes`.
+std::string safePart(std::string_view text, std::size_t maxBytes) {
+  std::string part;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto [cp, length] = decodeUtf8(text, i);
+    const bool broken = length == 0;
+    const std::size_t n = broken ? 1 : length;
+    const bool unsafe = broken || cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) ||
+                        cp == '/' || cp == '\\';
+    if (!unsafe && misleading(cp)) { i += n; continue; }
+    if (part.size() + (unsafe ? 1 : n) > maxBytes) break;
+    if (unsafe) part += '_';
+    else part.append(text.substr(i, n));
     i += n;
   }
+  return part;
+}
+
+// The title as one safe name: the typed part shortened so that the designed
+// suffix always stays whole, leading dots and blanks gone (no hidden file,
+// no "." or ".."), trailing blanks gone.
+std::string fileStem(std::string_view title, std::string_view suffix) {
+  const std::string end = safePart(suffix, kMaxStemBytes);
+  std::string stem = safePart(title, kMaxStemBytes - end.size()) + end;
   const auto first = stem.find_first_not_of(". ");
   stem.erase(0, first == std::string::npos ? stem.size() : first);
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
@@ -115,12 +115,12 @@ std::string makeExportFolder(const std::string& root) {
   return pattern;
 }
 
-std::string sheetFileName(std::string_view title) {
-  return fileStem(title) + std::string(kExtension);
+std::string sheetFileName(std::string_view title, std::string_view suffix) {
+  return fileStem(title, suffix) + std::string(kExtension);
 }
 
-std::string createUniqueFile(const std::string& folder, std::string_view title) {
-  const std::string stem = fileStem(title);
+std::string createUniqueFile(const std::string& folder, std::string_view title, std::string_view suffix) {
+  const std::string stem = fileStem(title, suffix);
   for (int n = 1; n <= kMaxNumberedNames; ++n) {
     std::string path = folder + "/" + stem;
     if (n > 1) path += " (" + std::to_string(n) + ")";

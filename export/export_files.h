@@ -20,16 +20,19 @@ inline constexpr std::string_view kExportFolderPrefix = "kelvaro-export-";
 // with a name nobody can predict. Returns its path, empty on failure.
 std::string makeExportFolder(const std::string& root);
 
-// The file name for a sheet with this title: the title made safe as one name
-// inside a folder (no separators, no leading dot, no control characters,
-// valid UTF-8, not too long), followed by ".xlsx". An empty title gives
-// "计算书.xlsx".
-std::string sheetFileName(std::string_view title);
+// The file name for a sheet with this title and designed suffix: the two
+// made safe as one name inside a folder (no separators, no leading dot, no
+// control characters, no bidirectional controls or non-characters, valid
+// UTF-8, not too long: the title is shortened, the suffix never), followed
+// by ".xlsx". An empty name gives "计算书.xlsx".
+std::string sheetFileName(std::string_view title, std::string_view suffix = {});
 
-// Creates a new, empty file in `folder` named after `title`; when the name is
-// taken, "title (2).xlsx", "title (3).xlsx" and so on. An existing file is
-// never opened. Returns the path, empty when no file could be created.
-std::string createUniqueFile(const std::string& folder, std::string_view title);
+// Creates a new, empty file in `folder` named after `title` and `suffix`;
+// when the name is taken, "name (2).xlsx", "name (3).xlsx" and so on. An
+// existing file is never opened. Returns the path, empty when no file could
+// be created.
+std::string createUniqueFile(const std::string& folder, std::string_view title,
+                             std::string_view suffix = {});
 
 // Removes from `root` the export folders of this user last changed more than
 // `olderThan` ago, with the files in them. Folders of other users, anything

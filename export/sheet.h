@@ -23,7 +23,11 @@ struct FontBlock {
 };
 
 struct Sheet {
-  std::string title;  // what the sheet is, for the workbook's file name
+  // What the sheet is, for the workbook's file name: the title (a typed ship
+  // and pipe name, say), shortened when the name would be too long, and the
+  // designed words after it, which are always kept whole.
+  std::string title;
+  std::string titleSuffix;
   std::vector<SheetCell> cells;
   std::vector<FontBlock> blocks;
 };

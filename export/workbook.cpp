@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <tuple>
 #include <utility>
 
 #include "export/export_files.h"
+#include "export/utf8.h"
 
 namespace kelvaro {
 namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
 
 // The bounds of a worksheet.
 constexpr int kMaxRow = 1048576;
@@ -70,19 +74,99 @@ std::map<Position, Entry> layOut(const Sheet& sheet, std::map<int, double>& rowH
   return cells;
 }
 
-// Spreadsheets read "_xHHHH_" in a stored text as an escaped character, so a
-// typed text of that shape has its underscore escaped to arrive as typed.
-std::string protectEscapes(const std::string& text) {
-  const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+// The code point at s[i] and its length; a byte that starts no valid
+// sequence is one unit of its own, read as U+FFFD.
+char32_t nextCodePoint(std::string_view s, std::size_t i, std::size_t& length) {
+  const CodePoint cp = decodeUtf8(s, i);
+  length = cp.length == 0 ? 1 : cp.length;
+  return cp.length == 0 ? kReplacement : cp.value;
+}
+
+// What XML 1.0 cannot carry in a text: the C0 controls but tab and line
+// feed (NUL included), and U+FFFE and U+FFFF. A carriage return is allowed
+// but every XML reader turns it into a line feed, so it is escaped too.
+bool needsEscape(char32_t cp) {
+  return (cp < 0x20 && cp != '\t' && cp != '\n') || cp == 0xFFFE || cp == 0xFFFF;
+}
+
+bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A cell's text as the workbook stores it, so that it reads back as typed:
+// what XML cannot carry becomes the spreadsheet escape "_xHHHH_", a typed
+// text of that very shape has its underscore escaped, and broken UTF-8 is
+// read as U+FFFD. The result holds no NUL and no code point XML forbids.
+std::string storedText(std::string_view text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 2, "_x") == 0 && i + 6 < text.size() && isHex(text[i + 2]) &&
-        isHex(text[i + 3]) && isHex(text[i + 4]) && isHex(text[i + 5]) && text[i + 6] == '_')
+  out.reserve(text.size());
+  char hex[8];
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 0;
+    const char32_t cp = nextCodePoint(text, i, n);
+    const bool lookalike = text.compare(i, 2, "_x") == 0 && i + 6 < text.size() &&
+                           isHex(text[i + 2]) && isHex(text[i + 3]) && isHex(text[i + 4]) &&
+                           isHex(text[i + 5]) && text[i + 6] == '_';
+    if (lookalike) {
       out += "_x005F_";  // the underscore itself, escaped
-    else
-      out += text[i];
+    } else if (needsEscape(cp)) {
+      std::snprintf(hex, sizeof hex, "_x%04X_", static_cast<unsigned>(cp));
+      out += hex;
+    } else {
+      appendUtf8(out, cp);
+    }
+    i += n;
   }
   return out;
+}
+
+// Characters as the spreadsheet counts them: UTF-16 units of the text as
+// typed, so a code point beyond U+FFFF counts twice.
+std::size_t spreadsheetLength(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 0;
+    count += nextCodePoint(text, i, n) >= 0x10000 ? 2 : 1;
+    i += n;
+  }
+  return count;
+}
+
+std::size_t codePoints(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) {
+    std::size_t n = 0;
+    nextCodePoint(text, i, n);
+    i += n;
+  }
+  return count;
+}
+
+// Whether a cell holds the text whole: the spreadsheet's limit on the text
+// as typed, and the writer's on the stored text with its escapes spelt out.
+bool fitsACell(std::string_view text) {
+  return spreadsheetLength(text) <= kMaxCellCharacters &&
+         codePoints(storedText(text)) <= kMaxCellCharacters;
+}
+
+std::string columnLetters(int column) {
+  std::string letters;
+  for (int c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), char('A' + (c - 1) % 26));
+  return letters;
+}
+
+// The first characters of a text, to recognise a cell by in a message: the
+// text up to `count` code points, controls and what XML forbids left out.
+std::string headOf(std::string_view text, std::size_t count) {
+  std::string head;
+  std::size_t taken = 0;
+  for (std::size_t i = 0; i < text.size() && taken < count;) {
+    std::size_t n = 0;
+    const char32_t cp = nextCodePoint(text, i, n);
+    i += n;
+    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || needsEscape(cp)) continue;
+    appendUtf8(head, cp);
+    ++taken;
+  }
+  return head;
 }
 
 }  // namespace
@@ -112,25 +196,43 @@ bool writeWorkbook(const Sheet& sheet, const std::string& path) {
     return it->second;
   };
 
-  // A cell that cannot be written is skipped and the others still are.
+  // A cell that cannot be written fails the whole workbook: a calculation
+  // sheet with a hole in it is never handed on.
+  bool written = true;
   for (const auto& [pos, entry] : cells) {
     const auto row = static_cast<lxw_row_t>(pos.first - 1);
     const auto col = static_cast<lxw_col_t>(pos.second - 1);
     lxw_format* format = entry.font ? formatOf(*entry.font) : nullptr;
     // Always a string cell: a text such as "=1+1" stays the text.
-    if (entry.text && !entry.text->empty())
-      worksheet_write_string(worksheet, row, col, protectEscapes(*entry.text).c_str(), format);
+    lxw_error error = LXW_NO_ERROR;
+    if (entry.text && !fitsACell(*entry.text))
+      error = LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED;
+    else if (entry.text && !entry.text->empty())
+      error = worksheet_write_string(worksheet, row, col, storedText(*entry.text).c_str(), format);
     else if (format != nullptr)
-      worksheet_write_blank(worksheet, row, col, format);
+      error = worksheet_write_blank(worksheet, row, col, format);
+    written = written && error == LXW_NO_ERROR;
   }
   for (const auto& [row, height] : rowHeights)
     worksheet_set_row(worksheet, static_cast<lxw_row_t>(row - 1), height, nullptr);
 
-  return workbook_close(workbook) == LXW_NO_ERROR;
+  return workbook_close(workbook) == LXW_NO_ERROR && written;
+}
+
+std::optional<std::string> tooLongForACell(const Sheet& sheet) {
+  for (const auto& c : sheet.cells) {
+    if (!inBounds(c.row, c.column) || fitsACell(c.text)) continue;
+    std::string text = "计算书单元格 " + columnLetters(c.column) + std::to_string(c.row) + "（以“" +
+                       headOf(c.text, 12) + "”开头）的文字超过电子表格一格能容纳的 " +
+                       std::to_string(kMaxCellCharacters) +
+                       " 个字符，计算书未导出。请缩短相应输入框中的文字后再导出。";
+    return text;
+  }
+  return std::nullopt;
 }
 
 std::string writeSheetInto(const Sheet& sheet, const std::string& folder) {
-  std::string path = createUniqueFile(folder, sheet.title);
+  std::string path = createUniqueFile(folder, sheet.title, sheet.titleSuffix);
   if (path.empty()) return {};
   if (!writeWorkbook(sheet, path)) {
     ::unlink(path.c_str());

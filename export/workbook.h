@@ -3,16 +3,33 @@
 // every one a text string (never a formula, whatever the text starts with),
 // and the fonts of its blocks on every cell of each block.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "export/sheet.h"
 
 namespace kelvaro {
 
+// The most characters a spreadsheet cell holds.
+inline constexpr std::size_t kMaxCellCharacters = 32767;
+
+// Every text reads back from the workbook exactly as it was handed in: NUL,
+// the other controls and the code points XML cannot carry (U+FFFE, U+FFFF)
+// are stored as the spreadsheet escape "_xHHHH_", and a text that looks like
+// such an escape is protected from being read as one.
+
+// The message that refuses the export of `sheet` because a cell's text is
+// longer than a spreadsheet cell holds (naming the first such cell and how
+// its text begins); nullopt when every cell fits. A sheet is never written
+// with a cell cut or left out.
+std::optional<std::string> tooLongForACell(const Sheet& sheet);
+
 // Writes `sheet` as a new workbook at `path`, replacing what the file holds
 // (callers hand in a file they have just created for it). A cell or block
 // outside the worksheet's bounds is skipped and the rest is written. False
-// when the workbook could not be written as a whole.
+// when the workbook could not be written as a whole, a cell that could not
+// be written included.
 bool writeWorkbook(const Sheet& sheet, const std::string& path);
 
 // Writes `sheet` into a new file of `folder`, named after its title and never

@@ -24,7 +24,8 @@ void addValues(Sheet& sheet, const ExpansionSheetFields& f) {
 
 Sheet expansionSheetChinese(const ExpansionSheetFields& f) {
   Sheet sheet;
-  sheet.title = f.name + "膨胀量计算";
+  sheet.title = f.name;
+  sheet.titleSuffix = "膨胀量计算";
   sheet.cells = {
       {7, 2, kFormula},
       {8, 2, "式中："},
@@ -50,7 +51,8 @@ Sheet expansionSheetChinese(const ExpansionSheetFields& f) {
 
 Sheet expansionSheetEnglish(const ExpansionSheetFields& f) {
   Sheet sheet;
-  sheet.title = f.name + " EXPANSION CALCULATION";
+  sheet.title = f.name;
+  sheet.titleSuffix = " EXPANSION CALCULATION";
   sheet.cells = {
       {7, 2, kFormula},
       {8, 2, "Where："},

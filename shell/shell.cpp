@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTranslator>
 
+#include "export/workbook.h"
 #include "shell/form.h"
 #include "shell/navigation.h"
 #include "shell/program_style.h"
@@ -104,6 +105,11 @@ void Shell::message(const QString& text) {
 }
 
 void Shell::exportSheet(const Sheet& sheet) {
+  // A sheet that cannot reach the spreadsheet whole is not exported at all.
+  if (const auto refusal = tooLongForACell(sheet)) {
+    message(QString::fromStdString(*refusal));
+    return;
+  }
   if (exportSink_) exportSink_(sheet);
 }
 

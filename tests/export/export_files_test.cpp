@@ -90,6 +90,11 @@ TEST(SheetFileName, KeepsTheTitleButNeverLeavesTheFolder) {
       {"a\nb\tc\x7f", "a_b_c_.xlsx"},
       {"bad \xff\xfe utf-8 \xe8\xae", "bad __ utf-8 __.xlsx"},
       {"overlong \xc0\xaf slash", "overlong __ slash.xlsx"},
+      // Shown as something they are not: bidirectional controls and non-characters go.
+      {"\u202etxt.exe膨胀量计算", "txt.exe膨胀量计算.xlsx"},
+      {"a\u200eb\u200fc\u202ad\u202be\u202cf\u202dg\u2066h\u2067i\u2068j\u2069k\u061cl", "abcdefghijkl.xlsx"},
+      {"x\ufdd0\ufdef\ufffe\uffff\U0001fffe\U0010ffffy", "xy.xlsx"},
+      {"\u202e.hidden", "hidden.xlsx"},
   };
   for (const auto& c : cases) EXPECT_EQ(sheetFileName(c.title), c.name) << c.title;
 
@@ -100,6 +105,17 @@ TEST(SheetFileName, KeepsTheTitleButNeverLeavesTheFolder) {
   EXPECT_LE(name.size(), 210u);
   EXPECT_TRUE(name.ends_with(".xlsx"));
   EXPECT_EQ((name.size() - 5) % 3, 0u);
+
+  // The typed part is shortened, the designed suffix never: the Chinese and
+  // English sheets of one long name keep names of their own.
+  const std::string chinese = sheetFileName(longTitle, "膨胀量计算");
+  const std::string english = sheetFileName(longTitle, " EXPANSION CALCULATION");
+  EXPECT_TRUE(chinese.ends_with("管膨胀量计算.xlsx")) << chinese;
+  EXPECT_TRUE(english.ends_with("管 EXPANSION CALCULATION.xlsx")) << english;
+  EXPECT_LE(chinese.size(), 210u);
+  EXPECT_LE(english.size(), 210u);
+  EXPECT_EQ(sheetFileName("", " EXPANSION CALCULATION"), "EXPANSION CALCULATION.xlsx");
+  EXPECT_EQ(sheetFileName("1/2", "膨胀量计算"), "1_2膨胀量计算.xlsx");
 }
 
 TEST(UniqueFile, NeverOpensWhatIsAlreadyThere) {
@@ -118,7 +134,7 @@ TEST(UniqueFile, NeverOpensWhatIsAlreadyThere) {
 
 TEST(UniqueFile, TheSameSheetTwiceGivesTwoWorkbooks) {
   TempFolder dir;
-  Sheet sheet{.title = "same", .cells = {{1, 1, "first"}}, .blocks = {}};
+  Sheet sheet{.title = "same", .titleSuffix = "", .cells = {{1, 1, "first"}}, .blocks = {}};
   const std::string first = writeSheetInto(sheet, dir.path);
   sheet.cells[0].text = "second";
   const std::string second = writeSheetInto(sheet, dir.path);

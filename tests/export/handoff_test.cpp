@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempFolder;
 
-const Sheet kSheet{.title = "管子膨胀量计算", .cells = {{3, 3, "=1+1"}}, .blocks = {}};
+const Sheet kSheet{.title = "管子", .titleSuffix = "膨胀量计算", .cells = {{3, 3, "=1+1"}}, .blocks = {}};
 
 void writeProgram(const std::string& path, const std::string& body) {
   std::ofstream(path) << "#!/bin/sh\n" << body << "\n";

@@ -93,6 +93,24 @@ std::map<std::string, ReadCell> readBack(const std::string& fods) {
   return cells;
 }
 
+// The text as LibreOffice holds it: it keeps no NUL, no other C0 control
+// but tab, line feed and carriage return, and no U+FFFE or U+FFFF, and drops
+// them from the cells it reads; the rest of the sheet arrives.
+std::string asLibreOfficeHoldsIt(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = text[i];
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') continue;
+    if (text.compare(i, 2, "\xEF\xBF") == 0 && i + 2 < text.size() &&
+        (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
+      i += 2;
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 std::string cellName(int row, int column) {
   std::string letters;
   for (int c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), char('A' + (c - 1) % 26));
@@ -105,15 +123,17 @@ TEST(ReadBack, LibreOfficeReadsTheFourSheetsAsWritten) {
     GTEST_SKIP() << "LibreOffice or the system's python3 is not installed";
 
   // Fields as a user may leave them: texts that a spreadsheet would take for
-  // a formula or a number, an escape-like text, blanks, empty fields.
+  // a formula or a number, an escape-like text, blanks, empty fields, code
+  // points XML cannot carry (once they left LibreOffice a blank sheet).
   heating::SteamSheetFields steam;
   steam.Text34 = "=HYPERLINK(\"x\")";
-  steam.Text28 = " NO.1 H.F.O.DEEP TK.";
+  steam.Text28 = " NO.1 H.F.O.DEEP TK.\uffff";
   steam.Text1 = "=950";
   steam.Text2 = "+20";
   steam.Text3 = "-60";
   steam.Text4 = "@2";
   steam.Text5 = "_x0041_";
+  steam.Text6 = std::string("a\0b\x01\rc", 6);
   steam.Combo2 = "选择加热蒸汽压力";
   steam.Text29 = "77.547";
   heating::OilSheetFields oil;  // every field empty: prefixes and units alone
@@ -153,7 +173,7 @@ TEST(ReadBack, LibreOfficeReadsTheFourSheetsAsWritten) {
       ASSERT_TRUE(cells.contains(ref)) << ref;
       EXPECT_EQ(cells.at(ref).type, "string") << ref;
       EXPECT_FALSE(cells.at(ref).formula) << ref;
-      EXPECT_EQ(cells.at(ref).text, text) << ref;
+      EXPECT_EQ(cells.at(ref).text, asLibreOfficeHoldsIt(text)) << ref;
     }
 
     std::map<std::string, const FontBlock*> inBlock;

@@ -46,6 +46,87 @@ TEST(Workbook, TextsThatLookLikeFormulasOrNumbersStayTexts) {
   }
 }
 
+// Texts XML cannot carry as they are: stored escaped, every part stays
+// well-formed (else the spreadsheet shows a blank sheet) and each cell reads
+// back as typed.
+TEST(Workbook, TextsXmlCannotCarryReadBackAsTypedFromWellFormedParts) {
+  std::string controls;
+  for (char c = 1; c < 0x20; ++c) controls += c;
+  const struct {
+    const char* name;
+    std::string typed, read;
+  } cases[] = {
+      {"U+FFFF alone", "\uffff", "\uffff"},
+      {"U+FFFE between letters", "a\ufffeb", "a\ufffeb"},
+      {"NUL inside keeps the suffix", std::string("a\0b", 3), std::string("a\0b", 3)},
+      {"NUL alone", std::string(1, '\0'), std::string(1, '\0')},
+      {"every C0 control", controls, controls},
+      {"carriage return stays apart from line feed", "1\r\n2\r", "1\r\n2\r"},
+      {"escapes of forbidden code points typed as text", "_x0000_ _xFFFF_ _x000D_", "_x0000_ _xFFFF_ _x000D_"},
+      {"the last code points XML allows", "\ufffd\U0010ffff\U0001fffe", "\ufffd\U0010ffff\U0001fffe"},
+      {"emoji and CJK", "😀船\u202e", "😀船\u202e"},
+      {"broken UTF-8 reads as the replacement character", "a\xff\xc0\xaf" "b", "a\ufffd\ufffd\ufffdb"},
+  };
+  Sheet sheet;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    sheet.cells.push_back({static_cast<int>(i) + 1, 2, cases[i].typed});
+  TempFolder dir;
+  ASSERT_TRUE(writeWorkbook(sheet, dir / "escapes.xlsx"));
+
+  EXPECT_EQ(testing::malformedParts(dir / "escapes.xlsx"), std::vector<std::string>{});
+  const auto book = readWorkbook(dir / "escapes.xlsx");
+  ASSERT_TRUE(book.ok);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const auto& cell = book.cells.at(cellName(static_cast<int>(i) + 1, 2));
+    EXPECT_EQ(cell.type, "s");
+    EXPECT_EQ(cell.text, cases[i].read);
+  }
+}
+
+// A cell holds 32767 characters as the spreadsheet counts them (a code point
+// beyond U+FFFF counts twice); a text that does not fit refuses the export,
+// naming its cell, and is never written cut or left out.
+TEST(Workbook, ACellAtTheLimitIsWrittenWholeAndOneBeyondIsRefused) {
+  const auto times = [](const std::string& piece, std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) s += piece;
+    return s;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    bool fits;
+  } cases[] = {
+      {"32767 digits", times("1", 32767), true},
+      {"32767 CJK characters", times("汉", 32767), true},
+      {"16383 emoji and a digit", times("😀", 16383) + "1", true},
+      {"32768 digits", times("1", 32768), false},
+      {"16384 emoji", times("😀", 16384), false},
+      {"32767 with a NUL, longer once escaped", times("1", 32766) + std::string(1, '\0'), false},
+  };
+  TempFolder dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Sheet sheet{.title = "x", .titleSuffix = "", .cells = {{1, 1, "before"}, {3, 7, c.text}}, .blocks = {}};
+    const auto refusal = tooLongForACell(sheet);
+    const std::string path = dir / (std::string(c.name) + ".xlsx");
+    EXPECT_EQ(writeWorkbook(sheet, path), c.fits);
+    if (c.fits) {
+      EXPECT_FALSE(refusal) << *refusal;
+      const auto book = readWorkbook(path);
+      ASSERT_TRUE(book.ok);
+      EXPECT_EQ(book.cells.at("G3").text, c.text);
+      EXPECT_EQ(book.cells.at("A1").text, "before");
+    } else {
+      ASSERT_TRUE(refusal);
+      EXPECT_TRUE(refusal->starts_with("计算书单元格 G3（以“")) << *refusal;
+      EXPECT_TRUE(refusal->ends_with("”开头）的文字超过电子表格一格能容纳的 32767 个字符，计算书未导出。"
+                                     "请缩短相应输入框中的文字后再导出。")) << *refusal;
+    }
+  }
+}
+
 TEST(Workbook, BlockFontsReachEveryCellOfTheBlockEmptyOnesIncluded) {
   Sheet sheet;
   sheet.blocks = {{.row1 = 1, .column1 = 3, .row2 = 1, .column2 = 5, .fontName = "黑体", .bold = true, .size = 18},
@@ -84,7 +165,7 @@ TEST(Workbook, CellsOutsideTheWorksheetAreSkippedAndTheRestIsWritten) {
 TEST(Workbook, AFileThatCannotBeCreatedIsReportedAndLeavesNothing) {
   TempFolder dir;
   EXPECT_FALSE(writeWorkbook(Sheet{}, dir / "missing/sheet.xlsx"));
-  EXPECT_EQ(writeSheetInto(Sheet{.title = "x", .cells = {}, .blocks = {}}, dir / "missing"), "");
+  EXPECT_EQ(writeSheetInto(Sheet{.title = "x", .titleSuffix = "", .cells = {}, .blocks = {}}, dir / "missing"), "");
   EXPECT_TRUE(std::filesystem::is_empty(dir.path));
 }
 
@@ -93,7 +174,7 @@ TEST(Workbook, AFileThatCannotBeCreatedIsReportedAndLeavesNothing) {
 TEST(Workbook, TheFourSheetsReadBackCellForCell) {
   heating::SteamSheetFields steam;
   steam.Text34 = "40000CDWT OIL TANKER-1/2";
-  steam.Text28 = "NO.1 H.F.O.DEEP TK.";
+  steam.Text28 = "NO.1 H.F.O.DEEP TK.\uffff";  // once lost every row after it
   steam.Text1 = "=950";  // typed so, it must not become a formula
   steam.Combo2 = "0.7MPa";
   steam.Text29 = "77.547";
@@ -101,7 +182,7 @@ TEST(Workbook, TheFourSheetsReadBackCellForCell) {
   oil.Text36 = "-SHIP";
   oil.Text26 = "35934.4535353535";
   const piping::ExpansionSheetFields pipe{.t2 = "300", .t1 = "-20", .length = "10", .expansion = "41.16",
-                                          .name = "1100TUE-9排气管", .difference = "320"};
+                                          .name = std::string("1100TUE-9\0排气管", 19), .difference = "320"};
 
   const std::vector<Sheet> sheets = {heating::steamSheet(steam), heating::oilSheet(oil),
                                      piping::expansionSheetChinese(pipe),
@@ -111,6 +192,7 @@ TEST(Workbook, TheFourSheetsReadBackCellForCell) {
     SCOPED_TRACE(sheet.title);
     const std::string path = writeSheetInto(sheet, dir.path);
     ASSERT_NE(path, "");
+    EXPECT_EQ(testing::malformedParts(path), std::vector<std::string>{});
     const auto book = readWorkbook(path);
     ASSERT_TRUE(book.ok);
     EXPECT_EQ(book.sheetXml.find("<f"), std::string::npos);

@@ -1,7 +1,12 @@
 #pragma once
 // Reads back what a written workbook holds, from its XML parts as unzip
 // extracts them: the cells of the first worksheet with their type and font,
-// and the custom row heights. Only what the tests look at is read.
+// and the custom row heights. Only what the tests look at is read. Every
+// part can also be checked by a real XML parser (expat) for being
+// well-formed, which a spreadsheet application needs before it shows
+// anything.
+
+#include <expat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -40,10 +45,9 @@ inline std::string quoted(const std::string& s) {
   return q + "'";
 }
 
-// The text of one member of the zip archive, nullopt when unzip fails.
-inline std::optional<std::string> zipMember(const std::string& zip, const std::string& member) {
-  const std::string command = "unzip -p " + quoted(zip) + " " + quoted(member) + " 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
+// What a command writes, nullopt when it fails or writes nothing.
+inline std::optional<std::string> commandOutput(const std::string& command) {
+  FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
   if (pipe == nullptr) return std::nullopt;
   std::string out;
   char buffer[4096];
@@ -52,6 +56,48 @@ inline std::optional<std::string> zipMember(const std::string& zip, const std::s
   const int status = ::pclose(pipe);
   if (status != 0 || out.empty()) return std::nullopt;
   return out;
+}
+
+// The text of one member of the zip archive, nullopt when unzip fails.
+inline std::optional<std::string> zipMember(const std::string& zip, const std::string& member) {
+  std::string pattern;  // unzip reads a member name as a pattern: "[" is "[[]"
+  for (char c : member) pattern += c == '[' ? std::string("[[]") : std::string(1, c);
+  return commandOutput("unzip -p " + quoted(zip) + " " + testing::quoted(pattern));
+}
+
+// Expat's complaint about a document, empty when it is well-formed XML.
+inline std::string xmlError(const std::string& xml) {
+  XML_Parser parser = XML_ParserCreate("UTF-8");
+  std::string error;
+  if (XML_Parse(parser, xml.data(), static_cast<int>(xml.size()), XML_TRUE) == XML_STATUS_ERROR)
+    error = std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
+            std::to_string(XML_GetCurrentLineNumber(parser)) + ", column " +
+            std::to_string(XML_GetCurrentColumnNumber(parser));
+  XML_ParserFree(parser);
+  return error;
+}
+
+// Every XML part of the workbook that is not well-formed, with expat's
+// complaint ("xl/sharedStrings.xml: not well-formed ..."); a workbook that
+// cannot be listed is one complaint. Empty when every part is sound.
+inline std::vector<std::string> malformedParts(const std::string& zip) {
+  const auto listing = commandOutput("unzip -Z1 " + quoted(zip));
+  if (!listing) return {"the archive cannot be listed"};
+  std::vector<std::string> complaints;
+  std::size_t parts = 0;
+  for (std::size_t at = 0; at < listing->size();) {
+    std::size_t end = listing->find('\n', at);
+    if (end == std::string::npos) end = listing->size();
+    const std::string member = listing->substr(at, end - at);
+    at = end + 1;
+    if (!member.ends_with(".xml") && !member.ends_with(".rels")) continue;
+    ++parts;
+    const auto xml = zipMember(zip, member);
+    const std::string error = xml ? xmlError(*xml) : "cannot be read";
+    if (!error.empty()) complaints.push_back(member + ": " + error);
+  }
+  if (parts == 0) complaints.push_back("the archive holds no XML part");
+  return complaints;
 }
 
 inline std::string unescapeXml(std::string s) {
@@ -69,8 +115,8 @@ inline std::string unescapeStored(const std::string& s) {
   const std::regex escape("^_x([0-9A-Fa-f]{4})_");
   for (std::size_t i = 0; i < s.size();) {
     std::smatch m;
-    const std::string rest = s.substr(i, 7);
-    if (std::regex_search(rest, m, escape)) {
+    const std::string rest = s[i] == '_' ? s.substr(i, 7) : std::string();
+    if (!rest.empty() && std::regex_search(rest, m, escape)) {
       const unsigned cp = std::stoul(m[1].str(), nullptr, 16);
       if (cp < 0x80) out += char(cp);
       else if (cp < 0x800) { out += char(0xC0 | cp >> 6); out += char(0x80 | (cp & 0x3F)); }
@@ -101,13 +147,24 @@ inline ReadWorkbook readWorkbook(const std::string& path) {
   if (!sheet || !styles) return book;
   book.sheetXml = *sheet;
 
+  // Searched, not matched with a regex: a cell may hold 32767 characters,
+  // more than std::regex's recursion has stack for.
   std::vector<std::string> shared;
-  const std::regex si("<si>([\\s\\S]*?)</si>"), t("<t[^>]*>([\\s\\S]*?)</t>");
-  for (const auto& m : allMatches(strings, si)) {
+  for (std::size_t at = strings.find("<si>"); at != std::string::npos; at = strings.find("<si>", at)) {
+    const std::size_t end = strings.find("</si>", at);
+    if (end == std::string::npos) break;
     std::string text;
-    const std::string inner = m[1].str();
-    for (const auto& piece : allMatches(inner, t)) text += unescapeXml(piece[1].str());
+    for (std::size_t t = strings.find("<t", at); t != std::string::npos && t < end; t = strings.find("<t", t)) {
+      const std::size_t open = strings.find('>', t);
+      if (open == std::string::npos || open > end) break;
+      if (strings[open - 1] == '/') { t = open; continue; }  // <t/>
+      const std::size_t close = strings.find("</t>", open);
+      if (close == std::string::npos || close > end) break;
+      text += unescapeXml(strings.substr(open + 1, close - open - 1));
+      t = close + 4;
+    }
     shared.push_back(unescapeStored(text));
+    at = end + 5;
   }
 
   std::vector<ReadFont> fonts;
