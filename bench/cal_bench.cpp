@@ -34,9 +34,10 @@ using namespace kelvaro;
 void BM_flowA(benchmark::State& state) {
   const Outcome outcomes[] = {Outcome::of(41.16208), Outcome::rejected(), Outcome::outOfRange()};
   const Places places[] = {Places{}, Places{2}, Places{6}};
+  const FlowFields fields{.result = "Text3", .message = "输入的数据有误  "};
   for (auto _ : state)
     for (const Outcome& o : outcomes)
-      for (Places p : places) benchmark::DoNotOptimize(flowA(o, p, true));
+      for (Places p : places) benchmark::DoNotOptimize(flowA(o, p, true, fields));
   state.SetItemsProcessed(state.iterations() * 9);
 }
 BENCHMARK(BM_flowA);
@@ -44,9 +45,10 @@ BENCHMARK(BM_flowA);
 void BM_flowB(benchmark::State& state) {
   const Outcome outcomes[] = {Outcome::of(7.85398163397448), Outcome::rejected(), Outcome::of(1e300)};
   const Places places[] = {Places{}, Places{2}, Places{6}};
+  const FlowFields fields{.result = "Text5", .total = "Text6", .message = "输入的数据有误  "};
   for (auto _ : state)
     for (const Outcome& o : outcomes)
-      for (Places p : places) benchmark::DoNotOptimize(flowB(o, 24, p, true));
+      for (Places p : places) benchmark::DoNotOptimize(flowB(o, 24, p, true, fields));
   state.SetItemsProcessed(state.iterations() * 9);
 }
 BENCHMARK(BM_flowB);

@@ -57,27 +57,19 @@ CalOutput calculate(const Description& form, const TextOf& textOf, std::string_v
   return form.cal(CalInput{values, selection});
 }
 
-Response respond(const Description& form, const TextOf& textOf, std::string_view selection,
-                 Places places, bool announce) {
-  Response r;
+Effects respond(const Description& form, const TextOf& textOf, std::string_view selection, Places places,
+                bool announce) {
   const CalOutput out = calculate(form, textOf, selection);
-  if (!out.ownMessage.empty()) r.messages.emplace_back(out.ownMessage);
-  auto say = [&](Notice n) {
-    if (n == Notice::Rejected) r.messages.push_back(form.message);
-    if (n == Notice::OutOfRange) r.messages.emplace_back(kOutOfRangeMessage);
-  };
-  if (form.flow == Flow::A) {
-    const FlowAResult a = flowA(out.outcome, places, announce);
-    say(a.notice);
-    r.writes[form.result.control] = a.field;
-    return r;
-  }
-  const double count = readLenient(textOf(form.count->control));
-  const FlowBResult b = flowB(out.outcome, count, places, announce);
-  say(b.notice);
-  if (b.onePiece) r.writes[form.result.control] = *b.onePiece;
-  if (b.total) r.writes[form.total->control] = *b.total;
-  return r;
+  Effects effects;
+  if (!out.ownMessage.empty()) effects.push_back(Effect::message(out.ownMessage));
+  const FlowFields fields{.result = form.result.control,
+                          .total = form.total ? std::string_view(form.total->control) : std::string_view(),
+                          .message = form.message};
+  const Effects flow = form.flow == Flow::A
+                           ? flowA(out.outcome, places, announce, fields)
+                           : flowB(out.outcome, readLenient(textOf(form.count->control)), places, announce, fields);
+  effects.insert(effects.end(), flow.begin(), flow.end());
+  return effects;
 }
 
 }  // namespace kelvaro::family

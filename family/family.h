@@ -5,7 +5,6 @@
 // this file knows Qt.
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -169,13 +168,9 @@ using TextOf = std::function<std::string(const std::string& control)>;
 CalOutput calculate(const Description& form, const TextOf& textOf, std::string_view selection = {});
 
 // What one press of the calculate button (announce) or of an option (silent)
-// does: the messages shown, in order, and the new texts of the boxes it
-// writes; a box not listed keeps its text.
-struct Response {
-  std::vector<std::string> messages;
-  std::map<std::string, std::string> writes;
-};
-Response respond(const Description& form, const TextOf& textOf, std::string_view selection,
-                 Places places, bool announce);
+// does: `cal`'s own message, if any, then what the form's flow makes of the
+// outcome; a box not written keeps its text.
+Effects respond(const Description& form, const TextOf& textOf, std::string_view selection, Places places,
+                bool announce);
 
 }  // namespace kelvaro::family

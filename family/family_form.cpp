@@ -187,10 +187,8 @@ class FamilyForm : public Form {
   // The calculate button (announced) and the option clicks (silent).
   void run(Places places, bool announced) {
     const std::string selection = d_.section ? text(qstring(d_.section->control)).toStdString() : std::string();
-    const Response r = respond(
-        d_, [this](const std::string& c) { return text(qstring(c)).toStdString(); }, selection, places, announced);
-    for (const auto& m : r.messages) shell().message(qstring(m));
-    for (const auto& [control, value] : r.writes) setText(qstring(control), qstring(value));
+    const TextOf textOf = [this](const std::string& c) { return text(qstring(c)).toStdString(); };
+    applyEffects(*this, respond(d_, textOf, selection, places, announced));
   }
 
   const Description& d_;

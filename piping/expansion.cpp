@@ -20,4 +20,11 @@ ExpansionResult expansionCal(double t2, double t1, double length) {
   return r;
 }
 
+Effects expansionEffects(double t2, double t1, double length, Places places, bool announce) {
+  const ExpansionResult r = expansionCal(t2, t1, length);
+  Effects effects = flowA(r.expansion, places, announce, {.result = "Text4"});
+  effects.push_back(Effect::write("Text6", r.expansion.ok() ? r.difference : std::string()));
+  return effects;
+}
+
 }  // namespace kelvaro::piping

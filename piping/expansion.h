@@ -18,4 +18,9 @@ struct ExpansionResult {
 // may be zero or negative.
 ExpansionResult expansionCal(double t2, double t1, double length);
 
+// The calculate button (announced) and the option clicks (silent): flow A of
+// dL into Text4, with no message of its own, then the difference into Text6,
+// emptied when there is no result.
+Effects expansionEffects(double t2, double t1, double length, Places places, bool announce);
+
 }  // namespace kelvaro::piping

@@ -109,11 +109,7 @@ class ExpansionForm : public Form {
     const double t2 = readLenient(text(QStringLiteral("Text1")).toStdString());
     const double t1 = readLenient(text(QStringLiteral("Text2")).toStdString());
     const double length = readLenient(text(QStringLiteral("Text3")).toStdString());
-    ExpansionResult r = expansionCal(t2, t1, length);
-    FlowAResult shown = flowA(r.expansion, places, announced);
-    announce(*this, shown.notice, QString());
-    setText(QStringLiteral("Text4"), QString::fromStdString(shown.field));
-    setText(QStringLiteral("Text6"), r.expansion.ok() ? QString::fromStdString(r.difference) : QString());
+    applyEffects(*this, expansionEffects(t2, t1, length, places, announced));
   }
 
   // The sheets copy the fields as they are shown.

@@ -1,6 +1,5 @@
 #include "shell/calculator_form.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -72,27 +71,16 @@ QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWid
   return button;
 }
 
-void announce(Form& form, Notice notice, const QString& formMessage) {
-  if (notice == Notice::Rejected) form.shell().message(formMessage);
-  if (notice == Notice::OutOfRange) form.shell().message(QString::fromUtf8(kOutOfRangeMessage));
-}
-
-void showFlowA(Form& form, const FlowAResult& result, QLineEdit* resultField, const QString& formMessage) {
-  announce(form, result.notice, formMessage);
-  resultField->setText(QString::fromStdString(result.field));
-  resultField->setCursorPosition(0);
-}
-
-void showFlowB(Form& form, const FlowBResult& result, QLineEdit* onePiece, QLineEdit* total,
-               const QString& formMessage) {
-  announce(form, result.notice, formMessage);
-  if (result.onePiece) {
-    onePiece->setText(QString::fromStdString(*result.onePiece));
-    onePiece->setCursorPosition(0);
-  }
-  if (result.total) {
-    total->setText(QString::fromStdString(*result.total));
-    total->setCursorPosition(0);
+void applyEffects(Form& form, const Effects& effects) {
+  for (const Effect& e : effects) {
+    switch (e.kind) {
+      case Effect::Kind::Message: form.shell().message(qstring(e.text)); break;
+      case Effect::Kind::Write: form.setText(qstring(e.control), qstring(e.text)); break;
+      case Effect::Kind::Show:
+        form.setText(qstring(e.control), qstring(e.text));
+        form.control(qstring(e.control))->show();
+        break;
+    }
   }
 }
 

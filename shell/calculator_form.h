@@ -1,7 +1,7 @@
 #pragma once
 // What the calculator forms share: the decimal-places option group, the
-// standard calculate, clear, back and exit buttons, and showing the outcome
-// of the two calculation flows in the form's fields.
+// standard calculate, clear, back and exit buttons, and applying what a
+// calculation found to the form.
 
 #include <QRect>
 #include <QString>
@@ -9,10 +9,10 @@
 #include <functional>
 #include <vector>
 
-#include "shell/flows.h"
+#include "shell/effects.h"
+#include "shell/numbers.h"
 #include "shell/form.h"
 
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -61,14 +61,9 @@ inline const QString kBackToMain = QStringLiteral("返回主界面 BACK UP");
 inline const QString kBackToVolumes = QStringLiteral("体积计算界面 BACK UP");
 inline const QString kBackToWeights = QStringLiteral("重量计算界面 BACK UP");
 
-// Shows the message a notice calls for: the form's own for a rejected input,
-// the program's out-of-range message when there is no finite result.
-void announce(Form& form, Notice notice, const QString& formMessage);
-
-// Flow A and flow B, shown: message first (if any), then the fields.
-void showFlowA(Form& form, const FlowAResult& result, QLineEdit* resultField, const QString& formMessage);
-void showFlowB(Form& form, const FlowBResult& result, QLineEdit* onePiece, QLineEdit* total,
-               const QString& formMessage);
+// Carries out what a calculation found, in the list's order: message boxes
+// through the shell, texts into the named controls.
+void applyEffects(Form& form, const Effects& effects);
 
 // The texts of the named input fields, for the core's readings.
 std::vector<std::string> fieldTexts(const Form& form, const std::vector<QString>& names);

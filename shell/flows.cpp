@@ -26,37 +26,42 @@ bool allFinite(std::span<const double> values) {
   return true;
 }
 
-FlowAResult flowA(const Outcome& outcome, Places places, bool announce) {
-  FlowAResult r;
-  if (!outcome.ok() && announce) r.notice = outcome.notice;
-  r.field = formatPlaces(outcome.text(), places);
-  return r;
+void say(Effects& effects, Notice notice, std::string_view formMessage) {
+  if (notice == Notice::Rejected) effects.push_back(Effect::message(formMessage));
+  if (notice == Notice::OutOfRange) effects.push_back(Effect::message(kOutOfRangeMessage));
 }
 
-FlowBResult flowB(const Outcome& outcome, double count, Places places, bool announce) {
-  FlowBResult r;
+Effects flowA(const Outcome& outcome, Places places, bool announce, const FlowFields& fields) {
+  Effects effects;
+  if (announce) say(effects, outcome.notice, fields.message);
+  effects.push_back(Effect::write(fields.result, formatPlaces(outcome.text(), places)));
+  return effects;
+}
+
+Effects flowB(const Outcome& outcome, double count, Places places, bool announce, const FlowFields& fields) {
+  Effects effects;
   if (!outcome.ok()) {
     if (announce) {
-      r.notice = outcome.notice;
+      say(effects, outcome.notice, fields.message);
     } else if (!places) {
       // "保留N位小数" writes the (empty) result text even after a rejected
       // input, and so after one with no finite result: no old weight stays
       // beside inputs it no longer belongs to.
-      r.onePiece = std::string();
+      effects.push_back(Effect::emptied(fields.result));
     }
-    return r;
+    return effects;
   }
   const std::string resultText = outcome.text();
   std::string one = formatPlaces(resultText, places);
   // The total is formed from the one piece as shown, so the column adds up.
   const double total = count * readStrict(one);
   if (!isShowable(total)) {
-    if (announce) r.notice = Notice::OutOfRange;
-    return r;
+    if (announce) say(effects, Notice::OutOfRange, fields.message);
+    return effects;
   }
-  r.onePiece = std::move(one);
-  r.total = places ? formatFixedValue(total, *places) : toText(total);
-  return r;
+  effects.push_back(Effect::write(fields.result, one));
+  effects.push_back(Effect::write(fields.total, places ? formatFixedValue(total, *places) : toText(total)));
+  return effects;
 }
 
 }  // namespace kelvaro

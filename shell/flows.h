@@ -1,14 +1,14 @@
 #pragma once
 // What a calculation hands back to its form, and the two calculation flows
 // that the family forms share (one result; one piece and a total), as pure
-// functions from texts to texts.
+// functions from an outcome to the effects on the form.
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "shell/effects.h"
 #include "shell/numbers.h"
 
 namespace kelvaro {
@@ -52,21 +52,27 @@ std::vector<double> readInputs(std::span<const InputRead> inputs);
 // make a calculation out of range before it starts.
 bool allFinite(std::span<const double> values);
 
-// Flow A, one result. `announce` is true for the calculate button (a message
-// is shown for an empty result) and false for an option click (silent).
-struct FlowAResult {
-  Notice notice = Notice::None;  // the message to show first, if any
-  std::string field;             // the result field's new text
+// Where a flow puts what it finds: the result field (flow B: the one piece),
+// the total field (flow B only), and the form's own message for a rejected
+// input.
+struct FlowFields {
+  std::string_view result;
+  std::string_view total = {};
+  std::string_view message = {};
 };
-FlowAResult flowA(const Outcome& outcome, Places places, bool announce);
 
-// Flow B, one piece and a total N x (the one piece as shown). Fields that are
-// std::nullopt keep what they show.
-struct FlowBResult {
-  Notice notice = Notice::None;
-  std::optional<std::string> onePiece;
-  std::optional<std::string> total;
-};
-FlowBResult flowB(const Outcome& outcome, double count, Places places, bool announce);
+// The message a notice calls for, added to `effects`: the form's own for a
+// rejected input, kOutOfRangeMessage when there is no finite result.
+void say(Effects& effects, Notice notice, std::string_view formMessage);
+
+// Flow A, one result. `announce` is true for the calculate button (a message
+// is shown for an empty result) and false for an option click (silent). The
+// message comes first, then the result field is written, empty when there is
+// no result.
+Effects flowA(const Outcome& outcome, Places places, bool announce, const FlowFields& fields);
+
+// Flow B, one piece and a total N x (the one piece as shown): a message, or
+// the one piece and then the total. A field not written keeps what it shows.
+Effects flowB(const Outcome& outcome, double count, Places places, bool announce, const FlowFields& fields);
 
 }  // namespace kelvaro

@@ -16,4 +16,8 @@ Outcome cal(double d, double x, double L, double G) {
   return Outcome::of(((w * x) * (L - x)) / divisor);
 }
 
+Effects respond(double d, double x, double L, double G, Places places, bool announce) {
+  return flowA(cal(d, x, L, G), places, announce, {.result = kResultField, .message = kWeightMessage});
+}
+
 }  // namespace kelvaro::tools::sag

@@ -73,4 +73,8 @@ inline constexpr std::string_view kWeightMessage =
 inline constexpr std::array<std::string_view, 5> kEmptied{"Text1", "Text2", "Text3", "Text4",
                                                           "Text5"};
 
+// Flow A over cal: the calculate button (announced) and the option clicks
+// (silent) with the typed values read.
+Effects respond(double d, double x, double L, double G, Places places, bool announce);
+
 }  // namespace kelvaro::tools::sag

@@ -74,9 +74,7 @@ class SagForm : public Form {
     double v[sag::kInputs.size()];
     for (std::size_t i = 0; i < sag::kInputs.size(); ++i)
       v[i] = readLenient(text(qstring(sag::kInputs[i].field)).toStdString());
-    const Outcome outcome = sag::cal(v[0], v[1], v[2], v[3]);
-    showFlowA(*this, flowA(outcome, places, announced), get<QLineEdit>(qstring(sag::kResultField)),
-              qstring(sag::kWeightMessage));
+    applyEffects(*this, sag::respond(v[0], v[1], v[2], v[3], places, announced));
   }
 
   std::unique_ptr<PlacesGroup> places_;

@@ -53,11 +53,13 @@ class FormScreen {
 
  private:
   FormScreen& run(bool announce) {
-    const Response r = respond(
+    const Effects effects = respond(
         form_, [this](const std::string& c) { return boxes_.at(c); }, selection_,
         Options::placesOf(option_), announce);
-    messages_.insert(messages_.end(), r.messages.begin(), r.messages.end());
-    for (const auto& [control, text] : r.writes) boxes_.at(control) = text;
+    for (const Effect& e : effects) {
+      if (e.kind == Effect::Kind::Message) messages_.push_back(e.text);
+      else boxes_.at(e.control) = e.text;
+    }
     return *this;
   }
 

@@ -37,6 +37,15 @@ TEST(PipeExpansion, WorkedExamples) {
   }
 }
 
+TEST(PipeExpansion, WritesTheExpansionThenTheDifference) {
+  EXPECT_EQ(expansionEffects(300, -20, 10, 2, true),
+            (Effects{Effect::write("Text4", "41.16"), Effect::write("Text6", "320")}));
+  // No result: the message only when the button is pressed, both fields emptied.
+  EXPECT_EQ(expansionEffects(1e200, 0, 1, 2, true),
+            (Effects{Effect::message(kOutOfRangeMessage), Effect::emptied("Text4"), Effect::emptied("Text6")}));
+  EXPECT_EQ(expansionEffects(1e200, 0, 1, 3, false), (Effects{Effect::emptied("Text4"), Effect::emptied("Text6")}));
+}
+
 TEST(PipeExpansion, AnOverflowingSquareIsOutOfRange) {
   EXPECT_EQ(expansionCal(1e200, 0, 1).expansion.notice, Notice::OutOfRange);
   EXPECT_EQ(expansionCal(-1e200, 0, 1).expansion.notice, Notice::OutOfRange);

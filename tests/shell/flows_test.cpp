@@ -8,63 +8,48 @@ using namespace kelvaro;
 
 namespace {
 
+const FlowFields kSingle{.result = "Text3", .message = "输入的数据有误  "};
+const FlowFields kPieces{.result = "Text5", .total = "Text6", .message = "输入的数据有误  "};
+const Effect kRejected = Effect::message("输入的数据有误  ");
+const Effect kOutOfRange = Effect::message(kOutOfRangeMessage);
+
 TEST(FlowA, RejectedInputShowsTheMessageOnceThenAnEmptyField) {
-  FlowAResult pressed = flowA(Outcome::rejected(), 2, true);
-  EXPECT_EQ(pressed.notice, Notice::Rejected);
-  EXPECT_EQ(pressed.field, "");
-  FlowAResult clicked = flowA(Outcome::rejected(), std::nullopt, false);
-  EXPECT_EQ(clicked.notice, Notice::None);
-  EXPECT_EQ(clicked.field, "");
+  EXPECT_EQ(flowA(Outcome::rejected(), 2, true, kSingle), (Effects{kRejected, Effect::emptied("Text3")}));
+  EXPECT_EQ(flowA(Outcome::rejected(), std::nullopt, false, kSingle), Effects{Effect::emptied("Text3")});
 }
 
 TEST(FlowA, ResultIsFormattedAsTheOptionSays) {
-  EXPECT_EQ(flowA(Outcome::of(0.7853981635), std::nullopt, true).field, "0.7853981635");
-  EXPECT_EQ(flowA(Outcome::of(0.7853981635), 3, true).field, "0.785");
-  EXPECT_EQ(flowA(Outcome::of(0.7853981635), 1, false).field, "0.8");
+  EXPECT_EQ(flowA(Outcome::of(0.7853981635), std::nullopt, true, kSingle),
+            Effects{Effect::write("Text3", "0.7853981635")});
+  EXPECT_EQ(flowA(Outcome::of(0.7853981635), 3, true, kSingle), Effects{Effect::write("Text3", "0.785")});
+  EXPECT_EQ(flowA(Outcome::of(0.7853981635), 1, false, kSingle), Effects{Effect::write("Text3", "0.8")});
 }
 
 TEST(FlowA, NoFiniteResultSaysSoAndShowsNothing) {
-  FlowAResult r = flowA(Outcome::of(HUGE_VAL), 2, true);
-  EXPECT_EQ(r.notice, Notice::OutOfRange);
-  EXPECT_EQ(r.field, "");
-  EXPECT_EQ(flowA(Outcome::of(std::nan("")), 2, false).notice, Notice::None);
+  EXPECT_EQ(flowA(Outcome::of(HUGE_VAL), 2, true, kSingle), (Effects{kOutOfRange, Effect::emptied("Text3")}));
+  EXPECT_EQ(flowA(Outcome::of(std::nan("")), 2, false, kSingle), Effects{Effect::emptied("Text3")});
 }
 
 TEST(FlowB, TotalComesFromTheRoundedOnePiece) {
-  FlowBResult r = flowB(Outcome::of(0.889), 10, 1, true);
-  EXPECT_EQ(r.notice, Notice::None);
-  EXPECT_EQ(r.onePiece, "0.9");
-  EXPECT_EQ(r.total, "9.0");
-  FlowBResult n = flowB(Outcome::of(0.889), 10, std::nullopt, false);
-  EXPECT_EQ(n.onePiece, "0.889");
-  EXPECT_EQ(n.total, "8.89");
+  EXPECT_EQ(flowB(Outcome::of(0.889), 10, 1, true, kPieces),
+            (Effects{Effect::write("Text5", "0.9"), Effect::write("Text6", "9.0")}));
+  EXPECT_EQ(flowB(Outcome::of(0.889), 10, std::nullopt, false, kPieces),
+            (Effects{Effect::write("Text5", "0.889"), Effect::write("Text6", "8.89")}));
 }
 
 TEST(FlowB, RejectedInputKeepsBothFields) {
-  FlowBResult pressed = flowB(Outcome::rejected(), 3, 2, true);
-  EXPECT_EQ(pressed.notice, Notice::Rejected);
-  EXPECT_FALSE(pressed.onePiece);
-  EXPECT_FALSE(pressed.total);
-  FlowBResult clicked = flowB(Outcome::rejected(), 3, 2, false);
-  EXPECT_EQ(clicked.notice, Notice::None);
-  EXPECT_FALSE(clicked.onePiece);
-  EXPECT_FALSE(clicked.total);
+  EXPECT_EQ(flowB(Outcome::rejected(), 3, 2, true, kPieces), Effects{kRejected});
+  EXPECT_EQ(flowB(Outcome::rejected(), 3, 2, false, kPieces), Effects{});
 }
 
 TEST(FlowB, TheTextItselfOptionEmptiesTheOnePieceAfterARejectedInput) {
-  for (const Outcome& o : {Outcome::rejected(), Outcome::of(HUGE_VAL)}) {
-    FlowBResult r = flowB(o, 3, std::nullopt, false);
-    EXPECT_EQ(r.notice, Notice::None);
-    EXPECT_EQ(r.onePiece, "");
-    EXPECT_FALSE(r.total);
-  }
+  for (const Outcome& o : {Outcome::rejected(), Outcome::of(HUGE_VAL)})
+    EXPECT_EQ(flowB(o, 3, std::nullopt, false, kPieces), Effects{Effect::emptied("Text5")});
 }
 
 TEST(FlowB, ATotalBeyondRangeIsReportedAndChangesNothing) {
-  FlowBResult r = flowB(Outcome::of(1e300), 1e300, 2, true);
-  EXPECT_EQ(r.notice, Notice::OutOfRange);
-  EXPECT_FALSE(r.onePiece);
-  EXPECT_FALSE(r.total);
+  EXPECT_EQ(flowB(Outcome::of(1e300), 1e300, 2, true, kPieces), Effects{kOutOfRange});
+  EXPECT_EQ(flowB(Outcome::of(1e300), 1e300, 2, false, kPieces), Effects{});
 }
 
 TEST(Inputs, DiametersAreHalvedAndNonFiniteInputsAreSeen) {

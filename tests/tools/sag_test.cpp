@@ -41,22 +41,19 @@ TEST(WireSag, FollowsTheFormula) {
 }
 
 TEST(WireSag, OptionsRoundTheSameResult) {
-  const Outcome o = tools::sag::cal(1, 5, 10, 10);
-  EXPECT_EQ(flowA(o, 3, true).field, "7.785");
-  EXPECT_EQ(flowA(o, 2, false).field, "7.78");
-  EXPECT_EQ(flowA(o, 1, false).field, "7.8");
+  EXPECT_EQ(tools::sag::respond(1, 5, 10, 10, 3, true), Effects{Effect::write("Text5", "7.785")});
+  EXPECT_EQ(tools::sag::respond(1, 5, 10, 10, 2, false), Effects{Effect::write("Text5", "7.78")});
+  EXPECT_EQ(tools::sag::respond(1, 5, 10, 10, 1, false), Effects{Effect::write("Text5", "7.8")});
 }
 
 TEST(WireSag, RejectsAWeightThatIsNotPositive) {
   for (double G : {0.0, -0.0, -10.0, -HUGE_VAL}) {
     const Outcome o = tools::sag::cal(1, 5, 10, G);
     EXPECT_EQ(o.notice, Notice::Rejected) << G;
-    const FlowAResult pressed = flowA(o, 3, true);
-    EXPECT_EQ(pressed.notice, Notice::Rejected) << G;
-    EXPECT_EQ(pressed.field, "") << G;
-    const FlowAResult clicked = flowA(o, 2, false);
-    EXPECT_EQ(clicked.notice, Notice::None) << G;
-    EXPECT_EQ(clicked.field, "") << G;
+    EXPECT_EQ(tools::sag::respond(1, 5, 10, G, 3, true),
+              (Effects{Effect::message(tools::sag::kWeightMessage), Effect::emptied("Text5")}))
+        << G;
+    EXPECT_EQ(tools::sag::respond(1, 5, 10, G, 2, false), Effects{Effect::emptied("Text5")}) << G;
   }
   // Rejected before any number is looked at: a huge diameter with no weight
   // still asks for the weight.
