@@ -17,6 +17,11 @@ constexpr double kStart = 1e-10;
 constexpr double kStep = 1e-6;
 constexpr double kLast = 999999;
 
+// A message, and the result field emptied.
+Effects fails(std::string_view message) {
+  return {Effect::message(message), Effect::emptied(kInsulationResultField)};
+}
+
 // The heat balance of the cylindrical layer, as the search evaluates it.
 struct Balance {
   double R;
@@ -101,42 +106,40 @@ std::optional<double> outerDiameter(double R, double D0m) {
   return std::nullopt;
 }
 
-InsulationAnswer pipeInsulation(const PipeInsulationInput& in) {
+Effects pipeInsulation(const PipeInsulationInput& in) {
   const double D0m = 1e-3 * in.D0;
-  const std::string empty;
-  if (in.ta < 0 || in.ta > 45) return {kAmbientRangeMessage, empty};
+  if (in.ta < 0 || in.ta > 45) return fails(kAmbientRangeMessage);
   // Rounded down to a whole number; a negative difference passes.
-  if (std::floor(in.tis - in.ta) == 0) return {kSameTemperatureMessage, empty};
+  if (std::floor(in.tis - in.ta) == 0) return fails(kSameTemperatureMessage);
   if (!std::isfinite(in.kis) || !std::isfinite(in.his) || !std::isfinite(in.tp) ||
       !std::isfinite(in.tis)) {
-    return {kOutOfRangeMessage, empty};
+    return fails(kOutOfRangeMessage);
   }
-  if (in.his == 0) return {kHeatTransferMessage, empty};
+  if (in.his == 0) return fails(kHeatTransferMessage);
   const double R = ((in.tp - in.ta) * in.kis) / ((in.tis - in.ta) * in.his);
-  if (!std::isfinite(R)) return {kOutOfRangeMessage, empty};
+  if (!std::isfinite(R)) return fails(kOutOfRangeMessage);
   // The diameter message leaves the last thickness on screen.
-  if (D0m <= 0) return {kPipeDiameterMessage, std::nullopt};
-  if (!std::isfinite(D0m)) return {kOutOfRangeMessage, empty};
+  if (D0m <= 0) return {Effect::message(kPipeDiameterMessage)};
+  if (!std::isfinite(D0m)) return fails(kOutOfRangeMessage);
   const std::optional<double> Dis = outerDiameter(R, D0m);
-  if (!Dis) return {kNoThicknessMessage, empty};
+  if (!Dis) return fails(kNoThicknessMessage);
   const double thickness = 1e3 * ((*Dis - D0m) * 0.5);
-  return {{}, formatFixedValue(thickness, 2)};
+  return {Effect::write(kInsulationResultField, formatFixedValue(thickness, 2))};
 }
 
-InsulationAnswer tankInsulation(const TankInsulationInput& in) {
-  const std::string empty;
+Effects tankInsulation(const TankInsulationInput& in) {
   if (!std::isfinite(in.alpha) || !std::isfinite(in.t1) || !std::isfinite(in.delta) ||
       !std::isfinite(in.tw)) {
-    return {kOutOfRangeMessage, empty};
+    return fails(kOutOfRangeMessage);
   }
   // δ in mm over a conductivity of 0.045 W/(m·K), plus the other layers.
   const double R = in.delta / 45 + 0.6265;
-  if (R == 0) return {kTankThicknessMessage, empty};
+  if (R == 0) return fails(kTankThicknessMessage);
   const double conductance = in.alpha + (1 / R);
-  if (conductance == 0) return {kSurfaceCoefficientMessage, empty};
+  if (conductance == 0) return fails(kSurfaceCoefficientMessage);
   const double t = ((in.t1 / R) + (in.tw * in.alpha)) / conductance;
-  if (!isShowable(t)) return {kOutOfRangeMessage, empty};
-  return {{}, formatFixedValue(t, 2)};
+  if (!isShowable(t)) return fails(kOutOfRangeMessage);
+  return {Effect::write(kInsulationResultField, formatFixedValue(t, 2))};
 }
 
 }  // namespace kelvaro::piping

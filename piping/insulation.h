@@ -4,8 +4,9 @@
 // Both forms write their one result with the mask "0.00".
 
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "shell/effects.h"
 
 namespace kelvaro::piping {
 
@@ -26,13 +27,10 @@ inline constexpr std::string_view kNoThicknessMessage =
 inline constexpr std::string_view kTankThicknessMessage = "输入的包扎厚度数据有误   ";
 inline constexpr std::string_view kSurfaceCoefficientMessage = "输入的换热系数数据有误   ";
 
-// What a form does after pressing its calculate button: the message box text
-// to show first (empty for none), then the result field's new text
-// (std::nullopt: the field keeps what it shows).
-struct InsulationAnswer {
-  std::string_view message;
-  std::optional<std::string> result;
-};
+// Both forms write their one result into this field. A message comes first
+// and empties it, but for the pipe diameter's, which keeps the last
+// thickness on screen.
+inline constexpr std::string_view kInsulationResultField = "Text7";
 
 // The typed values of the pipe form, read leniently: kis (Text1), his
 // (Text2), tp (Text3), tis (Text4), ta (Text5), D0 in mm (Text6).
@@ -41,7 +39,7 @@ struct PipeInsulationInput {
 };
 
 // The pipe wrapping thickness in mm, as the text of Text7.
-InsulationAnswer pipeInsulation(const PipeInsulationInput& in);
+Effects pipeInsulation(const PipeInsulationInput& in);
 
 // The outer diameter of the wrapping in metres: the grid point m at which the
 // stepping search m = 1E-10, m + 1E-6, m + 1E-6 + 1E-6, ... (accumulated sums,
@@ -59,6 +57,6 @@ struct TankInsulationInput {
 };
 
 // The outer surface temperature in ℃, as the text of Text7.
-InsulationAnswer tankInsulation(const TankInsulationInput& in);
+Effects tankInsulation(const TankInsulationInput& in);
 
 }  // namespace kelvaro::piping

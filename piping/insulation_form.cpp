@@ -74,13 +74,6 @@ double readField(const Form& form, const char* field) {
   return readLenient(form.text(QString::fromUtf8(field)).toStdString());
 }
 
-// The message first, then the result field unless the answer keeps it.
-void showAnswer(Form& form, const InsulationAnswer& answer) {
-  if (!answer.message.empty())
-    form.shell().message(qstring(answer.message));
-  if (answer.result) form.setText(QStringLiteral("Text7"), QString::fromStdString(*answer.result));
-}
-
 // ---------------------------------------------------------------- 管子绝热包扎计算
 
 const Row kPipeRows[] = {
@@ -124,7 +117,8 @@ class PipeInsulationForm : public Form {
  private:
   void calculate() {
     auto in = [this](const char* field) { return readField(*this, field); };
-    showAnswer(*this, pipeInsulation({in("Text1"), in("Text2"), in("Text3"), in("Text4"), in("Text5"), in("Text6")}));
+    applyEffects(*this,
+                 pipeInsulation({in("Text1"), in("Text2"), in("Text3"), in("Text4"), in("Text5"), in("Text6")}));
   }
 };
 
@@ -164,7 +158,7 @@ class TankInsulationForm : public Form {
   void calculate() {
     // α, t1, δ, tw
     auto in = [this](const char* field) { return readField(*this, field); };
-    showAnswer(*this, tankInsulation({in("Text1"), in("Text2"), in("Text4"), in("Text3")}));
+    applyEffects(*this, tankInsulation({in("Text1"), in("Text2"), in("Text4"), in("Text3")}));
   }
 };
 

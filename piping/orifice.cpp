@@ -23,10 +23,10 @@ double polynomial(std::span<const double, 6> a, double t) {
   return sum;
 }
 
-using Kind = OrificeEffect::Kind;
-
-std::vector<OrificeEffect> outOfRange() {
-  return {{Kind::Result, " "}, {Kind::Message, std::string(kOutOfRangeMessage)}};
+// A failed calculation writes a single blank into its result field, then
+// shows its message.
+Effects fails(std::string_view field, std::string_view message) {
+  return {Effect::write(field, " "), Effect::message(message)};
 }
 
 // A typed number beyond the range of a double, in the fields or the table.
@@ -99,9 +99,13 @@ std::string fittedFormula(std::span<const double, 6> a) {
   return caption;
 }
 
-std::vector<OrificeEffect> pressureLoss(double Q, double d, double D, const OrificeTable& table) {
-  if (typedBeyondRange(Q, d, D, table)) return outOfRange();
-  std::vector<OrificeEffect> effects;
+Effects pressureLoss(double Q, double d, double D, const OrificeTable& table) {
+  if (typedBeyondRange(Q, d, D, table)) return fails(kLossField, kOutOfRangeMessage);
+  Effects effects;
+  auto fail = [&](std::string_view message) {
+    const Effects f = fails(kLossField, message);
+    effects.insert(effects.end(), f.begin(), f.end());
+  };
   double r = 0, v = 0;  // unset without a bore
   if (D != 0) {
     r = d / D;
@@ -113,56 +117,49 @@ std::vector<OrificeEffect> pressureLoss(double Q, double d, double D, const Orif
     int m = 6;
     const FitStatus status = Pe_QuXian(table.ratios, table.losses, 6, a, m);
     if (status != FitStatus::Ok) {
-      effects.push_back({Kind::Result, " "});
-      effects.push_back({Kind::Message, std::string(fitMessage(status, kOrificeEqualRatiosMessage))});
+      fail(fitMessage(status, kOrificeEqualRatiosMessage));
     } else {
       // All six elements, the last being the equal error of the fit.
       const std::span<const double, 6> terms(a.data(), 6);
       const double xi = polynomial(terms, r);
       const double P = (v * v / 19.62) * xi;
       if (isShowable(P)) {
-        effects.push_back({Kind::Result, formatFixedValue(P, 3)});
+        effects.push_back(Effect::write(kLossField, formatFixedValue(P, 3)));
       } else {
-        effects.push_back({Kind::Result, " "});
-        effects.push_back({Kind::Message, std::string(kOutOfRangeMessage)});
+        fail(kOutOfRangeMessage);
       }
-      if (Q != 0 && D != 0) effects.push_back({Kind::Formula, fittedFormula(terms)});
+      if (Q != 0 && D != 0) effects.push_back(Effect::show(kFormulaLabel, fittedFormula(terms)));
     }
   } else {
-    effects.push_back({Kind::Message, std::string(kOrificeRatioMessage)});
-    effects.push_back({Kind::Result, " "});
+    // This one message comes before its blank.
+    effects.push_back(Effect::message(kOrificeRatioMessage));
+    effects.push_back(Effect::write(kLossField, " "));
   }
-  if (Q == 0 || D == 0) {
-    effects.push_back({Kind::Result, " "});
-    effects.push_back({Kind::Message, std::string(kOrificeDataMessage)});
-  }
+  if (Q == 0 || D == 0) fail(kOrificeDataMessage);
   return effects;
 }
 
-std::vector<OrificeEffect> orificeDiameter(double Q, double P, double D,
-                                           const OrificeTable& table) {
-  auto fails = [](std::string_view message) {
-    return std::vector<OrificeEffect>{{Kind::Result, " "}, {Kind::Message, std::string(message)}};
-  };
-  if (typedBeyondRange(Q, P, D, table)) return outOfRange();
+Effects orificeDiameter(double Q, double P, double D, const OrificeTable& table) {
+  auto fail = [](std::string_view message) { return fails(kOrificeField, message); };
+  if (typedBeyondRange(Q, P, D, table)) return fail(kOutOfRangeMessage);
   double xir = 0;  // unset without a bore
   if (D != 0) {
     const double v = orificeVelocity(Q, D);
-    if (Q == 0) return fails(kOrificeNoFlowMessage);
+    if (Q == 0) return fail(kOrificeNoFlowMessage);
     xir = 9.81 * (2 * P) / (v * v);
-    if (!isShowable(xir)) return fails(kOutOfRangeMessage);
+    if (!isShowable(xir)) return fail(kOutOfRangeMessage);
   }
   // The roles swapped: d/D as a curve over xi.
   std::array<double, kRoom> a{};
   int m = kTerms;
   const FitStatus status = Pe_QuXian(table.losses, table.ratios, 6, a, m);
-  if (status != FitStatus::Ok) return fails(fitMessage(status, kOrificeEqualLossesMessage));
+  if (status != FitStatus::Ok) return fail(fitMessage(status, kOrificeEqualLossesMessage));
   // The equal-error element a(5) is multiplied by 0 and drops out.
   const double r = a[0] + a[1] * xir + a[2] * std::pow(xir, 2) + a[3] * std::pow(xir, 3) +
                    a[4] * std::pow(xir, 4) + (0 * a[5]) * std::pow(xir, 5);
   const double dd = D * r;
-  if (!isShowable(dd)) return fails(kOutOfRangeMessage);
-  return {{Kind::Result, formatFixedValue(dd, 3)}};
+  if (!isShowable(dd)) return fail(kOutOfRangeMessage);
+  return {Effect::write(kOrificeField, formatFixedValue(dd, 3))};
 }
 
 }  // namespace kelvaro::piping

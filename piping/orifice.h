@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/effects.h"
+
 namespace kelvaro::piping {
 
 // The loss-coefficient table as designed (`Text1`(0..5) and `Text2`(0..5)).
@@ -59,17 +61,11 @@ double orificeVelocity(double Q, double D);
 // The caption of `Label23` for the coefficients a(0)..a(5).
 std::string fittedFormula(std::span<const double, 6> a);
 
-// One effect of a calculate click on the form, in the order they happen.
-struct OrificeEffect {
-  enum class Kind {
-    Result,   // the result field receives `text`
-    Formula,  // `Label23` becomes visible with the caption `text`
-    Message,  // a message box with `text`
-  };
-  Kind kind;
-  std::string text;
-  bool operator==(const OrificeEffect&) const = default;
-};
+// The result fields of the two calculations, and the label that shows the
+// fitted formula once a pressure loss has been found with a flow and a bore.
+inline constexpr std::string_view kLossField = "Text6";
+inline constexpr std::string_view kOrificeField = "Text9";
+inline constexpr std::string_view kFormulaLabel = "Label23";
 
 // The table as read: d/D values and loss coefficients, index 0 to 5.
 struct OrificeTable {
@@ -82,12 +78,11 @@ struct OrificeTable {
 // before anything else; so does a result that is not a finite number.
 
 // The pressure loss (`Command2`): P in mWC for the bore D, the orifice d
-// (both mm) and the flow Q (m3/h); the result field is `Text6`.
-std::vector<OrificeEffect> pressureLoss(double Q, double d, double D, const OrificeTable& table);
+// (both mm) and the flow Q (m3/h) into kLossField, and the formula shown.
+Effects pressureLoss(double Q, double d, double D, const OrificeTable& table);
 
 // The orifice diameter (`Command1`): d in mm for the bore D, the flow Q and
-// the pressure loss P (mWC); the result field is `Text9`.
-std::vector<OrificeEffect> orificeDiameter(double Q, double P, double D,
-                                           const OrificeTable& table);
+// the pressure loss P (mWC), into kOrificeField.
+Effects orificeDiameter(double Q, double P, double D, const OrificeTable& table);
 
 }  // namespace kelvaro::piping

@@ -64,9 +64,9 @@ class OrificeForm : public Form {
     addQuantities(loss, kLossQuantities);
     // The form's default button.
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(560, 98, 140, 32), [this] { calculateLoss(); }, loss);
-    formula_ = addLabel(QStringLiteral("Label23"), QString(), QRect(10, 134, 700, 30), loss);
-    setTextColor(formula_, QColor(0, 0, 255));
-    formula_->hide();
+    QLabel* formula = addLabel(qstring(kFormulaLabel), QString(), QRect(10, 134, 700, 30), loss);
+    setTextColor(formula, QColor(0, 0, 255));
+    formula->hide();
 
     QGroupBox* orifice = addFrame(QStringLiteral("Frame3"), QStringLiteral("已知压力损失求节流孔径d："),
                                   QRect(20, 344, 720, 150));
@@ -111,33 +111,15 @@ class OrificeForm : public Form {
     return t;
   }
 
-  void apply(const std::vector<OrificeEffect>& effects, const QString& resultField) {
-    for (const OrificeEffect& e : effects) {
-      const QString text = QString::fromStdString(e.text);
-      switch (e.kind) {
-        case OrificeEffect::Kind::Result: setText(resultField, text); break;
-        case OrificeEffect::Kind::Formula:
-          formula_->setText(text);
-          formula_->show();
-          break;
-        case OrificeEffect::Kind::Message: shell().message(text); break;
-      }
-    }
-  }
-
   void calculateLoss() {
-    apply(pressureLoss(read(QStringLiteral("Text5")), read(QStringLiteral("Text4")), read(QStringLiteral("Text3")),
-                      table()),
-         QStringLiteral("Text6"));
+    applyEffects(*this, pressureLoss(read(QStringLiteral("Text5")), read(QStringLiteral("Text4")),
+                                     read(QStringLiteral("Text3")), table()));
   }
 
   void calculateOrifice() {
-    apply(orificeDiameter(read(QStringLiteral("Text8")), read(QStringLiteral("Text7")),
-                         read(QStringLiteral("Text10")), table()),
-         QStringLiteral("Text9"));
+    applyEffects(*this, orificeDiameter(read(QStringLiteral("Text8")), read(QStringLiteral("Text7")),
+                                        read(QStringLiteral("Text10")), table()));
   }
-
-  QLabel* formula_ = nullptr;
 };
 
 }  // namespace

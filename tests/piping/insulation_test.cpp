@@ -32,57 +32,59 @@ LiteralRun literalSearch(double R, double D0m, std::int64_t maxSteps) {
 
 PipeInsulationInput redPipe(double tp, double D0) { return {0.074, 20, tp, 50, 32, D0}; }
 
+// Both forms write their one result into Text7: a result, a message with
+// the field emptied, or (the pipe's diameter) a message that keeps it.
+Effects shows(std::string_view result) { return {Effect::write("Text7", result)}; }
+Effects says(std::string_view message) { return {Effect::message(message), Effect::emptied("Text7")}; }
+Effects keeps(std::string_view message) { return {Effect::message(message)}; }
+
 struct PipeCase {
   const char* name;
   PipeInsulationInput in;
-  std::string_view message;
-  std::optional<std::string> result;
+  Effects effects;
 };
 
 class PipeInsulation : public ::testing::TestWithParam<PipeCase> {};
 
 TEST_P(PipeInsulation, MessageAndResultField) {
   const PipeCase& c = GetParam();
-  const InsulationAnswer a = pipeInsulation(c.in);
-  EXPECT_EQ(a.message, c.message);
-  EXPECT_EQ(a.result, c.result);
+  EXPECT_EQ(pipeInsulation(c.in), c.effects);
 }
 
-const std::string kEmpty;
 constexpr double kInf = HUGE_VAL;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PipeInsulation,
     ::testing::Values(
-        PipeCase{"RedValuesTp200D0100", redPipe(200, 100), {}, "27.90"},
-        PipeCase{"RedValuesTp150D057", redPipe(150, 57), {}, "18.99"},
-        PipeCase{"Kis0082His5Tp300D0219", {0.082, 5, 300, 50, 32, 219}, {}, "160.77"},
-        PipeCase{"TpEqualToTaGivesZero", redPipe(32, 100), {}, "0.00"},
-        PipeCase{"AmbientOf45Accepted", {0.074, 20, 200, 50, 45, 100}, {}, "75.09"},
-        PipeCase{"DifferenceOfOneAccepted", {0.074, 20, 200, 33, 32, 100}, {}, "279.61"},
+        PipeCase{"RedValuesTp200D0100", redPipe(200, 100), shows("27.90")},
+        PipeCase{"RedValuesTp150D057", redPipe(150, 57), shows("18.99")},
+        PipeCase{"Kis0082His5Tp300D0219", {0.082, 5, 300, 50, 32, 219}, shows("160.77")},
+        PipeCase{"TpEqualToTaGivesZero", redPipe(32, 100), shows("0.00")},
+        PipeCase{"AmbientOf45Accepted", {0.074, 20, 200, 50, 45, 100}, shows("75.09")},
+        PipeCase{"DifferenceOfOneAccepted", {0.074, 20, 200, 33, 32, 100}, shows("279.61")},
         // A surface temperature below ambient with the medium above it
         // passes the checks; R is then about -0.25, and the search stops at
         // the pipe's own diameter.
-        PipeCase{"SmallNegativeRatioGivesZero", {0.074, 20, 100, 31, 32, 100}, {}, "0.00"},
-        PipeCase{"AmbientAbove45", {0.074, 20, 200, 50, 45.5, 100}, kAmbientRangeMessage, kEmpty},
-        PipeCase{"AmbientBelowZero", {0.074, 20, 200, 50, -1, 100}, kAmbientRangeMessage, kEmpty},
-        PipeCase{"AmbientCheckedBeforeDiameter", {0.074, 20, 200, 50, 46, 0}, kAmbientRangeMessage, kEmpty},
-        PipeCase{"DifferenceOfHalf", {0.074, 20, 200, 32.5, 32, 100}, kSameTemperatureMessage, kEmpty},
-        PipeCase{"SameTemperature", {0.074, 20, 200, 32, 32, 100}, kSameTemperatureMessage, kEmpty},
-        PipeCase{"DiameterZeroKeepsResult", redPipe(200, 0), kPipeDiameterMessage, std::nullopt},
-        PipeCase{"DiameterNegativeKeepsResult", redPipe(200, -5), kPipeDiameterMessage, std::nullopt},
-        PipeCase{"HisZero", {0.074, 0, 200, 50, 32, 100}, kHeatTransferMessage, kEmpty},
-        PipeCase{"HisZeroWithTpEqualTa", {0.074, 0, 32, 50, 32, 100}, kHeatTransferMessage, kEmpty},
-        PipeCase{"HisCheckedBeforeDiameter", {0.074, 0, 200, 50, 32, 0}, kHeatTransferMessage, kEmpty},
+        PipeCase{"SmallNegativeRatioGivesZero", {0.074, 20, 100, 31, 32, 100}, shows("0.00")},
+        PipeCase{"AmbientAbove45", {0.074, 20, 200, 50, 45.5, 100}, says(kAmbientRangeMessage)},
+        PipeCase{"AmbientBelowZero", {0.074, 20, 200, 50, -1, 100}, says(kAmbientRangeMessage)},
+        PipeCase{"AmbientCheckedBeforeDiameter", {0.074, 20, 200, 50, 46, 0}, says(kAmbientRangeMessage)},
+        PipeCase{"DifferenceOfHalf", {0.074, 20, 200, 32.5, 32, 100}, says(kSameTemperatureMessage)},
+        PipeCase{"SameTemperature", {0.074, 20, 200, 32, 32, 100}, says(kSameTemperatureMessage)},
+        PipeCase{"DiameterZeroKeepsResult", redPipe(200, 0), keeps(kPipeDiameterMessage)},
+        PipeCase{"DiameterNegativeKeepsResult", redPipe(200, -5), keeps(kPipeDiameterMessage)},
+        PipeCase{"HisZero", {0.074, 0, 200, 50, 32, 100}, says(kHeatTransferMessage)},
+        PipeCase{"HisZeroWithTpEqualTa", {0.074, 0, 32, 50, 32, 100}, says(kHeatTransferMessage)},
+        PipeCase{"HisCheckedBeforeDiameter", {0.074, 0, 200, 50, 32, 0}, says(kHeatTransferMessage)},
         // R <= -1: the search could never stop.
-        PipeCase{"SurfaceBelowAmbientNoThickness", {0.074, 20, 400, 31, 32, 100}, kNoThicknessMessage, kEmpty},
+        PipeCase{"SurfaceBelowAmbientNoThickness", {0.074, 20, 400, 31, 32, 100}, says(kNoThicknessMessage)},
         // f cannot reach R before 999999 m.
-        PipeCase{"BalanceBeyondReach", redPipe(1e12, 100), kNoThicknessMessage, kEmpty},
-        PipeCase{"PipeWiderThanSearch", redPipe(200, 2e9), kNoThicknessMessage, kEmpty},
-        PipeCase{"InfiniteTp", redPipe(kInf, 100), kOutOfRangeMessage, kEmpty},
-        PipeCase{"InfiniteSurfaceTemperature", {0.074, 20, 200, kInf, 32, 100}, kOutOfRangeMessage, kEmpty},
-        PipeCase{"OverflowingRatio", {1e300, 20, 1e300, 50, 32, 100}, kOutOfRangeMessage, kEmpty},
-        PipeCase{"InfiniteDiameter", redPipe(200, kInf), kOutOfRangeMessage, kEmpty}),
+        PipeCase{"BalanceBeyondReach", redPipe(1e12, 100), says(kNoThicknessMessage)},
+        PipeCase{"PipeWiderThanSearch", redPipe(200, 2e9), says(kNoThicknessMessage)},
+        PipeCase{"InfiniteTp", redPipe(kInf, 100), says(kOutOfRangeMessage)},
+        PipeCase{"InfiniteSurfaceTemperature", {0.074, 20, 200, kInf, 32, 100}, says(kOutOfRangeMessage)},
+        PipeCase{"OverflowingRatio", {1e300, 20, 1e300, 50, 32, 100}, says(kOutOfRangeMessage)},
+        PipeCase{"InfiniteDiameter", redPipe(200, kInf), says(kOutOfRangeMessage)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PipeInsulationSearch, AgreesWithTheLiteralLoopWhereItIsShort) {
@@ -183,17 +185,14 @@ TEST(PipeInsulationSearch, NeverStopsForRatiosAtOrBelowMinusOne) {
 struct TankCase {
   const char* name;
   TankInsulationInput in;
-  std::string_view message;
-  std::string result;
+  Effects effects;
 };
 
 class TankInsulation : public ::testing::TestWithParam<TankCase> {};
 
 TEST_P(TankInsulation, MessageAndResultField) {
   const TankCase& c = GetParam();
-  const InsulationAnswer a = tankInsulation(c.in);
-  EXPECT_EQ(a.message, c.message);
-  EXPECT_EQ(a.result, c.result);
+  EXPECT_EQ(tankInsulation(c.in), c.effects);
 }
 
 // The α that makes α + 1/R exactly zero for δ = 50.
@@ -202,14 +201,14 @@ const double kCancellingAlpha = -(1 / (50.0 / 45 + 0.6265));
 INSTANTIATE_TEST_SUITE_P(
     Cases, TankInsulation,
     ::testing::Values(
-        TankCase{"RedValuesTw32", {4.5, 90, 50, 32}, {}, "38.58"},
-        TankCase{"EmptyTwReadsZero", {4.5, 90, 50, 0}, {}, "10.20"},
-        TankCase{"NoWrapping", {4.5, 90, 0, 32}, {}, "47.19"},
-        TankCase{"WellVentilated", {15, 90, 50, 32}, {}, "34.14"},
-        TankCase{"ZeroResistance", {4.5, 90, -28.1925, 32}, kTankThicknessMessage, ""},
-        TankCase{"CancellingCoefficient", {kCancellingAlpha, 90, 50, 32}, kSurfaceCoefficientMessage, ""},
-        TankCase{"InfiniteOilTemperature", {4.5, kInf, 50, 32}, kOutOfRangeMessage, ""},
-        TankCase{"Overflow", {1e300, 90, 50, 1e300}, kOutOfRangeMessage, ""}),
+        TankCase{"RedValuesTw32", {4.5, 90, 50, 32}, shows("38.58")},
+        TankCase{"EmptyTwReadsZero", {4.5, 90, 50, 0}, shows("10.20")},
+        TankCase{"NoWrapping", {4.5, 90, 0, 32}, shows("47.19")},
+        TankCase{"WellVentilated", {15, 90, 50, 32}, shows("34.14")},
+        TankCase{"ZeroResistance", {4.5, 90, -28.1925, 32}, says(kTankThicknessMessage)},
+        TankCase{"CancellingCoefficient", {kCancellingAlpha, 90, 50, 32}, says(kSurfaceCoefficientMessage)},
+        TankCase{"InfiniteOilTemperature", {4.5, kInf, 50, 32}, says(kOutOfRangeMessage)},
+        TankCase{"Overflow", {1e300, 90, 50, 1e300}, says(kOutOfRangeMessage)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,16 +12,7 @@
 using namespace kelvaro;
 using namespace kelvaro::piping;
 
-namespace kelvaro::piping {
-void PrintTo(const OrificeEffect& e, std::ostream* os) {
-  static const char* const kinds[] = {"result", "formula", "message"};
-  *os << kinds[static_cast<int>(e.kind)] << " \"" << e.text << "\"";
-}
-}  // namespace kelvaro::piping
-
 namespace {
-
-using Kind = OrificeEffect::Kind;
 
 OrificeTable defaultTable() {
   OrificeTable t{};
@@ -32,8 +23,11 @@ OrificeTable defaultTable() {
   return t;
 }
 
-OrificeEffect result(std::string text) { return {Kind::Result, std::move(text)}; }
-OrificeEffect message(std::string_view text) { return {Kind::Message, std::string(text)}; }
+// The two result fields, the formula label and a message box.
+Effect loss(std::string_view text) { return Effect::write("Text6", text); }
+Effect diameter(std::string_view text) { return Effect::write("Text9", text); }
+Effect formula(std::string_view text) { return Effect::show("Label23", text); }
+Effect message(std::string_view text) { return Effect::message(text); }
 
 const std::string kDefaultFormula =
     "啮合公式为：Y=2521.947-14839.583*X+33137.083*X^2-33041.667*X^3+12354.167*X^4+0.353*X^5";
@@ -90,26 +84,26 @@ TEST(OrificeFit, ReportsTablesThatCannotBeFitted) {
 struct LossCase {
   const char* name;
   double Q, d, D;
-  std::vector<OrificeEffect> effects;
+  Effects effects;
 };
 
 TEST(OrificePressureLoss, ResultsFormulaAndMessagesInOrder) {
   const LossCase cases[] = {
-      {"half bore", 20, 50, 100, {result("0.723"), {Kind::Formula, kDefaultFormula}}},
-      {"small orifice", 20, 30, 100, {result("6.640"), {Kind::Formula, kDefaultFormula}}},
-      {"large orifice", 20, 80, 100, {result("0.027"), {Kind::Formula, kDefaultFormula}}},
-      {"ratio at the lower end zero", 20, 0, 100, {result("64.315"), {Kind::Formula, kDefaultFormula}}},
-      {"ratio above the table", 20, 85, 100, {message(kOrificeRatioMessage), result(" ")}},
-      {"negative ratio", 20, -5, 100, {message(kOrificeRatioMessage), result(" ")}},
+      {"half bore", 20, 50, 100, {loss("0.723"), formula(kDefaultFormula)}},
+      {"small orifice", 20, 30, 100, {loss("6.640"), formula(kDefaultFormula)}},
+      {"large orifice", 20, 80, 100, {loss("0.027"), formula(kDefaultFormula)}},
+      {"ratio at the lower end zero", 20, 0, 100, {loss("64.315"), formula(kDefaultFormula)}},
+      {"ratio above the table", 20, 85, 100, {message(kOrificeRatioMessage), loss(" ")}},
+      {"negative ratio", 20, -5, 100, {message(kOrificeRatioMessage), loss(" ")}},
       {"no bore: ratio counts as 0, then the data message",
-       20, 50, 0, {result("0.000"), result(" "), message(kOrificeDataMessage)}},
+       20, 50, 0, {loss("0.000"), loss(" "), message(kOrificeDataMessage)}},
       {"no flow: result, no formula, data message",
-       0, 50, 100, {result("0.000"), result(" "), message(kOrificeDataMessage)}},
+       0, 50, 100, {loss("0.000"), loss(" "), message(kOrificeDataMessage)}},
       {"both messages for one click",
-       0, 85, 100, {message(kOrificeRatioMessage), result(" "), result(" "), message(kOrificeDataMessage)}},
-      {"a bore beyond the range of numbers", 20, 50, HUGE_VAL, {result(" "), message(kOutOfRangeMessage)}},
+       0, 85, 100, {message(kOrificeRatioMessage), loss(" "), loss(" "), message(kOrificeDataMessage)}},
+      {"a bore beyond the range of numbers", 20, 50, HUGE_VAL, {loss(" "), message(kOutOfRangeMessage)}},
       {"an overflowing velocity",
-       1e300, 50, 100, {result(" "), message(kOutOfRangeMessage), {Kind::Formula, kDefaultFormula}}},
+       1e300, 50, 100, {loss(" "), message(kOutOfRangeMessage), formula(kDefaultFormula)}},
   };
   const OrificeTable t = defaultTable();
   for (const auto& c : cases) EXPECT_EQ(pressureLoss(c.Q, c.d, c.D, t), c.effects) << c.name;
@@ -119,39 +113,39 @@ TEST(OrificePressureLoss, UnfittableTablesGiveTheirMessage) {
   OrificeTable equal = defaultTable();
   equal.ratios[2] = 0.4;
   EXPECT_EQ(pressureLoss(20, 50, 100, equal),
-            (std::vector{result(" "), message(kOrificeEqualRatiosMessage)}));
+            (Effects{loss(" "), message(kOrificeEqualRatiosMessage)}));
   // Still followed by the data message when the flow is missing.
   EXPECT_EQ(pressureLoss(0, 50, 100, equal),
-            (std::vector{result(" "), message(kOrificeEqualRatiosMessage), result(" "),
+            (Effects{loss(" "), message(kOrificeEqualRatiosMessage), loss(" "),
                          message(kOrificeDataMessage)}));
   OrificeTable noFit = defaultTable();
   noFit.ratios = {1, 2, 6, 7, 5, 3};
   EXPECT_EQ(pressureLoss(20, 50, 100, noFit),
-            (std::vector{result(" "), message(kOrificeNoFitMessage)}));
+            (Effects{loss(" "), message(kOrificeNoFitMessage)}));
   OrificeTable beyond = defaultTable();
   beyond.losses[0] = HUGE_VAL;
-  EXPECT_EQ(pressureLoss(20, 50, 100, beyond), (std::vector{result(" "), message(kOutOfRangeMessage)}));
-  EXPECT_EQ(orificeDiameter(20, 0.723, 100, beyond), (std::vector{result(" "), message(kOutOfRangeMessage)}));
+  EXPECT_EQ(pressureLoss(20, 50, 100, beyond), (Effects{loss(" "), message(kOutOfRangeMessage)}));
+  EXPECT_EQ(orificeDiameter(20, 0.723, 100, beyond), (Effects{diameter(" "), message(kOutOfRangeMessage)}));
 }
 
 struct DiameterCase {
   const char* name;
   double Q, P, D;
-  std::vector<OrificeEffect> effects;
+  Effects effects;
 };
 
 TEST(OrificeDiameter, ResultsAndTheOpenCases) {
   const DiameterCase cases[] = {
-      {"back from the half-bore loss", 20, 0.723, 100, {result("51.741")}},
-      {"the curve swings outside the table, no message", 20, 5, 100, {result("-431.863")}},
-      {"no bore shows zero", 20, 5, 0, {result("0.000")}},
-      {"no bore and no flow shows zero", 0, 0, 0, {result("0.000")}},
+      {"back from the half-bore loss", 20, 0.723, 100, {diameter("51.741")}},
+      {"the curve swings outside the table, no message", 20, 5, 100, {diameter("-431.863")}},
+      {"no bore shows zero", 20, 5, 0, {diameter("0.000")}},
+      {"no bore and no flow shows zero", 0, 0, 0, {diameter("0.000")}},
       {"no flow would divide by a zero velocity", 0, 5, 100,
-       {result(" "), message(kOrificeNoFlowMessage)}},
-      {"no flow and no loss", 0, 0, 100, {result(" "), message(kOrificeNoFlowMessage)}},
-      {"a vanishing velocity", 1e-300, 5, 100, {result(" "), message(kOutOfRangeMessage)}},
-      {"an overflowing coefficient", 20, 1e300, 100, {result(" "), message(kOutOfRangeMessage)}},
-      {"a loss beyond the range of numbers", 20, HUGE_VAL, 0, {result(" "), message(kOutOfRangeMessage)}},
+       {diameter(" "), message(kOrificeNoFlowMessage)}},
+      {"no flow and no loss", 0, 0, 100, {diameter(" "), message(kOrificeNoFlowMessage)}},
+      {"a vanishing velocity", 1e-300, 5, 100, {diameter(" "), message(kOutOfRangeMessage)}},
+      {"an overflowing coefficient", 20, 1e300, 100, {diameter(" "), message(kOutOfRangeMessage)}},
+      {"a loss beyond the range of numbers", 20, HUGE_VAL, 0, {diameter(" "), message(kOutOfRangeMessage)}},
   };
   const OrificeTable t = defaultTable();
   for (const auto& c : cases) EXPECT_EQ(orificeDiameter(c.Q, c.P, c.D, t), c.effects) << c.name;
@@ -161,7 +155,7 @@ TEST(OrificeDiameter, EqualLossCoefficientsCannotBeFitted) {
   OrificeTable t = defaultTable();
   t.losses[4] = 12;
   EXPECT_EQ(orificeDiameter(20, 0.723, 100, t),
-            (std::vector{result(" "), message(kOrificeEqualLossesMessage)}));
+            (Effects{diameter(" "), message(kOrificeEqualLossesMessage)}));
   // Fitting d/D over xi does not care about repeated d/D values.
   t = defaultTable();
   t.ratios[1] = t.ratios[0];
