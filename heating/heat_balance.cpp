@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
 
 #include "heating/steam_tables.h"
 #include "shell/flows.h"
@@ -145,22 +146,18 @@ Calculation calculateOil(const OilInputs& in) {
   return finish(coilAndTank(in, in, v), v, inputsFinite);
 }
 
-ResultTexts resultTexts(const HeatingValues& v) {
-  ResultTexts t;
-  t.Q1 = v.Q1 ? toText(*v.Q1) : std::string();
-  t.Q2 = toText(v.Q2);
-  t.Q = toText(v.Q);
-  t.flow = v.flow ? toText(*v.flow) : std::string();
-  t.F = v.F ? formatFixedValue(*v.F, 3) : std::string();
-  t.L = formatFixedValue(v.L, 3);
-  t.l = formatFixedValue(v.l, 3);
-  t.R = formatFixedValue(v.R, 6);
-  return t;
-}
-
-Answer answer(const Calculation& c) {
-  if (!c.ok()) return {messageOf(c.stop), {}};
-  return {{}, resultTexts(c.values)};
+Effects answer(const Calculation& c) {
+  if (!c.ok()) return {Effect::message(messageOf(c.stop))};
+  const HeatingValues& v = c.values;
+  auto shortest = [](const std::optional<double>& x) { return x ? toText(*x) : std::string(); };
+  const std::string texts[] = {
+      shortest(v.Q1), toText(v.Q2), toText(v.Q), shortest(v.flow),
+      v.F ? formatFixedValue(*v.F, 3) : std::string(), formatFixedValue(v.L, 3), formatFixedValue(v.l, 3),
+      formatFixedValue(v.R, 6),
+  };
+  Effects effects;
+  for (std::size_t i = 0; i < kResultFields.size(); ++i) effects.push_back(Effect::write(kResultFields[i], texts[i]));
+  return effects;
 }
 
 }  // namespace kelvaro::heating

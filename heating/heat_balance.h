@@ -1,12 +1,14 @@
 #pragma once
 // The heat balance of one cargo oil tank and the size of its heating coil,
 // for steam and for thermal oil. The forms read their fields leniently, fill
-// the inputs below, and write back the texts (or show the message) that the
-// calculation hands them.
+// the inputs below, and apply the effects (the message, or the result texts)
+// that the calculation hands them.
 
+#include <array>
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "shell/effects.h"
 
 namespace kelvaro::heating {
 
@@ -91,26 +93,18 @@ struct Calculation {
 Calculation calculateSteam(const SteamInputs& in);
 Calculation calculateOil(const OilInputs& in);
 
-// The texts of the eight result fields (Text23 to Text26, Text29 to Text32).
-struct ResultTexts {
-  std::string Q1, Q2, Q, flow;  // number-to-text conversion; unset gives ""
-  std::string F, L, l;          // three decimals; an unset F gives ""
-  std::string R;                // six decimals
-};
+// The eight result fields, in the order the calculate button writes them:
+// Q1, Q2, Q, the flow, F, L, l, R.
+inline constexpr std::array<std::string_view, 8> kResultFields{"Text23", "Text24", "Text25", "Text26",
+                                                               "Text29", "Text30", "Text31", "Text32"};
 
-// The texts of finite values (Calculation::ok()).
-ResultTexts resultTexts(const HeatingValues& values);
-
-// What the calculate button does with a calculation: show `message`, or,
-// when it is empty, write `texts` into the result fields.
-struct Answer {
-  std::string_view message;
-  ResultTexts texts;
-  bool ok() const { return message.empty(); }
-};
-
-Answer answer(const Calculation& calculation);
-inline Answer answerSteam(const SteamInputs& in) { return answer(calculateSteam(in)); }
-inline Answer answerOil(const OilInputs& in) { return answer(calculateOil(in)); }
+// What the calculate button does with a calculation: a stop shows its message
+// and writes nothing (the result fields keep what they show); otherwise the
+// eight results are written in their order: Q1, Q2, Q and the flow by the
+// number-to-text conversion (an unset one empty), F, L and l to three
+// decimals (an unset F empty), R to six.
+Effects answer(const Calculation& calculation);
+inline Effects answerSteam(const SteamInputs& in) { return answer(calculateSteam(in)); }
+inline Effects answerOil(const OilInputs& in) { return answer(calculateOil(in)); }
 
 }  // namespace kelvaro::heating

@@ -247,18 +247,6 @@ void HeatingForm::readCoil(CoilInputs& in) const {
   in.k = number(QStringLiteral("Text27"));
 }
 
-void HeatingForm::calculate() {
-  const Answer a = compute();
-  if (!a.ok()) {
-    // A stop writes no result field: they keep what they showed.
-    shell().message(qstring(a.message));
-    return;
-  }
-  const std::pair<const char*, const std::string*> results[] = {
-      {"Text23", &a.texts.Q1}, {"Text24", &a.texts.Q2}, {"Text25", &a.texts.Q}, {"Text26", &a.texts.flow},
-      {"Text29", &a.texts.F},  {"Text30", &a.texts.L},  {"Text31", &a.texts.l}, {"Text32", &a.texts.R},
-  };
-  for (const auto& [control, value] : results) setText(qstring(control), QString::fromStdString(*value));
-}
+void HeatingForm::calculate() { applyEffects(*this, compute()); }
 
 }  // namespace kelvaro::heating

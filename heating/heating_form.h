@@ -105,7 +105,7 @@ class HeatingForm : public Form {
   void readCoil(CoilInputs& in) const;
 
   // The calculation of this form and its export.
-  virtual Answer compute() const = 0;
+  virtual Effects compute() const = 0;
   virtual void exportSheet() = 0;
 
  private:

@@ -49,7 +49,7 @@ class OilForm : public HeatingForm {
   }
 
  private:
-  Answer compute() const override {
+  Effects compute() const override {
     OilInputs in;
     readTank(in);
     readCoil(in);

@@ -67,7 +67,7 @@ class SteamForm : public HeatingForm {
   }
 
  private:
-  Answer compute() const override {
+  Effects compute() const override {
     SteamInputs in;
     readTank(in);
     readCoil(in);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "shell/flows.h"
 
@@ -62,16 +64,29 @@ OilInputs exampleOil() {
   return o;
 }
 
-void expectTexts(const Answer& a, const ResultTexts& want) {
-  ASSERT_TRUE(a.ok()) << a.message;
-  EXPECT_EQ(a.texts.Q1, want.Q1);
-  EXPECT_EQ(a.texts.Q2, want.Q2);
-  EXPECT_EQ(a.texts.Q, want.Q);
-  EXPECT_EQ(a.texts.flow, want.flow);
-  EXPECT_EQ(a.texts.F, want.F);
-  EXPECT_EQ(a.texts.L, want.L);
-  EXPECT_EQ(a.texts.l, want.l);
-  EXPECT_EQ(a.texts.R, want.R);
+// The result fields by what they show.
+constexpr std::string_view kQ1 = "Text23", kQ2 = "Text24", kQ = "Text25", kFlow = "Text26", kF = "Text29",
+                           kL = "Text30", kl = "Text31", kR = "Text32";
+
+// The eight results written in their order, and nothing else.
+Effects results(const std::array<std::string, 8>& texts) {
+  const std::string_view fields[] = {kQ1, kQ2, kQ, kFlow, kF, kL, kl, kR};
+  Effects effects;
+  for (std::size_t i = 0; i < texts.size(); ++i) effects.push_back(Effect::write(fields[i], texts[i]));
+  return effects;
+}
+
+// A stop: its message, and no result field written.
+Effects stops(std::string_view message) { return {Effect::message(message)}; }
+
+// The text an answer without a message writes into a field.
+std::string written(const Effects& effects, std::string_view field) {
+  for (const Effect& e : effects) {
+    if (e.kind == Effect::Kind::Message) ADD_FAILURE() << "unexpected " << e;
+    if (e.kind == Effect::Kind::Write && e.control == field) return e.text;
+  }
+  ADD_FAILURE() << field << " not written";
+  return {};
 }
 
 // ---- steam ----
@@ -81,23 +96,23 @@ TEST(SteamHeating, WorkedExample) {
   ASSERT_TRUE(c.ok());
   EXPECT_NEAR(c.values.tm, 46.6666666666667, 1e-12);
   EXPECT_NEAR(c.values.tsm, 132.48, 1e-12);
-  expectTexts(answer(c), {"1583333.33333333", "788340.6", "2371673.93333333", "1065.131953202",
-                          "77.547", "411.397", "411.397", "0.155093"});
+  EXPECT_EQ(answer(c), results({"1583333.33333333", "788340.6", "2371673.93333333", "1065.131953202", "77.547",
+                                 "411.397", "411.397", "0.155093"}));
 }
 
 TEST(SteamHeating, InterpolatedCondensateAndTwoPasses) {
   SteamInputs s = exampleSteam();
   s.tCondensate = 115;  // i′ = 482.51
   s.Z = 2;
-  expectTexts(answerSteam(s), {"1583333.33333333", "788340.6", "2371673.93333333",
-                               "1094.76838487846", "71.314", "378.331", "189.166", "0.142628"});
+  EXPECT_EQ(answerSteam(s), results({"1583333.33333333", "788340.6", "2371673.93333333", "1094.76838487846",
+                                     "71.314", "378.331", "189.166", "0.142628"}));
 }
 
 TEST(SteamHeating, EveryPressureOfTheListIsUsable) {
   for (const char* p : {"0.2MPa", "0.4MPa", "0.7MPa", "0.8MPa"}) {
     SteamInputs s = exampleSteam();
     s.pressure = p;
-    EXPECT_TRUE(answerSteam(s).ok()) << p;
+    EXPECT_EQ(answerSteam(s).size(), kResultFields.size()) << p;  // the results, no message
   }
   // A higher pressure means hotter steam, so less surface.
   SteamInputs low = exampleSteam(), high = exampleSteam();
@@ -143,20 +158,17 @@ TEST(SteamHeating, ChecksInTheirOrder) {
   for (const auto& c : cases) {
     SteamInputs s = exampleSteam();
     c.change(s);
-    const Answer a = answerSteam(s);
-    EXPECT_EQ(a.message, c.message) << c.name;
-    EXPECT_EQ(a.texts.Q2, "") << c.name;  // a stop writes nothing
+    EXPECT_EQ(answerSteam(s), stops(c.message)) << c.name;
   }
 }
 
 TEST(SteamHeating, NoHeatingTimeLeavesQ1Unset) {
   SteamInputs s = exampleSteam();
   s.tau = 0;
-  const Answer a = answerSteam(s);
-  ASSERT_TRUE(a.ok()) << a.message;
-  EXPECT_EQ(a.texts.Q1, "");
-  EXPECT_EQ(a.texts.Q2, "788340.6");
-  EXPECT_EQ(a.texts.Q, "788340.6");
+  const Effects a = answerSteam(s);
+  EXPECT_EQ(written(a, kQ1), "");
+  EXPECT_EQ(written(a, kQ2), "788340.6");
+  EXPECT_EQ(written(a, kQ), "788340.6");
 }
 
 TEST(SteamHeating, UnsetSurfaceCountsAsZeroInTheCoil) {
@@ -168,24 +180,20 @@ TEST(SteamHeating, UnsetSurfaceCountsAsZeroInTheCoil) {
   sameMean.tStart = sameMean.tEnd = 150;
   ASSERT_EQ(calculateSteam(sameMean).values.tsm, calculateSteam(sameMean).values.tm);
   for (const SteamInputs& s : {noK, sameMean}) {
-    const Answer a = answerSteam(s);
-    ASSERT_TRUE(a.ok()) << a.message;
-    EXPECT_EQ(a.texts.F, "");
-    EXPECT_EQ(a.texts.L, "0.000");
-    EXPECT_EQ(a.texts.l, "0.000");
-    EXPECT_EQ(a.texts.R, "0.000000");
-    EXPECT_FALSE(a.texts.flow.empty());
+    const Effects a = answerSteam(s);
+    EXPECT_EQ(written(a, kF), "");
+    EXPECT_EQ(written(a, kL), "0.000");
+    EXPECT_EQ(written(a, kl), "0.000");
+    EXPECT_EQ(written(a, kR), "0.000000");
+    EXPECT_NE(written(a, kFlow), "");
   }
 }
 
 TEST(SteamHeating, CoolSteamGivesNegativeCoilWithoutMessage) {
   SteamInputs s = exampleSteam();
   s.tStart = s.tEnd = 180;  // oil hotter than the steam
-  const Answer a = answerSteam(s);
-  ASSERT_TRUE(a.ok()) << a.message;
-  EXPECT_EQ(a.texts.F.front(), '-');
-  EXPECT_EQ(a.texts.L.front(), '-');
-  EXPECT_EQ(a.texts.R.front(), '-');
+  const Effects a = answerSteam(s);
+  for (std::string_view field : {kF, kL, kR}) EXPECT_TRUE(written(a, field).starts_with('-')) << field;
 }
 
 // Each boundary area against its own temperature and coefficient: the oil at
@@ -227,8 +235,8 @@ TEST(OilHeating, WorkedExample) {
   const Calculation c = calculateOil(exampleOil());
   ASSERT_TRUE(c.ok());
   EXPECT_NEAR(c.values.tsm, 160, 1e-12);
-  expectTexts(answer(c), {"439.814814814815", "218.9835", "658.798314814815", "35934.4535353535",
-                          "58.716", "311.500", "311.500", "0.117433"});
+  EXPECT_EQ(answer(c), results({"439.814814814815", "218.9835", "658.798314814815", "35934.4535353535",
+                                 "58.716", "311.500", "311.500", "0.117433"}));
 }
 
 TEST(OilHeating, HeatsAreTheSteamHeatsInKilowatts) {
@@ -265,9 +273,7 @@ TEST(OilHeating, ChecksInTheirOrder) {
   for (const auto& c : cases) {
     OilInputs o = exampleOil();
     c.change(o);
-    const Answer a = answerOil(o);
-    EXPECT_EQ(a.message, c.message) << c.name;
-    EXPECT_EQ(a.texts.Q2, "") << c.name;
+    EXPECT_EQ(answerOil(o), stops(c.message)) << c.name;
   }
 }
 
@@ -283,21 +289,19 @@ TEST(OilHeating, WarmingWithNegativeSpecificHeatPassesTheMediumTest) {
 TEST(OilHeating, NoHeatingTimeLeavesQ1Unset) {
   OilInputs o = exampleOil();
   o.tau = 0;
-  const Answer a = answerOil(o);
-  ASSERT_TRUE(a.ok()) << a.message;
-  EXPECT_EQ(a.texts.Q1, "");
-  EXPECT_EQ(a.texts.Q, "218.9835");
+  const Effects a = answerOil(o);
+  EXPECT_EQ(written(a, kQ1), "");
+  EXPECT_EQ(written(a, kQ), "218.9835");
 }
 
 TEST(OilHeating, NoCoilCoefficientLeavesSurfaceUnset) {
   OilInputs o = exampleOil();
   o.k = 0;
-  const Answer a = answerOil(o);
-  ASSERT_TRUE(a.ok()) << a.message;
-  EXPECT_EQ(a.texts.F, "");
-  EXPECT_EQ(a.texts.L, "0.000");
-  EXPECT_EQ(a.texts.l, "0.000");
-  EXPECT_EQ(a.texts.R, "0.000000");
+  const Effects a = answerOil(o);
+  EXPECT_EQ(written(a, kF), "");
+  EXPECT_EQ(written(a, kL), "0.000");
+  EXPECT_EQ(written(a, kl), "0.000");
+  EXPECT_EQ(written(a, kR), "0.000000");
 }
 
 // ---- no finite result ----
@@ -323,10 +327,8 @@ TEST(OutOfRange, NoPassesOrUnboundedNumbersGiveTheRangeMessage) {
     OilInputs o = exampleOil();
     c.change(s, s);
     c.change(o, o);
-    for (const Answer& a : {answerSteam(s), answerOil(o)}) {
-      EXPECT_EQ(a.message, kOutOfRangeMessage) << c.name;
-      EXPECT_EQ(a.texts.l, "") << c.name;
-    }
+    EXPECT_EQ(answerSteam(s), stops(kOutOfRangeMessage)) << c.name;
+    EXPECT_EQ(answerOil(o), stops(kOutOfRangeMessage)) << c.name;
   }
 }
 
@@ -334,15 +336,15 @@ TEST(OutOfRange, ChecksOfTheFormComeFirst) {
   SteamInputs s = exampleSteam();
   s.Z = 0;
   s.V = 0;
-  EXPECT_EQ(answerSteam(s).message, "请输入货油舱舱容  ");
+  EXPECT_EQ(answerSteam(s), stops("请输入货油舱舱容  "));
   s = exampleSteam();
   s.rho = HUGE_VAL;
   s.tau = -1;
-  EXPECT_EQ(answerSteam(s).message, "加热时间输入有误  ");
+  EXPECT_EQ(answerSteam(s), stops("加热时间输入有误  "));
   OilInputs o = exampleOil();
   o.CT = HUGE_VAL;
   o.tOutlet = o.tInlet;  // inf · 0: the medium test fails, it does not pass
-  EXPECT_EQ(answerOil(o).message, "热媒油的进出口温度输入有误  ");
+  EXPECT_EQ(answerOil(o), stops("热媒油的进出口温度输入有误  "));
 }
 
 }  // namespace
