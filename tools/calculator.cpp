@@ -529,4 +529,16 @@ void Calculator::copy(Messages& m) {
   if (hooks_.copyToClipboard) hooks_.copyToClipboard(toText(x));
 }
 
+Effects shownBy(const Calculator& calculator) {
+  return {Effect::write("Text1", calculator.entry()), Effect::write("Label2", calculator.display())};
+}
+
+Effects pressKey(Calculator& calculator, Key key) {
+  Effects effects;
+  for (std::string_view m : calculator.press(key)) effects.push_back(Effect::message(m));
+  const Effects shown = shownBy(calculator);
+  effects.insert(effects.end(), shown.begin(), shown.end());
+  return effects;
+}
+
 }  // namespace kelvaro::tools

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/effects.h"
+
 namespace kelvaro::tools {
 
 // Every key of the calculator.
@@ -176,5 +178,13 @@ class Calculator {
   std::int16_t qh_ = 0;  // slot of the most recent one
   std::array<double, kSlots> qv_{};
 };
+
+// What the form shows of a calculator: the entry in the text box `Text1`, the
+// display in the label `Label2`.
+Effects shownBy(const Calculator& calculator);
+
+// One key pressed on the form: the messages it raised, each shown before the
+// display takes its new text, then what the form shows.
+Effects pressKey(Calculator& calculator, Key key);
 
 }  // namespace kelvaro::tools

@@ -110,7 +110,7 @@ class CalculatorForm : public Form {
   void load() override {
     calculator_.load();
     angleButtons_.front()->setChecked(true);
-    refresh();
+    applyEffects(*this, shownBy(calculator_));
   }
 
  private:
@@ -121,16 +121,7 @@ class CalculatorForm : public Form {
     return h;
   }
 
-  void press(Key key) {
-    for (std::string_view m : calculator_.press(key)) shell().message(qstring(m));
-    refresh();
-  }
-
-  void refresh() {
-    const Calculator& c = calculator_;
-    setText(QStringLiteral("Text1"), QString::fromStdString(c.entry()));
-    display_->setText(QString::fromStdString(c.display()));
-  }
+  void press(Key key) { applyEffects(*this, pressKey(calculator_, key)); }
 
   Calculator calculator_;
   QLabel* display_ = nullptr;

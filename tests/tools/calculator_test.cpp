@@ -12,6 +12,8 @@
 #include <vector>
 
 using namespace kelvaro::tools;
+using kelvaro::Effect;
+using kelvaro::Effects;
 namespace text = kelvaro::tools::text;
 
 namespace {
@@ -118,6 +120,17 @@ TEST(CalculatorDisplay, ShowsTheDesignedCaptionUntilTheEntryChanges) {
   c.press(Key::Back);
   c.press(Key::Back);
   EXPECT_EQ(c.display(), "");
+}
+
+TEST(CalculatorDisplay, TheFormShowsEachMessageBeforeTheNewText) {
+  Calculator c;
+  c.load();
+  EXPECT_EQ(shownBy(c), (Effects{Effect::write("Text1", ""), Effect::write("Label2", "0.")}));
+  pressKey(c, Key::Digit7);
+  pressKey(c, Key::Divide);
+  pressKey(c, Key::Digit0);
+  EXPECT_EQ(pressKey(c, Key::Equals), (Effects{Effect::message(text::kDivideZero), Effect::write("Text1", " 7"),
+                                               Effect::write("Label2", " 7")}));
 }
 
 TEST(CalculatorDisplay, RoundedInteger) {
