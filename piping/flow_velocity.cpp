@@ -8,11 +8,12 @@
 namespace kelvaro::piping {
 namespace {
 
-// The result, unless it or a typed number is beyond the range of a double.
-Conversion written(double value, double a, double b, double c) {
+// The result into `field`, unless it or a typed number is beyond the range
+// of a double.
+Effects written(std::string_view field, double value, double a, double b, double c) {
   const double typed[] = {a, b, c};
-  if (!isShowable(value) || !allFinite(typed)) return {kOutOfRangeMessage, std::string()};
-  return {std::nullopt, formatFixedValue(value, 2)};
+  if (!isShowable(value) || !allFinite(typed)) return {Effect::message(kOutOfRangeMessage), Effect::emptied(field)};
+  return {Effect::write(field, formatFixedValue(value, 2))};
 }
 
 }  // namespace
@@ -20,35 +21,35 @@ Conversion written(double value, double a, double b, double c) {
 // The arithmetic keeps the order of the office's hand calculation, step by
 // step, so results agree with it to the last digit.
 
-Conversion pipeVelocityToFlow(double V, double d, double t) {
-  if (d == 0 || t == 0) return {kFlowInputMessage, std::nullopt};
+Effects pipeVelocityToFlow(double V, double d, double t) {
+  if (d == 0 || t == 0) return {Effect::message(kFlowInputMessage)};
   const double a = t * 2;
   const double b = d - a;  // the inner diameter
   const double c = b * b;
   const double e = c * pi();
   const double f = e * 3600;
   const double g = V * f;
-  return written(g / (1e6 * 4), V, d, t);
+  return written(kPipeFlowField, g / (1e6 * 4), V, d, t);
 }
 
-Conversion pipeFlowToVelocity(double Q, double d, double t) {
-  if (d == 0 || t == 0) return {kFlowInputMessage, std::nullopt};
-  if (t * 2 == d) return {kFlowThicknessMessage, std::nullopt};
+Effects pipeFlowToVelocity(double Q, double d, double t) {
+  if (d == 0 || t == 0) return {Effect::message(kFlowInputMessage)};
+  if (t * 2 == d) return {Effect::message(kFlowThicknessMessage)};
   const double numerator = (1e6 * 4) * Q;
   const double inner = d - t * 2;
   const double denominator = inner * inner * (pi() * 3600);
-  return written(numerator / denominator, Q, d, t);
+  return written(kPipeVelocityField, numerator / denominator, Q, d, t);
 }
 
-Conversion ductVelocityToFlow(double V, double A, double B) {
+Effects ductVelocityToFlow(double V, double A, double B) {
   const double k = 1e-6 * 3600;
-  return written(V * (B * (A * k)), V, A, B);
+  return written(kDuctFlowField, V * (B * (A * k)), V, A, B);
 }
 
-Conversion ductFlowToVelocity(double Q, double A, double B) {
+Effects ductFlowToVelocity(double Q, double A, double B) {
   // The field is written again after the message, from no value: empty.
-  if (A == 0 || B == 0) return {kFlowInputMessage, std::string()};
-  return written((Q * 1e6) / (B * (A * 3600)), Q, A, B);
+  if (A == 0 || B == 0) return {Effect::message(kFlowInputMessage), Effect::emptied(kDuctVelocityField)};
+  return written(kDuctVelocityField, (Q * 1e6) / (B * (A * 3600)), Q, A, B);
 }
 
 }  // namespace kelvaro::piping

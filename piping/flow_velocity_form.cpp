@@ -35,25 +35,25 @@ struct Converter {
   const char* buttonCaption;
   std::array<Field, 3> inputs;
   Field result;
-  Conversion (*convert)(double, double, double);
+  Effects (*convert)(double, double, double);
 };
 
 const Converter kPipe[] = {
     {"Frame1", "类型1：", false, "Command1", "速度转换成流量(V→Q)",
      {{{"速度V：", "Text1", Unit::Velocity, "28"}, {"管子外径d：", "Text2", Unit::Length}, {"管子壁厚t：", "Text3", Unit::Length}}},
-     {"流量Q：", "Text4", Unit::Flow}, pipeVelocityToFlow},
+     {"流量Q：", kPipeFlowField, Unit::Flow}, pipeVelocityToFlow},
     {"Frame2", "类型2：", true, "Command2", "流量转换成速度(Q→V)",
      {{{"流量Q：", "Text5", Unit::Flow, "28"}, {"管子外径d：", "Text6", Unit::Length}, {"管子壁厚t：", "Text7", Unit::Length}}},
-     {"速度V：", "Text8", Unit::Velocity}, pipeFlowToVelocity},
+     {"速度V：", kPipeVelocityField, Unit::Velocity}, pipeFlowToVelocity},
 };
 
 const Converter kDuct[] = {
     {"Frame3", "类型1：", false, "Command5", "速度转换成流量(V→Q)",
      {{{"速度V：", "Text12", Unit::Velocity, "28"}, {"风道边长A：", "Text11", Unit::Length}, {"风道边长B：", "Text10", Unit::Length}}},
-     {"流量Q：", "Text9", Unit::Flow}, ductVelocityToFlow},
+     {"流量Q：", kDuctFlowField, Unit::Flow}, ductVelocityToFlow},
     {"Frame4", "类型2：", true, "Command6", "流量转换成速度(Q→V)",
      {{{"流量Q：", "Text13", Unit::Flow, "28"}, {"风道边长A：", "Text14", Unit::Length}, {"风道边长B：", "Text15", Unit::Length}}},
-     {"速度V：", "Text16", Unit::Velocity}, ductFlowToVelocity},
+     {"速度V：", kDuctVelocityField, Unit::Velocity}, ductFlowToVelocity},
 };
 
 const QColor kChoiceFace(255, 255, 192);
@@ -158,9 +158,7 @@ class FlowVelocityForm : public Form {
   double read(const char* name) const { return readLenient(text(QString::fromUtf8(name)).toStdString()); }
 
   void convert(const Converter& c) {
-    const Conversion r = c.convert(read(c.inputs[0].name), read(c.inputs[1].name), read(c.inputs[2].name));
-    if (r.message) shell().message(QString::fromUtf8(r.message->data(), static_cast<int>(r.message->size())));
-    if (r.field) setText(QString::fromUtf8(c.result.name), QString::fromStdString(*r.field));
+    applyEffects(*this, c.convert(read(c.inputs[0].name), read(c.inputs[1].name), read(c.inputs[2].name)));
   }
 
   void showView(bool pipe) {
