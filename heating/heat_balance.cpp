@@ -156,7 +156,8 @@ Effects answer(const Calculation& c) {
       formatFixedValue(v.R, 6),
   };
   Effects effects;
-  for (std::size_t i = 0; i < kResultFields.size(); ++i) effects.push_back(Effect::write(kResultFields[i], texts[i]));
+  for (std::size_t i = 0; i < kResultFields.size(); ++i)
+    effects.push_back(Effect::write(kResultFields[i], texts[i]));
   return effects;
 }
 

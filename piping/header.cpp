@@ -24,17 +24,17 @@ int chosenDiameter(double h) {
   return *it;
 }
 
-HeaderResult headerBore(std::span<const double, 10> bores) {
+Effects headerBore(std::span<const double, 10> bores) {
   double S = bores[0] * bores[0] + bores[1] * bores[1];
   for (std::size_t i = 2; i < bores.size(); ++i) S = S + bores[i] * bores[i];
   const double D = std::sqrt(S);
-  if (!isShowable(D)) return {std::string(), kOutOfRangeMessage, std::string()};
+  if (!isShowable(D))
+    return {Effect::emptied("Text2"), Effect::message(kOutOfRangeMessage), Effect::emptied("Text3")};
   const double h = std::floor(D);
-  HeaderResult r;
-  r.theoretical = formatFixedValue(D, 2);
-  if (h > 400) r.message = kHeaderTooLargeMessage;
-  r.chosen = std::to_string(chosenDiameter(h));
-  return r;
+  Effects effects{Effect::write("Text2", formatFixedValue(D, 2))};
+  if (h > 400) effects.push_back(Effect::message(kHeaderTooLargeMessage));
+  effects.push_back(Effect::write("Text3", std::to_string(chosenDiameter(h))));
+  return effects;
 }
 
 }  // namespace kelvaro::piping

@@ -3,10 +3,11 @@
 // ten branches with the same flow area, from the series of nominal diameters.
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "shell/effects.h"
 
 namespace kelvaro::piping {
 
@@ -30,16 +31,9 @@ std::string branchLabel(int i);
 // series not below h for 1 <= h <= 400, otherwise 0.
 int chosenDiameter(double h);
 
-// What the calculate button does, in order: `Text2` receives `theoretical`,
-// then the message is shown (if any), then `Text3` receives `chosen`.
-struct HeaderResult {
-  std::string theoretical;
-  std::optional<std::string_view> message;
-  std::string chosen;
-  bool operator==(const HeaderResult&) const = default;
-};
-
-// The header for the ten branch bores (mm) as read; hidden rows read as 0.
-HeaderResult headerBore(std::span<const double, 10> bores);
+// The calculate button for the ten branch bores (mm) as read (hidden rows
+// read as 0), in order: `Text2` receives the theoretical bore, then the
+// message is shown (if any), then `Text3` receives the chosen diameter.
+Effects headerBore(std::span<const double, 10> bores);
 
 }  // namespace kelvaro::piping

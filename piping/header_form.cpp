@@ -100,10 +100,7 @@ class HeaderForm : public Form {
   void calculate() {
     std::array<double, kMaxBranches> bores{};
     for (int i = 0; i < kMaxBranches; ++i) bores[i] = readLenient(text(branchField(i)).toStdString());
-    const HeaderResult r = headerBore(bores);
-    setText(QStringLiteral("Text2"), QString::fromStdString(r.theoretical));
-    if (r.message) shell().message(qstring(*r.message));
-    setText(QStringLiteral("Text3"), QString::fromStdString(r.chosen));
+    applyEffects(*this, headerBore(bores));
   }
 
   QComboBox* count_ = nullptr;
