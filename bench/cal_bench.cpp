@@ -127,7 +127,7 @@ BENCHMARK(BM_piping_headerBore);
 
 void BM_piping_sleeve(benchmark::State& state) {
   for (auto _ : state)
-    for (const auto& row : piping::kSleeves) benchmark::DoNotOptimize(piping::sleeveTexts(row));
+    for (const auto& row : piping::kSleeves) benchmark::DoNotOptimize(piping::sleeveEffects(row));
   state.SetItemsProcessed(state.iterations() * piping::kSleeves.size());
 }
 BENCHMARK(BM_piping_sleeve);

@@ -19,8 +19,10 @@ const SleeveRow* find(std::string_view text, Column column) {
 const SleeveRow* sleeveByBore(std::string_view text) { return find(text, &SleeveRow::bore); }
 const SleeveRow* sleeveByOuter(std::string_view text) { return find(text, &SleeveRow::outer); }
 
-SleeveTexts sleeveTexts(const SleeveRow& row) {
-  return {toText(row.D), toText(row.T), toText(row.L), toText(row.M), std::string(row.standard)};
+Effects sleeveEffects(const SleeveRow& row) {
+  return {Effect::write("Text1", toText(row.D)), Effect::write("Text2", toText(row.T)),
+          Effect::write("Text3", toText(row.L)), Effect::write("Text4", toText(row.M)),
+          Effect::write("Text5", row.standard)};
 }
 
 }  // namespace kelvaro::piping

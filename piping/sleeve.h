@@ -2,8 +2,9 @@
 // Welded straight sleeves joining two seamless steel pipes, by pipe size.
 
 #include <array>
-#include <string>
 #include <string_view>
+
+#include "shell/effects.h"
 
 namespace kelvaro::piping {
 
@@ -40,11 +41,8 @@ inline constexpr std::string_view kSleeveOuterPrompt = "请选择无缝钢管外
 const SleeveRow* sleeveByBore(std::string_view text);
 const SleeveRow* sleeveByOuter(std::string_view text);
 
-// The five texts of the sleeve boxes `Text1` to `Text5`.
-struct SleeveTexts {
-  std::string D, T, L, M, standard;
-  bool operator==(const SleeveTexts&) const = default;
-};
-SleeveTexts sleeveTexts(const SleeveRow& row);
+// The sleeve of a row into its boxes, in order: D, T, L and M by the
+// number-to-text conversion into `Text1` to `Text4`, the standard into `Text5`.
+Effects sleeveEffects(const SleeveRow& row);
 
 }  // namespace kelvaro::piping

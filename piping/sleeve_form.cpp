@@ -77,12 +77,7 @@ class SleeveForm : public Form {
     if (!row) return;
     other->setEditText(qstring(row->*otherText));
     frame_->show();
-    const SleeveTexts t = sleeveTexts(*row);
-    setText(QStringLiteral("Text1"), QString::fromStdString(t.D));
-    setText(QStringLiteral("Text2"), QString::fromStdString(t.T));
-    setText(QStringLiteral("Text3"), QString::fromStdString(t.L));
-    setText(QStringLiteral("Text4"), QString::fromStdString(t.M));
-    setText(QStringLiteral("Text5"), QString::fromStdString(t.standard));
+    applyEffects(*this, sleeveEffects(*row));
   }
 
   QComboBox* bore_ = nullptr;
