@@ -71,6 +71,16 @@ std::string dayCountText(DateTime first, DateTime second) {
   return toText(std::fabs(ms) / double(kMsPerDay));
 }
 
+Effects shiftEffects(std::optional<DateTime> picked, double n, Shift direction) {
+  const std::optional<std::string> to = picked ? shiftedDateText(*picked, n, direction) : std::nullopt;
+  if (!to) return {Effect::message(kShiftOutOfRangeMessage), Effect::emptied("Text2")};
+  return {Effect::write("Text2", *to)};
+}
+
+Effects countEffects(std::optional<DateTime> first, std::optional<DateTime> second) {
+  return {Effect::write("Text3", first && second ? dayCountText(*first, *second) : std::string())};
+}
+
 std::string clockLine(DateTime now) {
   const std::chrono::hh_mm_ss tod{now - std::chrono::floor<days>(now)};
   char buf[16];

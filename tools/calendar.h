@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/effects.h"
+
 namespace kelvaro::tools {
 
 // A date with a time of day, as a date picker holds it, to the millisecond.
@@ -47,6 +49,14 @@ std::optional<std::string> shiftedDateText(DateTime picked, double n, Shift dire
 // The difference of two date-times in days, made positive, by the
 // number-to-text conversion: "365", or a fraction when the times of day differ.
 std::string dayCountText(DateTime first, DateTime second);
+
+// The shift buttons: the shifted date of the picked one into `Text2`; with no
+// date picked or none to reach, kShiftOutOfRangeMessage and `Text2` emptied.
+Effects shiftEffects(std::optional<DateTime> picked, double n, Shift direction);
+
+// The count button: the day count into `Text3`, emptied when a picker holds
+// no date.
+Effects countEffects(std::optional<DateTime> first, std::optional<DateTime> second);
 
 // "现在：" and the time of day of `now` as "hh:mm:ss" (24-hour clock).
 std::string clockLine(DateTime now);

@@ -161,16 +161,10 @@ class CalendarForm : public Form {
 
   void shiftDate(Shift direction) {
     const double n = readLenient(text(QStringLiteral("Text1")).toStdString());
-    const std::optional<DateTime> from = picked("DTPicker1");
-    const std::optional<std::string> to = from ? shiftedDateText(*from, n, direction) : std::nullopt;
-    if (!to) shell().message(qstring(kShiftOutOfRangeMessage));
-    setText(QStringLiteral("Text2"), to ? qstring(*to) : QString());
+    applyEffects(*this, shiftEffects(picked("DTPicker1"), n, direction));
   }
 
-  void countDays() {
-    const std::optional<DateTime> first = picked("DTPicker2"), second = picked("DTPicker3");
-    setText(QStringLiteral("Text3"), first && second ? qstring(dayCountText(*first, *second)) : QString());
-  }
+  void countDays() { applyEffects(*this, countEffects(picked("DTPicker2"), picked("DTPicker3"))); }
 };
 
 }  // namespace

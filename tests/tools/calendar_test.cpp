@@ -8,6 +8,8 @@
 #include <string>
 
 using namespace kelvaro::tools;
+using kelvaro::Effect;
+using kelvaro::Effects;
 
 namespace {
 
@@ -95,6 +97,13 @@ TEST(DateShift, BeyondTheWritableDatesHasNoDate) {
   EXPECT_EQ(shiftedDateText(at("9999-12-31"), std::nan(""), Shift::Later), std::nullopt);
 }
 
+TEST(DateShift, TheFormShowsTheDateOrSaysThereIsNone) {
+  EXPECT_EQ(shiftEffects(at("2024-02-20"), 10, Shift::Later), Effects{Effect::write("Text2", "2024-03-01")});
+  const Effects none{Effect::message(kShiftOutOfRangeMessage), Effect::emptied("Text2")};
+  EXPECT_EQ(shiftEffects(at("9999-12-31"), 1, Shift::Later), none);
+  EXPECT_EQ(shiftEffects(std::nullopt, 1, Shift::Later), none) << "a picker without a date";
+}
+
 struct ReferenceShift {
   const char* picked;
   long long n;
@@ -135,6 +144,12 @@ TEST(DayCount, IsTheDistanceInDays) {
       {"one second apart", at("2024-05-06", 0, 0, 1), at("2024-05-06"), "1.15740740740741E-05"},
   };
   for (const auto& c : cases) EXPECT_EQ(dayCountText(c.first, c.second), c.expected) << c.name;
+}
+
+TEST(DayCount, TheFormShowsTheCountOrNothing) {
+  EXPECT_EQ(countEffects(at("2024-01-01"), at("2024-12-31")), Effects{Effect::write("Text3", "365")});
+  EXPECT_EQ(countEffects(at("2024-01-01"), std::nullopt), Effects{Effect::emptied("Text3")});
+  EXPECT_EQ(countEffects(std::nullopt, at("2024-01-01")), Effects{Effect::emptied("Text3")});
 }
 
 struct ReferenceCount {
