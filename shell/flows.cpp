@@ -26,10 +26,16 @@ bool allFinite(std::span<const double> values) {
   return true;
 }
 
+namespace {
+
+// The message a notice calls for: the form's own for a rejected input,
+// kOutOfRangeMessage when there is no finite result.
 void say(Effects& effects, Notice notice, std::string_view formMessage) {
   if (notice == Notice::Rejected) effects.push_back(Effect::message(formMessage));
   if (notice == Notice::OutOfRange) effects.push_back(Effect::message(kOutOfRangeMessage));
 }
+
+}  // namespace
 
 Effects flowA(const Outcome& outcome, Places places, bool announce, const FlowFields& fields) {
   Effects effects;

@@ -61,10 +61,6 @@ struct FlowFields {
   std::string_view message = {};
 };
 
-// The message a notice calls for, added to `effects`: the form's own for a
-// rejected input, kOutOfRangeMessage when there is no finite result.
-void say(Effects& effects, Notice notice, std::string_view formMessage);
-
 // Flow A, one result. `announce` is true for the calculate button (a message
 // is shown for an empty result) and false for an option click (silent). The
 // message comes first, then the result field is written, empty when there is
