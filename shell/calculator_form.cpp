@@ -78,7 +78,8 @@ void applyEffects(Form& form, const Effects& effects) {
       case Effect::Kind::Write: form.setText(qstring(e.control), qstring(e.text)); break;
       case Effect::Kind::Show:
         form.setText(qstring(e.control), qstring(e.text));
-        form.control(qstring(e.control))->show();
+        // A name the form lacks has been reported by setText already.
+        if (QWidget* control = form.control(qstring(e.control))) control->show();
         break;
     }
   }
