@@ -65,9 +65,10 @@ Effects respond(const Description& form, const TextOf& textOf, std::string_view 
   const FlowFields fields{.result = form.result.control,
                           .total = form.total ? std::string_view(form.total->control) : std::string_view(),
                           .message = form.message};
-  const Effects flow = form.flow == Flow::A
-                           ? flowA(out.outcome, places, announce, fields)
-                           : flowB(out.outcome, readLenient(textOf(form.count->control)), places, announce, fields);
+  const Effects flow =
+      form.flow == Flow::A
+          ? flowA(out.outcome, places, announce, fields)
+          : flowB(out.outcome, readLenient(textOf(form.count->control)), places, announce, fields);
   effects.insert(effects.end(), flow.begin(), flow.end());
   return effects;
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "shell/effects.h"
-#include "shell/numbers.h"
 #include "shell/form.h"
+#include "shell/numbers.h"
 
 class QPushButton;
 class QRadioButton;
