@@ -27,8 +27,7 @@ QPen dimensionPen() { return QPen(kDimension, 1.0); }
 // A canvas of 300 x 230 units, scaled to the picture.
 class Sketch {
  public:
-  explicit Sketch(QSize size) : pixmap_(size) {
-    pixmap_.fill(Qt::white);
+  Sketch(QSize size, qreal ratio) : pixmap_(artwork::canvas(size, ratio, Qt::white)) {
     p_.begin(&pixmap_);
     p_.setRenderHint(QPainter::Antialiasing);
     p_.setRenderHint(QPainter::TextAntialiasing);
@@ -161,8 +160,7 @@ void cylinderBody(Sketch& s, double top, double bottom, double rx, double ry) {
   s.ellipse(QPointF(150, top), rx, ry);
 }
 
-QPixmap cylinder(QSize size) {
-  Sketch s(size);
+void cylinder(Sketch& s) {
   cylinderBody(s, 45, 185, 75, 18);
   s.arrow(QPointF(150, 45), QPointF(225, 45));
   s.text(QPointF(188, 16), t("半径 R"));
@@ -170,11 +168,9 @@ QPixmap cylinder(QSize size) {
   s.line(QPointF(150, 45), QPointF(150, 185), hidden());
   s.dimension(QPointF(225, 45), QPointF(225, 185), QPointF(25, 0));
   s.textUp(QPointF(264, 115), t("高度 H"));
-  return s.done();
 }
 
-QPixmap cone(QSize size) {
-  Sketch s(size);
+void cone(Sketch& s) {
   const QPointF apex(150, 25), base(150, 185);
   const double rx = 85, ry = 20;
   roundBody(s, apex.y(), base.y(), 0, rx, ry);
@@ -184,11 +180,9 @@ QPixmap cone(QSize size) {
   s.line(QPointF(192, 208), QPointF(192, 186), dimensionPen());
   s.dimension(apex, QPointF(150, 185), QPointF(110, 0));
   s.textUp(QPointF(274, 105), t("高度 H"));
-  return s.done();
 }
 
-QPixmap box(QSize size) {
-  Sketch s(size);
+void box(Sketch& s) {
   const QPolygonF front({{60, 95}, {190, 95}, {190, 195}, {60, 195}});
   const QPointF depth(55, -50);
   s.line(QPointF(60, 195) + depth, QPointF(190, 195) + depth, hidden());
@@ -201,11 +195,9 @@ QPixmap box(QSize size) {
   s.text(QPointF(250, 178), t("边长 b"));
   s.dimension(QPointF(60, 95), QPointF(60, 195), QPointF(-16, 0));
   s.textUp(QPointF(30, 145), t("边长 c"));
-  return s.done();
 }
 
-QPixmap tube(QSize size) {
-  Sketch s(size);
+void tube(Sketch& s) {
   const double rx = 75, ry = 18, inner = 45, iry = 11;
   cylinderBody(s, 45, 185, rx, ry);
   s.ellipse(QPointF(150, 45), inner, iry, Qt::white);
@@ -218,11 +210,9 @@ QPixmap tube(QSize size) {
   s.text(QPointF(150, 218), t("内半径 r"));
   s.dimension(QPointF(225, 45), QPointF(225, 185), QPointF(25, 0));
   s.textUp(QPointF(264, 115), t("高度 H"));
-  return s.done();
 }
 
-QPixmap torus(QSize size) {
-  Sketch s(size);
+void torus(Sketch& s) {
   // Half the ring seen from above, cut through at both ends.
   const QPointF c(150, 165);
   const double R = 120, r = 60, tubeR = (R - r) / 2, mid = (R + r) / 2;
@@ -249,11 +239,9 @@ QPixmap torus(QSize size) {
   s.line(c, QPointF(c.x(), c.y() + 44), dimensionPen());
   s.text(QPointF(c.x() + r / 2, c.y() - 12), t("内半径 r"));
   s.text(QPointF(c.x() + R / 2, c.y() + 52), t("外半径 R"));
-  return s.done();
 }
 
-QPixmap sphere(QSize size) {
-  Sketch s(size);
+void sphere(Sketch& s) {
   const QPointF c(150, 112);
   const double R = 90;
   s.ellipse(c, R, R, kShade);
@@ -261,11 +249,9 @@ QPixmap sphere(QSize size) {
   s.halfEllipse(c, R, 22, false, outline());
   s.arrow(QPointF(c.x() - R, c.y()), QPointF(c.x() + R, c.y()), true);
   s.text(QPointF(c.x(), c.y() - 12), t("直径 D"));
-  return s.done();
 }
 
-QPixmap frustum(QSize size) {
-  Sketch s(size);
+void frustum(Sketch& s) {
   const double top = 45, bottom = 185, rt = 45, rb = 90, ryt = 11, ryb = 21;
   roundBody(s, top, bottom, rt, rb, ryb);
   s.ellipse(QPointF(150, top), rt, ryt);
@@ -276,11 +262,9 @@ QPixmap frustum(QSize size) {
   s.text(QPointF(195, 218), t("大半径 R"));
   s.dimension(QPointF(150 + rb, top), QPointF(150 + rb, bottom), QPointF(22, 0));
   s.textUp(QPointF(276, 115), t("高度 H"));
-  return s.done();
 }
 
-QPixmap sphericalCap(QSize size) {
-  Sketch s(size);
+void sphericalCap(Sketch& s) {
   const QPointF c(150, 180);
   const double a = 115, ry = 24, h = 95;
   // The cap's outline: a circular arc through both base ends and the top.
@@ -299,11 +283,9 @@ QPixmap sphericalCap(QSize size) {
   s.text(QPointF(c.x() + a / 2, c.y() + 10), t("下半径 A"));
   s.arrow(c, QPointF(c.x(), c.y() - h));
   s.text(QPointF(c.x() + 8, c.y() - h / 2), t("高度 H"), Qt::AlignLeft);
-  return s.done();
 }
 
-QPixmap plate(QSize size) {
-  Sketch s(size);
+void plate(Sketch& s) {
   const QPolygonF front({{50, 150}, {200, 150}, {200, 164}, {50, 164}});
   const QPointF depth(60, -70);
   prism(s, front, depth, {0, 1});
@@ -314,11 +296,9 @@ QPixmap plate(QSize size) {
   s.dimension(QPointF(50, 150), QPointF(50, 164), QPointF(-14, 0));
   s.text(QPointF(30, 130), t("厚度 c"));
   s.line(QPointF(34, 136), QPointF(36, 150), dimensionPen());
-  return s.done();
 }
 
-QPixmap trianglePlate(QSize size) {
-  Sketch s(size);
+void trianglePlate(Sketch& s) {
   // Seen from above, the right angle at the lower left, with the two edges
   // that face the viewer showing the thickness.
   const QPointF o(70, 175), aEnd(235, 175), bEnd(70, 35);
@@ -335,11 +315,9 @@ QPixmap trianglePlate(QSize size) {
   s.textUp(QPointF(o.x() - 30, (bEnd.y() + o.y()) / 2), t("直角边 b"));
   s.dimension(aEnd, aEnd + thick, QPointF(16, 0));
   s.text(QPointF(aEnd.x() + 20, aEnd.y() - 14), t("厚度 t"));
-  return s.done();
 }
 
-QPixmap webPlate(QSize size) {
-  Sketch s(size);
+void webPlate(Sketch& s) {
   // Long side H1 at the left, top edge a, the sloping edge down to the short
   // side H2, bottom edge b; quarter-circle cut-outs R1 and R2 at the left.
   const double left = 50, right = 250, top = 35, bottom = 185, aEnd = 140, shortTop = 125;
@@ -373,7 +351,6 @@ QPixmap webPlate(QSize size) {
   s.text(QPointF(left + r1 + 12, top + r1 + 6), t("R1"));
   s.arrow(QPointF(left, bottom), QPointF(left + r2 * 0.7071, bottom - r2 * 0.7071));
   s.text(QPointF(left + r2 + 12, bottom - r2 - 6), t("R2"));
-  return s.done();
 }
 
 // The rolled sections in perspective: the cross-section at the front, the
@@ -386,8 +363,7 @@ void lengthDimension(Sketch& s, QPointF frontCorner) {
   s.text(frontCorner + kLength / 2 + off + QPointF(22, 12), t("长度 L"));
 }
 
-QPixmap angle(QSize size, double legV, double legH, const QString& vName, const QString& hName) {
-  Sketch s(size);
+void angle(Sketch& s, double legV, double legH, const QString& vName, const QString& hName) {
   const double x = 45, y = 192, d = 14;
   const QPolygonF front({{x, y - legV}, {x + d, y - legV}, {x + d, y - d}, {x + legH, y - d}, {x + legH, y}, {x, y}});
   prism(s, front, kLength, {0, 1, 2, 3});
@@ -399,11 +375,9 @@ QPixmap angle(QSize size, double legV, double legH, const QString& vName, const 
   s.arrow(QPointF(x - 0, y - legV + 30) - QPointF(14, 0), QPointF(x, y - legV + 30));
   s.text(QPointF(x + d + 24, y - legV + 30), t("边厚 d"), Qt::AlignLeft);
   lengthDimension(s, QPointF(x + legH, y));
-  return s.done();
 }
 
-QPixmap channel(QSize size) {
-  Sketch s(size);
+void channel(Sketch& s) {
   const double x = 45, y = 192, H = 150, B = 78, tf = 14, tw = 12;
   const QPolygonF front({{x, y - H}, {x + B, y - H}, {x + B, y - H + tf}, {x + tw, y - H + tf},
                          {x + tw, y - tf}, {x + B, y - tf}, {x + B, y}, {x, y}});
@@ -416,11 +390,9 @@ QPixmap channel(QSize size) {
   s.arrow(QPointF(x - 12, y - H / 2 + 22), QPointF(x, y - H / 2 + 22));
   s.text(QPointF(x + tw + 28, y - H / 2), t("腰厚 D"), Qt::AlignLeft);
   lengthDimension(s, QPointF(x + B, y));
-  return s.done();
 }
 
-QPixmap iBeam(QSize size) {
-  Sketch s(size);
+void iBeam(Sketch& s) {
   const double x = 40, y = 192, H = 150, B = 90, tf = 14, tw = 12;
   const double wl = x + (B - tw) / 2, wr = wl + tw;
   const QPolygonF front({{x, y - H}, {x + B, y - H}, {x + B, y - H + tf}, {wr, y - H + tf}, {wr, y - tf},
@@ -435,36 +407,38 @@ QPixmap iBeam(QSize size) {
   s.arrow(QPointF(wr + 16, y - H / 2), QPointF(wr, y - H / 2));
   s.text(QPointF(wr + 18, y - H / 2 - 14), t("腰厚 D"), Qt::AlignLeft);
   lengthDimension(s, QPointF(x + B, y));
-  return s.done();
 }
 
-QPixmap drawn(Drawing which, QSize size) {
+void draw(Sketch& s, Drawing which) {
   switch (which) {
-    case Drawing::Cylinder: return cylinder(size);
-    case Drawing::Cone: return cone(size);
-    case Drawing::Box: return box(size);
-    case Drawing::Tube: return tube(size);
-    case Drawing::Torus: return torus(size);
-    case Drawing::Sphere: return sphere(size);
-    case Drawing::Frustum: return frustum(size);
-    case Drawing::SphericalCap: return sphericalCap(size);
-    case Drawing::Plate: return plate(size);
-    case Drawing::TrianglePlate: return trianglePlate(size);
-    case Drawing::WebPlate: return webPlate(size);
-    case Drawing::EqualAngle: return angle(size, 110, 110, t("边宽 b"), t("边宽 b"));
-    case Drawing::UnequalAngle: return angle(size, 125, 85, t("长边宽 B"), t("短边宽 b"));
-    case Drawing::Channel: return channel(size);
-    case Drawing::IBeam: return iBeam(size);
+    case Drawing::Cylinder: return cylinder(s);
+    case Drawing::Cone: return cone(s);
+    case Drawing::Box: return box(s);
+    case Drawing::Tube: return tube(s);
+    case Drawing::Torus: return torus(s);
+    case Drawing::Sphere: return sphere(s);
+    case Drawing::Frustum: return frustum(s);
+    case Drawing::SphericalCap: return sphericalCap(s);
+    case Drawing::Plate: return plate(s);
+    case Drawing::TrianglePlate: return trianglePlate(s);
+    case Drawing::WebPlate: return webPlate(s);
+    case Drawing::EqualAngle: return angle(s, 110, 110, t("边宽 b"), t("边宽 b"));
+    case Drawing::UnequalAngle: return angle(s, 125, 85, t("长边宽 B"), t("短边宽 b"));
+    case Drawing::Channel: return channel(s);
+    case Drawing::IBeam: return iBeam(s);
   }
-  return {};
 }
 
 }  // namespace
 
-QPixmap drawing(Drawing which, QSize size) {
-  const QString key =
-      QStringLiteral("family-%1-%2x%3").arg(static_cast<int>(which)).arg(size.width()).arg(size.height());
-  return artwork::cached(key, [&] { return drawn(which, size); });
+artwork::Picture drawing(Drawing which) {
+  return [which](QSize size, qreal ratio) {
+    return artwork::cached(QStringLiteral("family-%1").arg(static_cast<int>(which)), size, ratio, [=] {
+      Sketch s(size, ratio);
+      draw(s, which);
+      return s.done();
+    });
+  };
 }
 
 }  // namespace kelvaro::family

@@ -3,13 +3,11 @@
 // line drawings in one style, with the dimension letters and their Chinese
 // names.
 
-#include <QPixmap>
-#include <QSize>
-
 #include "family/family.h"
+#include "shell/artwork.h"
 
 namespace kelvaro::family {
 
-QPixmap drawing(Drawing which, QSize size);
+artwork::Picture drawing(Drawing which);
 
 }  // namespace kelvaro::family

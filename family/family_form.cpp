@@ -87,7 +87,7 @@ class FamilyForm : public Form {
     int y = kTitleHeight;
     QGroupBox* frame = addFrame(qstring(d_.frame), QStringLiteral("图形"),
                                 QRect(kMargin, y, kLeftWidth, kDrawing.height() + 30));
-    addPicture(QStringLiteral("Image1"), drawing(d_.drawing, kDrawing),
+    addPicture(QStringLiteral("Image1"), drawing(d_.drawing),
                QRect((kLeftWidth - kDrawing.width()) / 2, 20, kDrawing.width(), kDrawing.height()), frame);
     y += frame->height() + 12;
 

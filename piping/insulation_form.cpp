@@ -105,7 +105,7 @@ class PipeInsulationForm : public Form {
     addExitButton(*this, QStringLiteral("Command3"), QRect(24, 502, 220, 40));
 
     QGroupBox* formula = addFrame(QStringLiteral("Frame1"), QStringLiteral("估算公式："), QRect(380, 64, 424, 290));
-    addPicture(QStringLiteral("Image1"), pictures::pipeFormula(QSize(404, 256)), QRect(10, 24, 404, 256), formula);
+    addPicture(QStringLiteral("Image1"), pictures::pipeFormula, QRect(10, 24, 404, 256), formula);
 
     QGroupBox* notes = addFrame(QStringLiteral("Frame2"), QStringLiteral("说明"), QRect(380, 366, 424, 176));
     addNotes(QStringLiteral("Label7"), QString::fromUtf8(kPipeNote1), QRect(14, 30, 380, 60), notes);
@@ -146,7 +146,7 @@ class TankInsulationForm : public Form {
                    [this] { emptyFields({"Text3", "Text7"}); });
 
     QGroupBox* notes = addFrame(QStringLiteral("Frame1"), QStringLiteral("说明："), QRect(20, 236, 780, 240));
-    addPicture(QStringLiteral("Image1"), pictures::tankNotes(QSize(760, 206)), QRect(10, 24, 760, 206), notes);
+    addPicture(QStringLiteral("Image1"), pictures::tankNotes, QRect(10, 24, 760, 206), notes);
 
     addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(20, 486, 220, 40));
     addExitButton(*this, QStringLiteral("Command3"), QRect(580, 486, 220, 40));

@@ -78,20 +78,14 @@ double drawText(QPainter& p, const QFont& font, const QString& text, double x, d
   return QFontMetricsF(font).horizontalAdvance(text);
 }
 
-QPixmap paper(QSize size) {
-  QPixmap pixmap(size);
-  pixmap.fill(kPaper);
-  return pixmap;
-}
-
 // The rows of symbol meanings below the pipe formula.
 struct Meaning {
   Run symbol;
   const char* text;
 };
 
-QPixmap drawPipeFormula(QSize size) {
-  QPixmap pixmap = paper(size);
+QPixmap drawPipeFormula(QSize size, qreal ratio) {
+  QPixmap pixmap = artwork::canvas(size, ratio, kPaper);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -134,11 +128,12 @@ QPixmap drawPipeFormula(QSize size) {
     drawText(p, body, QString::fromUtf8(m.text), dashColumn + dash, y);
     y += bodyMetrics.height() + 5;
   }
+  p.end();
   return pixmap;
 }
 
-QPixmap drawTankNotes(QSize size) {
-  QPixmap pixmap = paper(size);
+QPixmap drawTankNotes(QSize size, qreal ratio) {
+  QPixmap pixmap = artwork::canvas(size, ratio, kPaper);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -209,19 +204,18 @@ QPixmap drawTankNotes(QSize size) {
   line(QStringLiteral("通风条件越好取值越大；"), indent);
   line(QStringLiteral("空气层按 Nu = 1.3～1.5 计算；"), indent);
   line(QStringLiteral("钢隔条的导热忽略不计。"), indent);
+  p.end();
   return pixmap;
 }
 
 }  // namespace
 
-QPixmap pipeFormula(QSize size) {
-  return artwork::cached(QStringLiteral("insulation-pipe-%1x%2").arg(size.width()).arg(size.height()),
-                         [size] { return drawPipeFormula(size); });
+QPixmap pipeFormula(QSize size, qreal ratio) {
+  return artwork::cached(QStringLiteral("insulation-pipe"), size, ratio, [=] { return drawPipeFormula(size, ratio); });
 }
 
-QPixmap tankNotes(QSize size) {
-  return artwork::cached(QStringLiteral("insulation-tank-%1x%2").arg(size.width()).arg(size.height()),
-                         [size] { return drawTankNotes(size); });
+QPixmap tankNotes(QSize size, qreal ratio) {
+  return artwork::cached(QStringLiteral("insulation-tank"), size, ratio, [=] { return drawTankNotes(size, ratio); });
 }
 
 }  // namespace kelvaro::piping::pictures

@@ -8,7 +8,7 @@
 
 namespace kelvaro::piping::pictures {
 
-QPixmap pipeFormula(QSize size);
-QPixmap tankNotes(QSize size);
+QPixmap pipeFormula(QSize size, qreal ratio);
+QPixmap tankNotes(QSize size, qreal ratio);
 
 }  // namespace kelvaro::piping::pictures

@@ -9,13 +9,78 @@
 #include <QThreadPool>
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 namespace kelvaro::artwork {
+
+qreal drawnAt(qreal ratio) {
+  // Below 1 the picture for 1 is scaled down; beyond 4 (no screen is that
+  // dense) the one for 4 is scaled up rather than drawn ever larger.
+  return ratio > 1 ? std::min(ratio, 4.0) : 1.0;
+}
+
+qreal deviceRatio(const QPainter& painter) {
+  // Taken from the painter's transform rather than its device: a window
+  // rendered into an image of another ratio keeps the ratio of its screen,
+  // while the transform says how large a logical pixel lands.
+  const QTransform t = painter.deviceTransform();
+  return drawnAt(std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())));
+}
+
 namespace {
 
-QPixmap canvas(QSize size) {
-  QPixmap pixmap(size);
-  pixmap.fill(Qt::transparent);
+// The size in device pixels of `size` logical pixels at `ratio`, whole
+// pixels covering all of it.
+QSize devicePixels(QSize size, qreal ratio) {
+  return QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+}
+
+}  // namespace
+
+QPixmap canvas(QSize size, qreal ratio, const QColor& paper) {
+  QPixmap pixmap(devicePixels(size, ratio));
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(paper);
   return pixmap;
+}
+
+QPixmap cached(const QString& name, QSize size, qreal ratio, const std::function<QPixmap()>& draw) {
+  // Qt keeps 10 MB of pictures unless told otherwise, room for the
+  // program's own at ratio 1; each takes ratio² as much at a higher one,
+  // and a menu whose backdrop has gone is slow to open again.
+  const int wanted = qCeil(10240 * ratio * ratio);
+  if (QPixmapCache::cacheLimit() < wanted) QPixmapCache::setCacheLimit(wanted);
+  const QString key = QStringLiteral("kelvaro-%1-%2x%3@%4")
+                          .arg(name)
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(ratio);
+  QPixmap pixmap;
+  if (!QPixmapCache::find(key, &pixmap)) {
+    pixmap = draw();
+    QPixmapCache::insert(key, pixmap);
+  }
+  return pixmap;
+}
+
+namespace {
+
+// An icon of `size` logical pixels, drawn by `draw` for screens of ratio 1,
+// 2 and 3: Qt takes the drawing with the fewest pixels that still covers
+// the size asked for at the screen's ratio, and scales it to that size.
+QIcon drawnIcon(QSize size, const std::function<void(QPainter&)>& draw) {
+  QIcon icon;
+  for (const qreal ratio : {1.0, 2.0, 3.0}) {
+    QPixmap pixmap = canvas(size, ratio);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
 }
 
 // A three-bladed propeller around (cx, cy): the motif of the whole program.
@@ -59,23 +124,23 @@ void drawWaves(QPainter& p, QRectF area, const QColor& colour, int rows) {
 }  // namespace
 
 QIcon windowIcon() {
-  static const QIcon icon = [] {
-    QPixmap pixmap = canvas(QSize(32, 32));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+  static const QIcon icon = drawnIcon(QSize(32, 32), [](QPainter& p) {
     p.setBrush(QColor(0, 0, 128));
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
     drawPropeller(p, QPointF(16, 16), 12, QColor(255, 200, 80));
-    return QIcon(pixmap);
-  }();
+  });
   return icon;
 }
 
-QCursor pointer() {
-  // A small brass pointing hand: finger up, hot spot at its tip.
-  static const QCursor cursor = [] {
-    QPixmap pixmap = canvas(QSize(32, 32));
+QCursor pointer(qreal ratio) {
+  // A small brass pointing hand: finger up, hot spot at its tip (in logical
+  // pixels, as Qt takes it). One per ratio met, a screen or two.
+  static std::map<qreal, QCursor> cursors;
+  ratio = drawnAt(ratio);
+  auto [kept, fresh] = cursors.try_emplace(ratio);
+  if (fresh) {
+    QPixmap pixmap = canvas(QSize(32, 32), ratio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath hand;
@@ -88,58 +153,58 @@ QCursor pointer() {
     p.setPen(QPen(QColor(120, 80, 20), 1));
     p.drawLine(QPointF(15, 17), QPointF(15, 25));
     p.drawLine(QPointF(20, 17), QPointF(20, 25));
-    return QCursor(pixmap, 12, 1);
-  }();
-  return cursor;
+    p.end();
+    kept->second = QCursor(pixmap, 12, 1);
+  }
+  return kept->second;
 }
 
 QIcon exitPicture() {
-  QPixmap pixmap = canvas(QSize(24, 24));
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(160, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
-  p.drawArc(QRectF(4, 5, 16, 16), 120 * 16, 300 * 16);  // a power symbol
-  p.drawLine(QPointF(12, 2.5), QPointF(12, 12));
-  return QIcon(pixmap);
+  static const QIcon icon = drawnIcon(QSize(24, 24), [](QPainter& p) {
+    p.setPen(QPen(QColor(160, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(4, 5, 16, 16), 120 * 16, 300 * 16);  // a power symbol
+    p.drawLine(QPointF(12, 2.5), QPointF(12, 12));
+  });
+  return icon;
 }
 
 QIcon backPicture() {
-  QPixmap pixmap = canvas(QSize(24, 24));
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 110, 60));
-  QPainterPath arrow;
-  arrow.moveTo(2, 12);
-  arrow.lineTo(11, 3);
-  arrow.lineTo(11, 8);
-  arrow.lineTo(21, 8);
-  arrow.lineTo(21, 16);
-  arrow.lineTo(11, 16);
-  arrow.lineTo(11, 21);
-  arrow.closeSubpath();
-  p.drawPath(arrow);
-  return QIcon(pixmap);
+  static const QIcon icon = drawnIcon(QSize(24, 24), [](QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 110, 60));
+    QPainterPath arrow;
+    arrow.moveTo(2, 12);
+    arrow.lineTo(11, 3);
+    arrow.lineTo(11, 8);
+    arrow.lineTo(21, 8);
+    arrow.lineTo(21, 16);
+    arrow.lineTo(11, 16);
+    arrow.lineTo(11, 21);
+    arrow.closeSubpath();
+    p.drawPath(arrow);
+  });
+  return icon;
 }
 
 QIcon exportPicture() {
-  QPixmap pixmap = canvas(QSize(24, 24));
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(0, 100, 0), 1.2));
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(3, 3, 18, 18));
-  p.setPen(QPen(QColor(0, 130, 0), 1));
-  for (int k = 1; k < 3; ++k) {
-    p.drawLine(QPointF(3 + 6 * k, 3), QPointF(3 + 6 * k, 21));
-    p.drawLine(QPointF(3, 3 + 6 * k), QPointF(21, 3 + 6 * k));
-  }
-  p.fillRect(QRectF(3, 3, 18, 6), QColor(0, 130, 0));
-  return QIcon(pixmap);
+  static const QIcon icon = drawnIcon(QSize(24, 24), [](QPainter& p) {
+    p.setPen(QPen(QColor(0, 100, 0), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(3, 3, 18, 18));
+    p.setPen(QPen(QColor(0, 130, 0), 1));
+    for (int k = 1; k < 3; ++k) {
+      p.drawLine(QPointF(3 + 6 * k, 3), QPointF(3 + 6 * k, 21));
+      p.drawLine(QPointF(3, 3 + 6 * k), QPointF(21, 3 + 6 * k));
+    }
+    p.fillRect(QRectF(3, 3, 18, 6), QColor(0, 130, 0));
+  });
+  return icon;
 }
 
-QPixmap emblem(QSize size) {
-  QPixmap pixmap = canvas(size);
+namespace {
+
+QPixmap drawEmblem(QSize size, qreal ratio) {
+  QPixmap pixmap = canvas(size, ratio);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   QRectF r(1, 1, size.width() - 2, size.height() - 2);
@@ -153,10 +218,9 @@ QPixmap emblem(QSize size) {
             QColor(0, 40, 140), 2);
   drawPropeller(p, QPointF(r.center().x(), r.top() + r.height() * 0.42), r.height() * 0.33,
                 QColor(205, 150, 50));
+  p.end();
   return pixmap;
 }
-
-namespace {
 
 // Mixes `colour` over one pixel with its own alpha.
 void blendPixel(QImage& image, int x, int y, const QColor& colour) {
@@ -166,8 +230,15 @@ void blendPixel(QImage& image, int x, int y, const QColor& colour) {
   *px = qRgb(mix(qRed(*px), colour.red()), mix(qGreen(*px), colour.green()), mix(qBlue(*px), colour.blue()));
 }
 
-QImage drawBackdrop(Backdrop which, QSize size) {
-  QImage image(size, QImage::Format_RGB32);
+// The device pixels [first, last) that logical pixel `logical` covers at
+// `ratio`: those whose left (or top) edge lies within it.
+std::pair<int, int> deviceSpan(int logical, qreal ratio) {
+  return {qCeil(logical * ratio), qCeil((logical + 1) * ratio)};
+}
+
+QImage drawBackdrop(Backdrop which, QSize size, qreal ratio) {
+  QImage image(devicePixels(size, ratio), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   QColor base = which == Backdrop::MainMenu     ? QColor(255, 224, 192)
                 : which == Backdrop::VolumeMenu ? QColor(255, 192, 255)
                                                 : QColor(192, 192, 255);
@@ -177,16 +248,23 @@ QImage drawBackdrop(Backdrop which, QSize size) {
   QLinearGradient wash(0, 0, size.width(), size.height());
   wash.setColorAt(0, base.lighter(108));
   wash.setColorAt(1, base.darker(106));
-  p.fillRect(image.rect(), wash);
+  p.fillRect(QRect(QPoint(), size), wash);
   p.end();
   // A faint engineering grid, like the squared paper of a machinery drawing,
-  // blended pixel by pixel (crossings once): as a path of full-length lines
-  // it takes the rasteriser far longer than the rest of the backdrop.
+  // one logical pixel wide, blended pixel by pixel (crossings once): as a
+  // path of full-length lines it takes the rasteriser far longer than the
+  // rest of the backdrop.
   QColor grid = base.darker(112);
   grid.setAlpha(90);
-  for (int y = 0; y < size.height(); ++y) {
-    const int step = (y % 24 == 0) ? 1 : 24;  // a grid row whole, elsewhere the grid columns
-    for (int x = 0; x < size.width(); x += step) blendPixel(image, x, y, grid);
+  for (int y = 0; y < image.height(); ++y) {
+    if (static_cast<int>(y / ratio) % 24 == 0) {  // a grid row, whole
+      for (int x = 0; x < image.width(); ++x) blendPixel(image, x, y, grid);
+      continue;
+    }
+    for (int column = 0; column < size.width(); column += 24) {  // elsewhere the grid columns
+      const auto [first, last] = deviceSpan(column, ratio);
+      for (int x = first; x < std::min(last, image.width()); ++x) blendPixel(image, x, y, grid);
+    }
   }
   // Waves along the foot and a large, pale propeller in the right half.
   p.begin(&image);
@@ -201,43 +279,33 @@ QImage drawBackdrop(Backdrop which, QSize size) {
 
 }  // namespace
 
-QPixmap cached(const QString& key, const std::function<QPixmap()>& draw) {
-  QPixmap pixmap;
-  if (!QPixmapCache::find(key, &pixmap)) {
-    pixmap = draw();
-    QPixmapCache::insert(key, pixmap);
-  }
-  return pixmap;
+QPixmap emblem(QSize size, qreal ratio) {
+  return cached(QStringLiteral("emblem"), size, ratio, [=] { return drawEmblem(size, ratio); });
 }
 
-QPixmap backdrop(Backdrop which, QSize size) {
-  // Drawn once per menu and size, and kept: drawing it takes longer than
-  // the rest of opening a menu.
-  const QString key = QStringLiteral("kelvaro-backdrop-%1-%2x%3")
-                          .arg(static_cast<int>(which))
-                          .arg(size.width())
-                          .arg(size.height());
-  QPixmap pixmap;
-  if (!QPixmapCache::find(key, &pixmap)) {
-    // Qt's raster engine splits every fill of more than about a hundred rows
-    // over its thread pool and waits for the parts; where waking threads is
-    // dear that costs several times the drawing. A drawing made on one of the
-    // pool's own threads is not split, so the backdrop is drawn there, in one
-    // piece (here when no pool thread is free).
-    QImage image;
-    QSemaphore drawn;
-    if (QThreadPool::globalInstance()->tryStart([&] {
-          image = drawBackdrop(which, size);
-          drawn.release();
-        })) {
-      drawn.acquire();
-    } else {
-      image = drawBackdrop(which, size);
-    }
-    pixmap = QPixmap::fromImage(image);
-    QPixmapCache::insert(key, pixmap);
-  }
-  return pixmap;
+Picture backdrop(Backdrop which) {
+  // Drawn once per menu, size and ratio, and kept: drawing it takes longer
+  // than the rest of opening a menu.
+  return [which](QSize size, qreal ratio) {
+    return cached(QStringLiteral("backdrop-%1").arg(static_cast<int>(which)), size, ratio, [=] {
+      // Qt's raster engine splits every fill of more than about a hundred
+      // rows over its thread pool and waits for the parts; where waking
+      // threads is dear that costs several times the drawing. A drawing made
+      // on one of the pool's own threads is not split, so the backdrop is
+      // drawn there, in one piece (here when no pool thread is free).
+      QImage image;
+      QSemaphore drawn;
+      if (QThreadPool::globalInstance()->tryStart([&] {
+            image = drawBackdrop(which, size, ratio);
+            drawn.release();
+          })) {
+        drawn.acquire();
+      } else {
+        image = drawBackdrop(which, size, ratio);
+      }
+      return QPixmap::fromImage(image);
+    });
+  };
 }
 
 }  // namespace kelvaro::artwork

@@ -55,7 +55,7 @@ QPushButton* addBackButton(Form& form, const QString& name, const QString& capti
   QPushButton* button = form.addButton(name, caption, geometry, parent);
   button->setIcon(artwork::backPicture());
   Form::setFaceColor(button, QColor(128, 255, 255));
-  Form::showPointer(button);
+  form.showPointer(button);
   Form* f = &form;
   QObject::connect(button, &QPushButton::clicked, button, [f] { f->shell().back(*f); });
   return button;
@@ -65,7 +65,7 @@ QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWid
   QPushButton* button = form.addButton(name, kExitCaption, geometry, parent);
   button->setIcon(artwork::exitPicture());
   Form::setFaceColor(button, QColor(255, 192, 128));
-  Form::showPointer(button);
+  form.showPointer(button);
   Form* f = &form;
   QObject::connect(button, &QPushButton::clicked, button, [f] { f->shell().end(); });
   return button;

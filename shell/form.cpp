@@ -16,7 +16,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include "shell/artwork.h"
+#include "shell/picture_label.h"
 #include "shell/program_style.h"
 #include "shell/programming_error.h"
 #include "shell/shell.h"
@@ -196,10 +196,8 @@ QLabel* Form::addNotes(const QString& name, const QString& text, QRect geometry,
   return label;
 }
 
-QLabel* Form::addPicture(const QString& name, const QPixmap& picture, QRect geometry, QWidget* parent) {
-  auto* label = new QLabel(host(parent));
-  label->setPixmap(picture);
-  label->setAlignment(Qt::AlignCenter);
+QLabel* Form::addPicture(const QString& name, artwork::Picture picture, QRect geometry, QWidget* parent) {
+  auto* label = new PictureLabel(std::move(picture), host(parent));
   adopt(label, name, geometry, parent);
   return label;
 }
@@ -275,7 +273,22 @@ void Form::pressEnter(QWidget* focus) {
   if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) defaultButton_->click();
 }
 
-void Form::showPointer(QWidget* control) { control->setCursor(artwork::pointer()); }
+void Form::setBackgroundPicture(artwork::Picture picture) {
+  background_ = std::move(picture);
+  update();
+}
+
+void Form::showPointer(QWidget* control) {
+  control->setCursor(artwork::pointer(control->devicePixelRatioF()));
+  pointed_.push_back(control);
+}
+
+void Form::drawPointers() {
+  for (QWidget* control : pointed_) {
+    const qreal ratio = artwork::drawnAt(control->devicePixelRatioF());
+    if (control->cursor().pixmap().devicePixelRatio() != ratio) control->setCursor(artwork::pointer(ratio));
+  }
+}
 
 void Form::setTextColor(QWidget* control, const QColor& color) {
   QPalette pal = control->palette();
@@ -306,6 +319,14 @@ void Form::setBold(QWidget* control, bool bold) {
   control->setFont(font);
 }
 
+bool Form::event(QEvent* event) {
+  // The pointer is a picture too, drawn for the ratio of the screen the form
+  // is on: known for sure once the form is shown, and changed when the form
+  // is moved to another screen.
+  if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) drawPointers();
+  return QWidget::event(event);
+}
+
 void Form::closeEvent(QCloseEvent* event) {
   // The close box of the one open form ends the program.
   event->accept();
@@ -329,10 +350,10 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
 
 void Form::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  if (background_.isNull())
+  if (!background_)
     fillInBands(&painter, event->rect(), palette().color(QPalette::Window));
   else
-    painter.drawPixmap(rect(), background_);
+    painter.drawPixmap(QPointF(0, 0), background_(size(), artwork::deviceRatio(painter)));
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

@@ -5,7 +5,6 @@
 // MouseMove, a timer) and Enter pressing the form's default button.
 
 #include <QColor>
-#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -14,6 +13,8 @@
 #include <map>
 #include <string_view>
 #include <vector>
+
+#include "shell/artwork.h"
 
 class QComboBox;
 class QGroupBox;
@@ -94,7 +95,8 @@ class Form : public QWidget {
   // each note onto a line of its own; it is shown with those runs as line
   // breaks, while its text stays exactly as designed.
   QLabel* addNotes(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
-  QLabel* addPicture(const QString& name, const QPixmap& picture, QRect geometry, QWidget* parent = nullptr);
+  // A picture as large as its control, drawn at the ratio it is shown at.
+  QLabel* addPicture(const QString& name, artwork::Picture picture, QRect geometry, QWidget* parent = nullptr);
   // Any other widget (calendar, date picker), named and placed.
   void addControl(QWidget* widget, const QString& name, QRect geometry, QWidget* parent = nullptr);
 
@@ -118,11 +120,12 @@ class Form : public QWidget {
   // What Enter does while `focus` has the keyboard focus.
   void pressEnter(QWidget* focus);
 
-  // The background under the controls: a colour, and optionally a picture.
-  void setBackgroundPicture(const QPixmap& picture) { background_ = picture; update(); }
+  // The background under the controls: a colour, and optionally a picture
+  // as large as the form.
+  void setBackgroundPicture(artwork::Picture picture);
 
   // The custom pointer over menu entries, back and exit controls.
-  static void showPointer(QWidget* control);
+  void showPointer(QWidget* control);
 
   static void setTextColor(QWidget* control, const QColor& color);
   static QColor textColor(const QWidget* control);
@@ -130,6 +133,7 @@ class Form : public QWidget {
   static void setBold(QWidget* control, bool bold);
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -140,11 +144,13 @@ class Form : public QWidget {
   QWidget* host(QWidget* parent);  // the frame given, or the form
   void wrongKind(const QString& name, const char* kind) const;
   void adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* parent);
+  void drawPointers();
 
   Shell& shell_;
   QString name_;
-  QPixmap background_;
+  artwork::Picture background_;
   std::vector<QWidget*> controls_;
+  std::vector<QWidget*> pointed_;  // the controls that show the custom pointer
   std::map<QObject*, std::function<void()>> clickHandlers_;
   std::map<QObject*, std::function<void()>> hoverHandlers_;
   std::function<void()> backgroundHover_;

@@ -49,7 +49,7 @@ void wireHover(Form& form, std::vector<HoverLabel> labels) {
 void opensOnClick(Form& form, QWidget* control, std::string_view target) {
   Form* f = &form;
   QString name = qstring(target);
-  Form::showPointer(control);
+  form.showPointer(control);
   if (auto* button = qobject_cast<QPushButton*>(control)) {
     QObject::connect(button, &QPushButton::clicked, button, [f, name] { f->shell().open(name); });
   } else {
@@ -59,13 +59,13 @@ void opensOnClick(Form& form, QWidget* control, std::string_view target) {
 
 void endsOnClick(Form& form, QWidget* control) {
   Form* f = &form;
-  Form::showPointer(control);
+  form.showPointer(control);
   form.onClick(control, [f] { f->shell().end(); });
 }
 
 void backOnClick(Form& form, QWidget* control) {
   Form* f = &form;
-  Form::showPointer(control);
+  form.showPointer(control);
   form.onClick(control, [f] { f->shell().back(*f); });
 }
 
@@ -83,7 +83,7 @@ class MainMenu : public Form {
  public:
   explicit MainMenu(Shell& shell)
       : Form(shell, {qstring(kMainMenu), QStringLiteral("Kelvaro"), QSize(716, 560), QColor(255, 224, 192)}) {
-    setBackgroundPicture(artwork::backdrop(artwork::Backdrop::MainMenu, size()));
+    setBackgroundPicture(artwork::backdrop(artwork::Backdrop::MainMenu));
     std::vector<HoverLabel> hovered;
     int row = 0;
     for (const MenuEntry& e : menuEntries(kMainMenu)) {
@@ -99,7 +99,7 @@ class MainMenu : public Form {
       opensOnClick(*this, label, e.target);
       hovered.push_back({label, kNavy, kHover});
     }
-    QLabel* picture = addPicture(QStringLiteral("Image1"), artwork::emblem(QSize(72, 61)), QRect(80, 16, 72, 61));
+    QLabel* picture = addPicture(QStringLiteral("Image1"), artwork::emblem, QRect(80, 16, 72, 61));
     opensOnClick(*this, picture, entry(kMainMenu, "Image1").target);
 
     QLabel* welcome = addLabel(QStringLiteral("Label1"), QStringLiteral("欢迎使用Kelvaro"), QRect(200, 20, 320, 48));
@@ -138,7 +138,7 @@ class ButtonMenu : public Form {
  public:
   ButtonMenu(Shell& shell, const ButtonMenuLook& look)
       : Form(shell, {qstring(look.name), qstring(look.name), look.size, look.background}) {
-    setBackgroundPicture(artwork::backdrop(look.backdrop, size()));
+    setBackgroundPicture(artwork::backdrop(look.backdrop));
     const int top = look.columns == 4 ? 40 : 56;
     const int width = look.columns == 4 ? 196 : 200;
     const int gap = (look.size.width() - look.columns * width) / (look.columns + 1);

@@ -33,11 +33,8 @@ void extension(QPainter& p, QPointF from, QPointF to) {
   p.restore();
 }
 
-QPixmap drawSag(QSize size) {
-  // Drawn at twice the size so that it stays sharp on high-density screens.
-  QPixmap pixmap(size * 2);
-  pixmap.setDevicePixelRatio(2);
-  pixmap.fill(Qt::white);
+QPixmap drawSag(QSize size, qreal ratio) {
+  QPixmap pixmap = artwork::canvas(size, ratio, Qt::white);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(size.width() / 320.0, size.height() / 200.0);  // drawn on a 320 x 200 grid
@@ -115,15 +112,14 @@ QPixmap drawSag(QSize size) {
   p.setPen(QPen(measure, 1));
   dimension(p, QPointF(wallX, xLine), QPointF(point.x(), xLine), QStringLiteral("x"), {0, -9});
   dimension(p, QPointF(wallX, lLine), QPointF(hub.x(), lLine), QStringLiteral("L"), {0, -9});
+  p.end();
   return pixmap;
 }
 
 }  // namespace
 
-QPixmap sagDrawing(QSize size) {
-  return artwork::cached(QStringLiteral("sag-%1x%2").arg(size.width()).arg(size.height()), [size] {
-    return drawSag(size);
-  });
+QPixmap sagDrawing(QSize size, qreal ratio) {
+  return artwork::cached(QStringLiteral("sag"), size, ratio, [=] { return drawSag(size, ratio); });
 }
 
 }  // namespace kelvaro::tools

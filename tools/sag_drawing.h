@@ -6,5 +6,5 @@
 #include <QSize>
 
 namespace kelvaro::tools {
-QPixmap sagDrawing(QSize size);
+QPixmap sagDrawing(QSize size, qreal ratio);
 }  // namespace kelvaro::tools

@@ -20,7 +20,7 @@ class SagForm : public Form {
     addTitle(qstring(sag::kTitle), QRect(190, 12, 300, 40));
 
     QGroupBox* drawing = addFrame(QStringLiteral("Frame1"), qstring(sag::kDrawingFrame), QRect(20, 64, 340, 236));
-    addPicture(QStringLiteral("Image1"), sagDrawing(QSize(320, 200)), QRect(10, 24, 320, 200), drawing);
+    addPicture(QStringLiteral("Image1"), sagDrawing, QRect(10, 24, 320, 200), drawing);
 
     int y = 70;
     for (const sag::Input& in : sag::kInputs) {
