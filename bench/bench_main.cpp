@@ -1,15 +1,18 @@
 // kelvaro-bench: the micro benchmarks of the core, and the opening of every
-// form of the catalogue through the shell, offscreen (one benchmark per form,
-// registered when the program starts, so every form that joins the catalogue
-// is measured without a change here).
+// form of the catalogue through the shell, offscreen, each beside the same
+// window built of plain Qt widgets (open/<form> and floor/<form>, registered
+// when the program starts, so every form that joins the catalogue is
+// measured without a change here).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QScreen>
 
 #include <algorithm>
 #include <chrono>
 
 #include "app/all_forms.h"
+#include "bench/floor_form.h"
 #include "shell/form.h"
 #include "shell/shell.h"
 
@@ -19,37 +22,93 @@ void registerFamilyBenchmarks();  // cal_bench.cpp
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// The three parts of an opening, summed over the iterations: build, Load and
+// show; the first paint; freeing the copy before (not timed).
+struct Parts {
+  Clock::duration shown{}, painted{}, freed{};
+
+  void report(benchmark::State& state) const {
+    auto ms = [&](Clock::duration d) {
+      return benchmark::Counter(std::chrono::duration<double, std::milli>(d).count() /
+                                std::max<double>(1, double(state.iterations())));
+    };
+    state.counters["show"] = ms(shown);
+    state.counters["paint"] = ms(painted);
+    state.counters["free"] = ms(freed);
+  }
+};
+
+// One iteration: `show` builds and shows a window and hides the one before,
+// the events processed once paint it, and `free` lets the one before go,
+// outside the time measured.
+template <class Show, class Free>
+void timeOpening(benchmark::State& state, Parts& parts, Show show, Free free) {
+  const auto start = Clock::now();
+  if (!show()) {
+    state.SkipWithError("the form did not open");
+    return;
+  }
+  const auto afterShow = Clock::now();
+  QCoreApplication::processEvents();
+  const auto afterPaint = Clock::now();
+  state.PauseTiming();
+  free();
+  const auto afterFree = Clock::now();
+  state.ResumeTiming();
+  parts.shown += afterShow - start;
+  parts.painted += afterPaint - afterShow;
+  parts.freed += afterFree - afterPaint;
+}
+
 // One open of `name` as the shell does it: build, Load, show and the first
 // paint. The form opened before it (the previous copy) is freed after that
-// paint, as in the program, outside the time measured; the counters give
-// the parts: show (build, Load, show), paint and free (the copy before).
+// paint, as in the program.
 void openForm(benchmark::State& state, kelvaro::Shell* shell, QString name) {
-  using clock = std::chrono::steady_clock;
-  clock::duration shown{}, painted{}, freed{};
+  Parts parts;
   for (auto _ : state) {
-    const auto start = clock::now();
-    if (!shell->open(name)) {
-      state.SkipWithError("the form did not open");
-      break;
-    }
-    const auto afterShow = clock::now();
-    QCoreApplication::processEvents();
-    const auto afterPaint = clock::now();
-    state.PauseTiming();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const auto afterFree = clock::now();
-    state.ResumeTiming();
-    shown += afterShow - start;
-    painted += afterPaint - afterShow;
-    freed += afterFree - afterPaint;
+    timeOpening(state, parts, [&] { return shell->open(name); },
+                [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
+    if (state.error_occurred()) break;
   }
-  auto ms = [&](clock::duration d) {
-    return benchmark::Counter(std::chrono::duration<double, std::milli>(d).count() /
-                              std::max<double>(1, double(state.iterations())));
-  };
-  state.counters["show"] = ms(shown);
-  state.counters["paint"] = ms(painted);
-  state.counters["free"] = ms(freed);
+  parts.report(state);
+}
+
+// The same window of plain Qt widgets (see floor_form.h), shown, centred and
+// painted the same way; the window before it is hidden at once and freed
+// after the paint. The plan is read off the form once, before the time.
+void openFloor(benchmark::State& state, kelvaro::Shell* shell, QString name) {
+  std::unique_ptr<kelvaro::Form> form = (*shell->catalog().find(name))(*shell);
+  form->load();
+  form->show();
+  QCoreApplication::processEvents();
+  const kelvaro::FloorPlan plan(*form);
+  form.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  Parts parts;
+  std::unique_ptr<QWidget> window, previous;
+  for (auto _ : state) {
+    timeOpening(
+        state, parts,
+        [&] {
+          window = plan.build();
+          window->show();
+          QRect frame = window->frameGeometry();
+          QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+          frame.moveCenter(screen->availableGeometry().center());
+          window->move(frame.topLeft());
+          if (previous) previous->hide();
+          return true;
+        },
+        [&] {
+          previous.reset();
+          previous = std::move(window);
+        });
+  }
+  parts.report(state);
+  for (const auto& [kind, count] : plan.census()) state.counters[kind] = count;
 }
 
 }  // namespace
@@ -66,8 +125,11 @@ int main(int argc, char** argv) {
   shell.setMessageSink([](const QString&, const QString&) {});
   shell.setExportSink([](const kelvaro::Sheet&) {});
   for (const auto& entry : shell.catalog().all()) {
-    const std::string label = "open/" + entry.first.toStdString();
-    benchmark::RegisterBenchmark(label.c_str(), openForm, &shell, entry.first)->Unit(benchmark::kMillisecond);
+    const std::string form = entry.first.toStdString();
+    benchmark::RegisterBenchmark(("open/" + form).c_str(), openForm, &shell, entry.first)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("floor/" + form).c_str(), openFloor, &shell, entry.first)
+        ->Unit(benchmark::kMillisecond);
   }
 
   kelvaro::registerFamilyBenchmarks();

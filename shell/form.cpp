@@ -169,6 +169,12 @@ QLabel* Form::addTitle(const QString& text, QRect geometry, const QColor& color)
   return title;
 }
 
+QString notesAsShown(const QString& text) {
+  static const QRegularExpression blanks(QStringLiteral(" {2,}"));
+  QString shown = text;
+  return shown.replace(blanks, QStringLiteral("\n"));
+}
+
 namespace {
 
 class NotesLabel : public QLabel {
@@ -177,12 +183,9 @@ class NotesLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
-    QString shown = text();
-    shown.replace(blanks, QStringLiteral("\n"));
     QPainter painter(this);
     style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()) | Qt::TextWordWrap, palette(),
-                          isEnabled(), shown, foregroundRole());
+                          isEnabled(), notesAsShown(text()), foregroundRole());
   }
 };
 

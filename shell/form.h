@@ -36,6 +36,9 @@ inline QString qstring(std::string_view utf8) {
 // "Label5" and 3 make "Label5(3)", the name of an element of a control array.
 QString arrayName(const QString& array, int index);
 
+// The text of a notes label as it is shown: each run of blanks a line break.
+QString notesAsShown(const QString& text);
+
 // A font as the forms name it ("宋体", 14.25 pt, bold); the Windows family
 // names are mapped to installed CJK fonts when the program starts.
 QFont formFont(const QString& family, double points, bool bold = false);
@@ -123,6 +126,7 @@ class Form : public QWidget {
   // The background under the controls: a colour, and optionally a picture
   // as large as the form.
   void setBackgroundPicture(artwork::Picture picture);
+  const artwork::Picture& backgroundPicture() const { return background_; }
 
   // The custom pointer over menu entries, back and exit controls.
   void showPointer(QWidget* control);
