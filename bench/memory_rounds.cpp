@@ -1,0 +1,84 @@
+// kelvaro-rounds: the resident memory of the program after each round
+// through every form of the catalogue, opened and painted through the shell
+// offscreen as in the program (the form left behind freed after the next
+// one's first paint).
+//
+//   kelvaro-rounds [--rounds N] [--max-growth-mb MB]
+//
+// Prints one line per round ("round 3: 61.4 MB"); with --max-growth-mb it
+// ends with status 1 when the last round is more than MB above the first.
+// The first round is the yardstick, not the start: it fills what the program
+// keeps for good (fonts, glyphs, the style's pictures), so any growth after
+// it is memory that each opening leaves behind.
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/all_forms.h"
+#include "shell/shell.h"
+
+namespace {
+
+// VmRSS of this process, in kB (0 where /proc does not tell).
+long residentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int rounds = 10;
+  double maxGrowthMb = -1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--rounds" && i + 1 < argc)
+      rounds = std::atoi(argv[++i]);
+    else if (arg == "--max-growth-mb" && i + 1 < argc)
+      maxGrowthMb = std::atof(argv[++i]);
+    else {
+      std::fprintf(stderr, "usage: kelvaro-rounds [--rounds N] [--max-growth-mb MB]\n");
+      return 2;
+    }
+  }
+  if (rounds < 1) rounds = 1;
+
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  kelvaro::prepareApplication();
+  kelvaro::Shell shell(kelvaro::allForms());
+  shell.setTimersRun(false);
+  shell.setEndHandler([] {});
+  shell.setMessageSink([](const QString&, const QString&) {});
+  shell.setExportSink([](const kelvaro::Sheet&) {});
+
+  std::printf("before: %.1f MB\n", residentKb() / 1024.0);
+  long first = 0, last = 0;
+  for (int round = 1; round <= rounds; ++round) {
+    for (const auto& entry : shell.catalog().all()) {
+      if (!shell.open(entry.first)) {
+        std::fprintf(stderr, "kelvaro-rounds: %s did not open\n", qPrintable(entry.first));
+        return 2;
+      }
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    last = residentKb();
+    if (round == 1) first = last;
+    std::printf("round %d: %.1f MB\n", round, last / 1024.0);
+  }
+  const double growthMb = (last - first) / 1024.0;
+  std::printf("growth from round 1 to round %d: %.2f MB\n", rounds, growthMb);
+  if (maxGrowthMb >= 0 && growthMb > maxGrowthMb) {
+    std::fprintf(stderr, "kelvaro-rounds: %.2f MB more after %d rounds than after one (at most %.2f)\n", growthMb,
+                 rounds, maxGrowthMb);
+    return 1;
+  }
+  return 0;
+}
