@@ -14,6 +14,7 @@
 #include "app/all_forms.h"
 #include "bench/floor_form.h"
 #include "shell/form.h"
+#include "bench/quiet_shell.h"
 #include "shell/shell.h"
 
 namespace kelvaro {
@@ -120,10 +121,7 @@ int main(int argc, char** argv) {
   kelvaro::prepareApplication();
 
   kelvaro::Shell shell(kelvaro::allForms());
-  shell.setTimersRun(false);
-  shell.setEndHandler([] {});
-  shell.setMessageSink([](const QString&, const QString&) {});
-  shell.setExportSink([](const kelvaro::Sheet&) {});
+  kelvaro::bench::quieten(shell);
   for (const auto& entry : shell.catalog().all()) {
     const std::string form = entry.first.toStdString();
     benchmark::RegisterBenchmark(("open/" + form).c_str(), openForm, &shell, entry.first)

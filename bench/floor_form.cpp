@@ -6,10 +6,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <optional>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "shell/form.h"
@@ -17,171 +19,117 @@
 namespace kelvaro {
 namespace {
 
-using Make = std::function<QWidget*(QWidget* parent)>;
-
-// What each Qt class of widget takes from the form's widget: its texts,
-// pictures and the settings that change how it paints. Set in the order a
-// plain program would, the texts last.
-Make readLabel(const QWidget& widget) {
-  const auto& label = static_cast<const QLabel&>(widget);
-  // The one label of the program that paints itself is the notes label: a
-  // plain label is given the lines it shows.
-  const bool notes = typeid(widget) != typeid(QLabel);
-  return [format = label.textFormat(), wrap = notes || label.wordWrap(), alignment = label.alignment(),
-          indent = label.indent(), margin = label.margin(), frame = label.frameStyle(), line = label.lineWidth(),
-          text = notes ? notesAsShown(label.text()) : label.text(), picture = label.pixmap()](QWidget* parent) {
-    auto* made = new QLabel(parent);
-    made->setTextFormat(format);
-    made->setWordWrap(wrap);
-    made->setAlignment(alignment);
-    made->setIndent(indent);
-    made->setMargin(margin);
-    made->setFrameStyle(frame);
-    made->setLineWidth(line);
-    if (picture.isNull())
-      made->setText(text);
-    else
-      made->setPixmap(picture);
-    return made;
-  };
-}
-
-Make readField(const QWidget& widget) {
-  const auto& field = static_cast<const QLineEdit&>(widget);
-  return [alignment = field.alignment(), readOnly = field.isReadOnly(), text = field.text()](QWidget* parent) {
-    auto* made = new QLineEdit(parent);
-    made->setAlignment(alignment);
-    made->setReadOnly(readOnly);
-    made->setText(text);
-    return made;
-  };
-}
-
-Make readButton(const QWidget& widget) {
-  const auto& button = static_cast<const QPushButton&>(widget);
-  return [text = button.text(), icon = button.icon(), iconSize = button.iconSize()](QWidget* parent) {
-    auto* made = new QPushButton(text, parent);
-    if (!icon.isNull()) {
-      made->setIcon(icon);
-      made->setIconSize(iconSize);
-    }
-    return made;
-  };
-}
-
-Make readOption(const QWidget& widget) {
-  const auto& option = static_cast<const QRadioButton&>(widget);
-  return [text = option.text(), checked = option.isChecked()](QWidget* parent) {
-    auto* made = new QRadioButton(text, parent);
-    made->setChecked(checked);
-    return made;
-  };
-}
-
-Make readList(const QWidget& widget) {
-  const auto& list = static_cast<const QComboBox&>(widget);
-  QStringList items;
-  for (int i = 0; i < list.count(); ++i) items << list.itemText(i);
-  return [items, editable = list.isEditable(), text = list.currentText()](QWidget* parent) {
-    auto* made = new QComboBox(parent);
-    made->addItems(items);
-    if (editable) {
-      // Given a field rather than made editable, which builds the pop-up at
-      // once: the cheaper of Qt's two ways to an editable list.
-      made->setLineEdit(new QLineEdit);
-      made->setEditText(text);
-    } else {
-      made->setCurrentText(text);
-    }
-    return made;
-  };
-}
-
-Make readFrame(const QWidget& widget) {
-  const auto& frame = static_cast<const QGroupBox&>(widget);
-  return [title = frame.title(), alignment = frame.alignment(), flat = frame.isFlat()](QWidget* parent) {
-    auto* made = new QGroupBox(title, parent);
-    made->setAlignment(alignment);
-    made->setFlat(flat);
-    return made;
-  };
-}
-
-Make readMonth(const QWidget& widget) {
-  const auto& month = static_cast<const QCalendarWidget&>(widget);
-  return [grid = month.isGridVisible(), vertical = month.verticalHeaderFormat(),
-          horizontal = month.horizontalHeaderFormat(), date = month.selectedDate()](QWidget* parent) {
-    auto* made = new QCalendarWidget(parent);
-    made->setGridVisible(grid);
-    made->setVerticalHeaderFormat(vertical);
-    made->setHorizontalHeaderFormat(horizontal);
-    made->setSelectedDate(date);
-    return made;
-  };
-}
-
-Make readPicker(const QWidget& widget) {
-  const auto& picker = static_cast<const QDateTimeEdit&>(widget);
-  return [format = picker.displayFormat(), popup = picker.calendarPopup(), earliest = picker.minimumDateTime(),
-          latest = picker.maximumDateTime(), moment = picker.dateTime()](QWidget* parent) {
-    auto* made = new QDateTimeEdit(parent);
-    made->setDisplayFormat(format);
-    made->setCalendarPopup(popup);
-    made->setDateTimeRange(earliest, latest);
-    made->setDateTime(moment);
-    return made;
-  };
-}
-
-// Any other widget (one that paints itself, a box of keys) stands as a
-// plain QWidget.
-Make readPlain(const QWidget&) {
-  return [](QWidget* parent) { return new QWidget(parent); };
-}
-
+// A Qt class of widget as the plan makes it: how to make one, and which of
+// its properties (in the order they are set, the texts last) decide how it
+// paints. Only those that differ from a fresh widget of the class are set.
 struct Kind {
   const QMetaObject* type;
-  Make (*read)(const QWidget&);
-  bool holdsControls;  // its children are the form's, not its own parts
+  QWidget* (*make)(QWidget* parent);
+  std::vector<const char*> properties;
+  bool holdsControls = false;  // its children are the form's, not its own parts
 };
+
+template <class W>
+QWidget* make(QWidget* parent) {
+  return new W(parent);
+}
+
+const std::vector<Kind>& kinds() {
+  static const std::vector<Kind> table = {
+      // The picture before the text: each clears the other.
+      {&QLabel::staticMetaObject, make<QLabel>,
+       {"textFormat", "wordWrap", "alignment", "indent", "margin", "frameShape", "frameShadow", "lineWidth",
+        "pixmap", "text"}},
+      {&QLineEdit::staticMetaObject, make<QLineEdit>, {"alignment", "readOnly", "text"}},
+      {&QPushButton::staticMetaObject, make<QPushButton>, {"icon", "iconSize", "text"}},
+      {&QRadioButton::staticMetaObject, make<QRadioButton>, {"text", "checked"}},
+      // Its entries and its field: see readList.
+      {&QComboBox::staticMetaObject, make<QComboBox>, {}},
+      {&QGroupBox::staticMetaObject, make<QGroupBox>, {"alignment", "flat", "title"}, true},
+      {&QCalendarWidget::staticMetaObject, make<QCalendarWidget>,
+       {"gridVisible", "verticalHeaderFormat", "horizontalHeaderFormat", "selectedDate"}},
+      {&QDateTimeEdit::staticMetaObject, make<QDateTimeEdit>,
+       {"displayFormat", "calendarPopup", "minimumDateTime", "maximumDateTime", "dateTime"}},
+      // Any other widget (one that paints itself, a box of keys) stands as
+      // a plain QWidget.
+      {&QWidget::staticMetaObject, make<QWidget>, {}, true},
+  };
+  return table;
+}
 
 // The nearest Qt class of a widget decides what it is read as.
 const Kind& kindOf(const QWidget& widget) {
-  static const std::map<const QMetaObject*, Kind> kinds = [] {
-    const Kind table[] = {
-        {&QLabel::staticMetaObject, readLabel, false},
-        {&QLineEdit::staticMetaObject, readField, false},
-        {&QPushButton::staticMetaObject, readButton, false},
-        {&QRadioButton::staticMetaObject, readOption, false},
-        {&QComboBox::staticMetaObject, readList, false},
-        {&QGroupBox::staticMetaObject, readFrame, true},
-        {&QCalendarWidget::staticMetaObject, readMonth, false},
-        {&QDateTimeEdit::staticMetaObject, readPicker, false},
-        {&QWidget::staticMetaObject, readPlain, true},
-    };
-    std::map<const QMetaObject*, Kind> byType;
-    for (const Kind& kind : table) byType.emplace(kind.type, kind);
-    return byType;
-  }();
   for (const QMetaObject* type = widget.metaObject(); type; type = type->superClass())
-    if (auto it = kinds.find(type); it != kinds.end()) return it->second;
-  return kinds.at(&QWidget::staticMetaObject);  // every widget is one
+    for (const Kind& kind : kinds())
+      if (kind.type == type) return kind;
+  return kinds().back();  // every widget is a QWidget
 }
 
-// The settings every widget shares, read off the form's widget: what it was
-// given itself (its font and colours), not what it inherits.
-Make withCommon(const QWidget& widget, Make make) {
+using Step = std::function<void(QWidget*)>;
+
+// The properties of `widget` that differ from a fresh one of its kind, as
+// steps that set them.
+std::vector<Step> readProperties(const QWidget& widget, const Kind& kind) {
+  std::unique_ptr<QWidget> fresh(kind.make(nullptr));
+  std::vector<Step> steps;
+  for (const char* name : kind.properties) {
+    const int index = kind.type->indexOfProperty(name);
+    if (index < 0) throw std::logic_error(std::string("no property ") + name);
+    const QMetaProperty property = kind.type->property(index);
+    QVariant value = property.read(&widget);
+    if (value == property.read(fresh.get())) continue;
+    steps.push_back([property, value](QWidget* made) { property.write(made, value); });
+  }
+  return steps;
+}
+
+// An editable list is given a field rather than made editable, which builds
+// its pop-up at once: the cheaper of Qt's two ways.
+Step readList(const QComboBox& list) {
+  QStringList items;
+  for (int i = 0; i < list.count(); ++i) items << list.itemText(i);
+  return [items, editable = list.isEditable(), text = list.currentText()](QWidget* made) {
+    auto* combo = static_cast<QComboBox*>(made);
+    combo->addItems(items);
+    if (editable) {
+      combo->setLineEdit(new QLineEdit);
+      combo->setEditText(text);
+    } else {
+      combo->setCurrentText(text);
+    }
+  };
+}
+
+// The one label of the program that paints itself is the notes label: the
+// plain label is given the lines it shows.
+std::optional<Step> readNotes(const QWidget& widget) {
+  const auto* label = qobject_cast<const QLabel*>(&widget);
+  if (!label || typeid(widget) == typeid(QLabel)) return std::nullopt;
+  return [shown = notesAsShown(label->text())](QWidget* made) {
+    auto* plain = static_cast<QLabel*>(made);
+    plain->setWordWrap(true);
+    plain->setText(shown);
+  };
+}
+
+// What every widget was given itself (its font and colours, not what it
+// inherits), its place, and whether it is hidden or disabled.
+std::function<QWidget*(QWidget*)> readWidget(const QWidget& widget, const Kind& kind) {
   std::optional<QFont> font;
   if (widget.testAttribute(Qt::WA_SetFont)) font = widget.font();
   std::optional<QPalette> palette;
   if (widget.testAttribute(Qt::WA_SetPalette)) palette = widget.palette();
-  return [make = std::move(make), font, palette, fill = widget.autoFillBackground(),
+  std::vector<Step> steps = readProperties(widget, kind);
+  if (const auto* list = qobject_cast<const QComboBox*>(&widget)) steps.push_back(readList(*list));
+  if (auto notes = readNotes(widget)) steps.push_back(*notes);
+  return [make = kind.make, steps = std::move(steps), font, palette, fill = widget.autoFillBackground(),
           geometry = widget.geometry(), hidden = widget.isHidden(),
           disabled = widget.testAttribute(Qt::WA_ForceDisabled)](QWidget* parent) {
     QWidget* made = make(parent);
     if (font) made->setFont(*font);
     if (palette) made->setPalette(*palette);
     if (fill) made->setAutoFillBackground(true);
+    for (const Step& step : steps) step(made);
     if (disabled) made->setEnabled(false);
     made->setGeometry(geometry);
     if (hidden) made->hide();
@@ -213,7 +161,7 @@ FloorPlan::FloorPlan(const Form& form) {
       auto* widget = qobject_cast<QWidget*>(child);
       if (!widget || widget->isWindow()) continue;
       const Kind& kind = kindOf(*widget);
-      parts_.push_back({parent, kind.type->className(), withCommon(*widget, kind.read(*widget))});
+      parts_.push_back({parent, kind.type->className(), readWidget(*widget, kind)});
       if (kind.holdsControls) read(*widget, int(parts_.size()) - 1);
     }
   };

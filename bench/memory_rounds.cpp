@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/all_forms.h"
+#include "bench/quiet_shell.h"
 #include "shell/shell.h"
 
 namespace {
@@ -53,10 +54,7 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);
   kelvaro::prepareApplication();
   kelvaro::Shell shell(kelvaro::allForms());
-  shell.setTimersRun(false);
-  shell.setEndHandler([] {});
-  shell.setMessageSink([](const QString&, const QString&) {});
-  shell.setExportSink([](const kelvaro::Sheet&) {});
+  kelvaro::bench::quieten(shell);
 
   std::printf("before: %.1f MB\n", residentKb() / 1024.0);
   long first = 0, last = 0;
