@@ -43,9 +43,10 @@ struct Parts {
 
 // One iteration: `show` builds and shows a window and hides the one before,
 // the events processed once paint it, and `free` lets the one before go,
-// outside the time measured.
+// outside the time measured. Never inlined, so that a profile can tell the
+// openings from their set-up.
 template <class Show, class Free>
-void timeOpening(benchmark::State& state, Parts& parts, Show show, Free free) {
+[[gnu::noinline]] void timeOpening(benchmark::State& state, Parts& parts, Show show, Free free) {
   const auto start = Clock::now();
   if (!show()) {
     state.SkipWithError("the form did not open");
