@@ -5,8 +5,11 @@
 //
 //   kelvaro-rounds [--rounds N] [--max-growth-mb MB]
 //
-// Prints one line per round ("round 3: 61.4 MB"); with --max-growth-mb it
-// ends with status 1 when the last round is more than MB above the first.
+// Prints one line per round ("round 3: 61.4 MB resident, 50.2 MB anonymous");
+// with --max-growth-mb it ends with status 1 when the anonymous memory of
+// the last round is more than MB above the first. (The resident memory also
+// counts the pages of the font files, which a busy machine takes back and
+// gives again at will.)
 // The first round is the yardstick, not the start: it fills what the program
 // keeps for good (fonts, glyphs, the style's pictures), so any growth after
 // it is memory that each opening leaves behind.
@@ -23,11 +26,12 @@
 
 namespace {
 
-// VmRSS of this process, in kB (0 where /proc does not tell).
-long residentKb() {
+// A figure of /proc/self/status ("VmRSS:", "RssAnon:"), in kB; 0 where
+// it does not tell.
+long statusKb(const std::string& field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + field.size());
   return 0;
 }
 
@@ -56,7 +60,8 @@ int main(int argc, char** argv) {
   kelvaro::Shell shell(kelvaro::allForms());
   kelvaro::bench::quieten(shell);
 
-  std::printf("before: %.1f MB\n", residentKb() / 1024.0);
+  std::printf("before: %.1f MB resident, %.1f MB anonymous\n", statusKb("VmRSS:") / 1024.0,
+              statusKb("RssAnon:") / 1024.0);
   long first = 0, last = 0;
   for (int round = 1; round <= rounds; ++round) {
     for (const auto& entry : shell.catalog().all()) {
@@ -67,12 +72,12 @@ int main(int argc, char** argv) {
       QCoreApplication::processEvents();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    last = residentKb();
+    last = statusKb("RssAnon:");
     if (round == 1) first = last;
-    std::printf("round %d: %.1f MB\n", round, last / 1024.0);
+    std::printf("round %d: %.1f MB resident, %.1f MB anonymous\n", round, statusKb("VmRSS:") / 1024.0, last / 1024.0);
   }
   const double growthMb = (last - first) / 1024.0;
-  std::printf("growth from round 1 to round %d: %.2f MB\n", rounds, growthMb);
+  std::printf("anonymous growth from round 1 to round %d: %.2f MB\n", rounds, growthMb);
   if (maxGrowthMb >= 0 && growthMb > maxGrowthMb) {
     std::fprintf(stderr, "kelvaro-rounds: %.2f MB more after %d rounds than after one (at most %.2f)\n", growthMb,
                  rounds, maxGrowthMb);
