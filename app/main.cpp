@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "export/spreadsheet_handoff.h"
 #include "shell/navigation.h"
+#include "shell/outside_destroy.h"
 #include "shell/shell.h"
 #include "shell/version.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("kelvaro"));
   kelvaro::prepareApplication();
   kelvaro::Shell shell(kelvaro::allForms());
+  kelvaro::endWhenWindowDestroyed(shell);
   shell.setExportSink([&shell](const kelvaro::Sheet& sheet) {
     kelvaro::handToSpreadsheet(sheet, [&shell](const QString& text) { shell.message(text); });
   });

@@ -1,14 +1,19 @@
 #include "export/spreadsheet_handoff.h"
 
+#include <QDir>
 #include <QObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <mutex>
+#include <vector>
 
 #include "export/export_files.h"
 #include "export/workbook.h"
@@ -22,56 +27,131 @@ const char* const kNoSpreadsheetMessage =
     "未能启动电子表格程序打开计算书。计算书已保存为文件：\n%1\n请用电子表格程序打开此文件。";
 const char* const kNotWrittenMessage = "计算书无法写入临时文件夹，导出未完成：\n%1";
 
-// An export folder stays at least this long, so a file named in a message is
-// still there, and the file another running copy of the program has just
-// handed over is never taken away.
+// An export folder stays at least this long, so that the file another
+// running copy of the program has just handed over is never taken away.
 constexpr std::chrono::hours kKeepExports{24};
+
+// How long an application is watched after it starts: one that fails within
+// this time has not opened the file, and the next way is tried. One still
+// running then, or ended well, has the file.
+constexpr std::chrono::milliseconds kWatch{3000};
+
+// The folder, inside the desktop's documents folder, for a workbook the user
+// has to open by hand: there it lasts, unlike the temporary folder.
+constexpr const char* kKeptFolder = "Kelvaro";
 
 QString fromPath(const std::string& path) { return QString::fromStdString(path); }
 
-void sayNotStarted(const ExportMessage& message, const QString& file) {
-  if (message) message(QString::fromUtf8(kNoSpreadsheetMessage).arg(file));
-}
+struct Way {
+  QString program;
+  QStringList arguments;
+};
 
-// LibreOffice opens the file as the template of a new, untitled document.
-bool startLibreOffice(const QString& file) {
+// The ways to open the file, in order: LibreOffice, as the template of a
+// new, untitled document; then the desktop's handler for the file.
+std::vector<Way> waysToOpen(const QString& file) {
+  std::vector<Way> ways;
   for (const char* name : {"soffice", "libreoffice"}) {
     const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
-    if (!program.isEmpty() &&
-        QProcess::startDetached(program, {QStringLiteral("--calc"), QStringLiteral("-n"), file}))
-      return true;
+    if (program.isEmpty()) continue;
+    ways.push_back({program, {QStringLiteral("--calc"), QStringLiteral("-n"), file}});
+    break;
   }
-  return false;
+  const QString handler = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (!handler.isEmpty()) ways.push_back({handler, {file}});
+  return ways;
 }
 
-// xdg-open only passes the file on; whether a handler ran shows in its exit
-// status, which arrives later. The process object is never parented, so the
-// end of the program does not kill a handler xdg-open waits for.
-void startDesktopHandler(const QString& file, const ExportMessage& message) {
-  const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-  if (program.isEmpty()) {
-    sayNotStarted(message, file);
-    return;
-  }
-  auto* process = new QProcess;
-  process->setProgram(program);
-  process->setArguments({file});
-  process->setStandardInputFile(QProcess::nullDevice());
-  process->setStandardOutputFile(QProcess::nullDevice());
-  process->setStandardErrorFile(QProcess::nullDevice());
-  QObject::connect(process, &QProcess::errorOccurred, process,
-                   [process, file, message](QProcess::ProcessError error) {
-                     if (error != QProcess::FailedToStart) return;
-                     sayNotStarted(message, file);
-                     process->deleteLater();
-                   });
-  QObject::connect(process, &QProcess::finished, process,
-                   [process, file, message](int code, QProcess::ExitStatus status) {
-                     if (status != QProcess::NormalExit || code != 0) sayNotStarted(message, file);
-                     process->deleteLater();
-                   });
-  process->start();
+// The user's documents folder and the program's folder in it, made when
+// missing (the latter private); empty when it cannot be had.
+std::string keptFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty() || !QDir().mkpath(documents)) return {};
+  const std::string folder = QDir(documents).filePath(QString::fromLatin1(kKeptFolder)).toStdString();
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  return folder;
 }
+
+// One export on its way to the user: the ways to open its file tried in
+// turn, each watched for its first moments without waiting for it.
+class Delivery : public QObject {
+ public:
+  Delivery(Sheet sheet, std::string folder, std::string file, ExportMessage message,
+           HandoffDone done)
+      : sheet_(std::move(sheet)), folder_(std::move(folder)), file_(std::move(file)),
+        message_(std::move(message)), done_(std::move(done)), ways_(waysToOpen(fromPath(file_))) {}
+
+  void tryNext() {
+    if (next_ == ways_.size()) {
+      giveUp();
+      return;
+    }
+    const Way& way = ways_[next_++];
+    // Never parented and never deleted while it runs, so that the end of the
+    // program does not end the application; in a session of its own, so
+    // that no signal of the program's terminal reaches it.
+    auto* process = new QProcess;
+    process->setProgram(way.program);
+    process->setArguments(way.arguments);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->setChildProcessModifier([] { ::setsid(); });
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+
+    auto* watch = new QTimer(this);
+    watch->setSingleShot(true);
+    const auto settled = [this, process, watch](bool opened) {
+      watch->stop();
+      watch->deleteLater();
+      QObject::disconnect(process, nullptr, this, nullptr);
+      if (opened) finish();
+      else tryNext();
+    };
+    QObject::connect(watch, &QTimer::timeout, this, [settled] { settled(true); });
+    QObject::connect(process, &QProcess::errorOccurred, this,
+                     [process, settled](QProcess::ProcessError error) {
+                       if (error != QProcess::FailedToStart) return;
+                       process->deleteLater();
+                       settled(false);
+                     });
+    QObject::connect(process, &QProcess::finished, this,
+                     [settled](int code, QProcess::ExitStatus status) {
+                       settled(status == QProcess::NormalExit && code == 0);
+                     });
+    watch->start(kWatch);
+    process->start();
+  }
+
+ private:
+  // No application opened the file: it goes where files last, and the
+  // message names it there.
+  void giveUp() {
+    std::string kept;
+    const std::string folder = keptFolder();
+    if (!folder.empty()) kept = writeSheetInto(sheet_, folder);
+    if (!kept.empty()) {
+      ::unlink(file_.c_str());
+      ::rmdir(folder_.c_str());
+    }
+    if (message_) message_(QString::fromUtf8(kNoSpreadsheetMessage).arg(fromPath(kept.empty() ? file_ : kept)));
+    finish();
+  }
+
+  void finish() {
+    if (done_) done_();
+    deleteLater();
+  }
+
+  Sheet sheet_;
+  std::string folder_, file_;
+  ExportMessage message_;
+  HandoffDone done_;
+  std::vector<Way> ways_;
+  std::size_t next_ = 0;
+};
 
 }  // namespace
 
@@ -80,7 +160,7 @@ void tidyEarlierExports() {
   std::call_once(tidied, [] { tidyOldExports(temporaryRoot(), kKeepExports); });
 }
 
-void handToSpreadsheet(const Sheet& sheet, ExportMessage message) {
+void handToSpreadsheet(const Sheet& sheet, ExportMessage message, HandoffDone done) {
   tidyEarlierExports();
   const std::string root = temporaryRoot();
 
@@ -89,10 +169,10 @@ void handToSpreadsheet(const Sheet& sheet, ExportMessage message) {
   if (file.empty()) {
     if (!folder.empty()) ::rmdir(folder.c_str());
     if (message) message(QString::fromUtf8(kNotWrittenMessage).arg(fromPath(folder.empty() ? root : folder)));
+    if (done) done();
     return;
   }
-  const QString path = fromPath(file);
-  if (!startLibreOffice(path)) startDesktopHandler(path, message);
+  (new Delivery(sheet, folder, file, std::move(message), std::move(done)))->tryNext();
 }
 
 }  // namespace kelvaro

@@ -1,6 +1,7 @@
 #pragma once
 // Hands a sheet to the user: a workbook in a fresh private folder, opened in
-// the spreadsheet application as a new, untitled document.
+// the spreadsheet application as a new, untitled document, or kept where the
+// user can open it by hand.
 
 #include <QString>
 
@@ -12,15 +13,21 @@ namespace kelvaro {
 
 // Shows one of the program's message texts to the user.
 using ExportMessage = std::function<void(const QString&)>;
+// Told when a hand-off has ended: the file opened, or the user told why not.
+using HandoffDone = std::function<void()>;
 
 // Writes `sheet` into a new private folder under the user's temporary
-// directory and starts LibreOffice (`soffice --calc -n FILE`, a new untitled
-// document made from the file) or else the desktop's default handler for the
-// file. Returns at once; nothing waits for the application. `message` is
-// called when the file cannot be written or no application can be started,
-// naming the file or folder; for the desktop handler that can happen later,
-// from the event loop, after the calling form is gone.
-void handToSpreadsheet(const Sheet& sheet, ExportMessage message);
+// directory and opens it: in LibreOffice (`soffice --calc -n FILE`, a new
+// untitled document made from the file), or else with the desktop's handler
+// for the file. Returns at once. Each application is watched for its first
+// seconds from the event loop, never waited for, and outlives the program;
+// one that cannot start or fails at once hands on to the next way. When no
+// way opens the file, the workbook goes into "Kelvaro" in the user's
+// documents folder, where it lasts (never over another file), and `message`
+// names it there; `message` also says when nothing could be written. The
+// message can come later, after the calling form is gone. `done` is called
+// once the hand-off has ended either way.
+void handToSpreadsheet(const Sheet& sheet, ExportMessage message, HandoffDone done = {});
 
 // Removes the export folders that runs before this one left in the user's
 // temporary directory a day or more ago; only the first call of a run does

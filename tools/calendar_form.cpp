@@ -148,10 +148,13 @@ class CalendarForm : public Form {
     auto* picker = new QDateTimeEdit;
     picker->setDisplayFormat(kPickerFormat);
     picker->setCalendarPopup(true);
-    // The earliest date a picker can hold; the pattern of the shifted date
-    // writes four-digit years up to 9999.
-    picker->setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0)),
-                             QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    // Every date the shift can reach and its pattern write (four-digit
+    // years), so that a picker holds the whole range its message names.
+    const auto date = [](std::chrono::year_month_day d) {
+      return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())));
+    };
+    picker->setDateTimeRange(QDateTime(date(kFirstDate), QTime(0, 0)),
+                             QDateTime(date(kLastDate), QTime(23, 59, 59, 999)));
     addControl(picker, name, geometry, parent);
   }
 

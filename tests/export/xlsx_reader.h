@@ -8,8 +8,12 @@
 
 #include <expat.h>
 
-#include <cstdio>
+#include <stdlib.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
@@ -45,24 +49,25 @@ inline std::string quoted(const std::string& s) {
   return q + "'";
 }
 
-// What a command writes, nullopt when it fails or writes nothing.
-inline std::optional<std::string> commandOutput(const std::string& command) {
-  FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return std::nullopt;
-  std::string out;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  if (status != 0 || out.empty()) return std::nullopt;
-  return out;
-}
-
-// The text of one member of the zip archive, nullopt when unzip fails.
-inline std::optional<std::string> zipMember(const std::string& zip, const std::string& member) {
-  std::string pattern;  // unzip reads a member name as a pattern: "[" is "[[]"
-  for (char c : member) pattern += c == '[' ? std::string("[[]") : std::string(1, c);
-  return commandOutput("unzip -p " + quoted(zip) + " " + testing::quoted(pattern));
+// Every member of a zip archive by name, extracted by one run of unzip;
+// nullopt when it cannot be read.
+using ZipParts = std::map<std::string, std::string>;
+inline std::optional<ZipParts> unzipAll(const std::string& zip) {
+  std::string dir = (std::filesystem::temp_directory_path() / "kelvaro-unzip-XXXXXX").string();
+  if (::mkdtemp(dir.data()) == nullptr) return std::nullopt;
+  std::optional<ZipParts> parts;
+  if (::system(("unzip -qq -o " + testing::quoted(zip) + " -d " + testing::quoted(dir) + " >/dev/null 2>&1").c_str()) == 0) {
+    parts.emplace();
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+      if (!e.is_regular_file()) continue;
+      std::ifstream in(e.path(), std::ios::binary);
+      (*parts)[std::filesystem::relative(e.path(), dir).string()] =
+          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return parts;
 }
 
 // Expat's complaint about a document, empty when it is well-formed XML.
@@ -78,26 +83,23 @@ inline std::string xmlError(const std::string& xml) {
 }
 
 // Every XML part of the workbook that is not well-formed, with expat's
-// complaint ("xl/sharedStrings.xml: not well-formed ..."); a workbook that
-// cannot be listed is one complaint. Empty when every part is sound.
-inline std::vector<std::string> malformedParts(const std::string& zip) {
-  const auto listing = commandOutput("unzip -Z1 " + quoted(zip));
-  if (!listing) return {"the archive cannot be listed"};
+// complaint ("xl/sharedStrings.xml: not well-formed ..."). Empty when every
+// part is sound.
+inline std::vector<std::string> malformedParts(const ZipParts& parts) {
   std::vector<std::string> complaints;
-  std::size_t parts = 0;
-  for (std::size_t at = 0; at < listing->size();) {
-    std::size_t end = listing->find('\n', at);
-    if (end == std::string::npos) end = listing->size();
-    const std::string member = listing->substr(at, end - at);
-    at = end + 1;
+  std::size_t xmlParts = 0;
+  for (const auto& [member, xml] : parts) {
     if (!member.ends_with(".xml") && !member.ends_with(".rels")) continue;
-    ++parts;
-    const auto xml = zipMember(zip, member);
-    const std::string error = xml ? xmlError(*xml) : "cannot be read";
-    if (!error.empty()) complaints.push_back(member + ": " + error);
+    ++xmlParts;
+    if (const std::string error = xmlError(xml); !error.empty()) complaints.push_back(member + ": " + error);
   }
-  if (parts == 0) complaints.push_back("the archive holds no XML part");
+  if (xmlParts == 0) complaints.push_back("the archive holds no XML part");
   return complaints;
+}
+
+inline std::vector<std::string> malformedParts(const std::string& zip) {
+  const auto parts = unzipAll(zip);
+  return parts ? malformedParts(*parts) : std::vector<std::string>{"the archive cannot be read"};
 }
 
 inline std::string unescapeXml(std::string s) {
@@ -139,11 +141,15 @@ inline std::optional<std::string> attribute(const std::string& attrs, const std:
   return std::nullopt;
 }
 
-inline ReadWorkbook readWorkbook(const std::string& path) {
+inline ReadWorkbook readWorkbook(const ZipParts& parts) {
   ReadWorkbook book;
-  const auto sheet = zipMember(path, "xl/worksheets/sheet1.xml");
-  const auto styles = zipMember(path, "xl/styles.xml");
-  const auto strings = zipMember(path, "xl/sharedStrings.xml").value_or("");
+  const auto part = [&](const char* name) -> std::optional<std::string> {
+    const auto it = parts.find(name);
+    return it == parts.end() ? std::nullopt : std::optional(it->second);
+  };
+  const auto sheet = part("xl/worksheets/sheet1.xml");
+  const auto styles = part("xl/styles.xml");
+  const std::string strings = part("xl/sharedStrings.xml").value_or("");
   if (!sheet || !styles) return book;
   book.sheetXml = *sheet;
 
@@ -215,6 +221,11 @@ inline ReadWorkbook readWorkbook(const std::string& path) {
   }
   book.ok = true;
   return book;
+}
+
+inline ReadWorkbook readWorkbook(const std::string& path) {
+  const auto parts = unzipAll(path);
+  return parts ? readWorkbook(*parts) : ReadWorkbook{};
 }
 
 // "C1" for row 1, column 3.

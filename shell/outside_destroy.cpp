@@ -1,0 +1,48 @@
+#include "shell/outside_destroy.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include "shell/form.h"
+#include "shell/shell.h"
+
+namespace kelvaro {
+namespace {
+
+class DestroyWatch : public QObject, public QAbstractNativeEventFilter {
+ public:
+  explicit DestroyWatch(Shell& shell) : QObject(&shell), shell_(shell) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
+    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+    const Form* form = shell_.current();
+    const QWindow* window = form ? form->windowHandle() : nullptr;
+    // A window Qt destroys itself (a form that has gone, a window made
+    // anew) has been let go of by then; one still in use was destroyed from
+    // outside. The program ends once the event has been handled.
+    if (window && window->handle() && window->winId() == destroyed->window)
+      QTimer::singleShot(0, &shell_, [shell = &shell_] { shell->end(); });
+    return false;
+  }
+
+ private:
+  Shell& shell_;
+};
+
+}  // namespace
+
+void endWhenWindowDestroyed(Shell& shell) {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) new DestroyWatch(shell);
+}
+
+}  // namespace kelvaro
