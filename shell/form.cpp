@@ -56,7 +56,12 @@ Form::Form(Shell& shell, const Window& window) : QWidget(nullptr), shell_(shell)
   setMouseTracking(true);
 }
 
-Form::~Form() = default;
+Form::~Form() {
+  // Qt hides a window while it takes it apart, and a field that loses the
+  // focus then still signals (an editable list reports the entry typed into
+  // it). By then the form's own part is gone: nothing of it may answer.
+  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
 
 QWidget* Form::findControl(const QString& name) const {
   for (QWidget* w : controls_)
