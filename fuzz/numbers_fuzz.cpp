@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -93,6 +94,10 @@ void checkFewerDigits(double x, int digits) {
   }
   checkTextShape(t, static_cast<std::size_t>(digits));
   const double y = readStrict(t);
+  // Below the smallest normal double the steps between doubles grow to a
+  // few per cent of the value (1E-322 reads as 9.88E-323), so a short text
+  // need not come back from the double nearest to it.
+  if (std::fabs(y) < std::numeric_limits<double>::min()) return;
   if (std::isfinite(y) && toText(y, digits) != t) broken("toText with fewer digits is not its own conversion", t);
 }
 
