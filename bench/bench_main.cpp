@@ -116,13 +116,8 @@ void openFloor(benchmark::State& state, kelvaro::Shell* shell, QString name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  QApplication app(qtArgc, argv);
-  kelvaro::prepareApplication();
-
-  kelvaro::Shell shell(kelvaro::allForms());
-  kelvaro::bench::quieten(shell);
+  kelvaro::bench::QuietProgram program(argv);
+  kelvaro::Shell& shell = program.shell();
   for (const auto& entry : shell.catalog().all()) {
     const std::string form = entry.first.toStdString();
     benchmark::RegisterBenchmark(("open/" + form).c_str(), openForm, &shell, entry.first)

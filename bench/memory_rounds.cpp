@@ -53,12 +53,8 @@ int main(int argc, char** argv) {
   }
   if (rounds < 1) rounds = 1;
 
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  QApplication app(qtArgc, argv);
-  kelvaro::prepareApplication();
-  kelvaro::Shell shell(kelvaro::allForms());
-  kelvaro::bench::quieten(shell);
+  kelvaro::bench::QuietProgram program(argv);
+  kelvaro::Shell& shell = program.shell();
 
   std::printf("before: %.1f MB resident, %.1f MB anonymous\n", statusKb("VmRSS:") / 1024.0,
               statusKb("RssAnon:") / 1024.0);

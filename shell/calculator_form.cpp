@@ -85,11 +85,4 @@ void applyEffects(Form& form, const Effects& effects) {
   }
 }
 
-std::vector<std::string> fieldTexts(const Form& form, const std::vector<QString>& names) {
-  std::vector<std::string> texts;
-  texts.reserve(names.size());
-  for (const auto& name : names) texts.push_back(form.text(name).toStdString());
-  return texts;
-}
-
 }  // namespace kelvaro

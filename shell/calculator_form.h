@@ -65,7 +65,4 @@ inline const QString kBackToWeights = QStringLiteral("重量计算界面 BACK UP
 // through the shell, texts into the named controls.
 void applyEffects(Form& form, const Effects& effects);
 
-// The texts of the named input fields, for the core's readings.
-std::vector<std::string> fieldTexts(const Form& form, const std::vector<QString>& names);
-
 }  // namespace kelvaro
