@@ -484,6 +484,11 @@ void ScenarioDriver::reportControl(QWidget* control) {
     if (button->isCheckable())
       extra << QStringLiteral("\"checked\": %1").arg(boolText(button->isChecked()));
     colour();
+    // A face of its own (not the style's) and a picture, where it has them.
+    const QColor face = button->palette().color(QPalette::Button);
+    if (face != QApplication::palette(button).color(QPalette::Button))
+      extra << QStringLiteral("\"face\": %1").arg(jsonString(face.name()));
+    if (!button->icon().isNull()) extra << QStringLiteral("\"picture\": true");
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     text = label->text();
     colour();

@@ -18,6 +18,7 @@ namespace {
 // the inputs, buttons and results on the right, back and exit at the foot.
 constexpr int kWidth = 780;
 constexpr int kMargin = 20;
+constexpr int kFootWidth = 250;  // the back and exit buttons, bottom right
 constexpr int kTitleHeight = 56;
 constexpr int kLeftWidth = 330;
 constexpr QSize kDrawing(310, 240);
@@ -152,8 +153,9 @@ class FamilyForm : public Form {
     if (d_.total) addField(*d_.total, y);
 
     const int footY = height() - kMargin - 2 * 46 + 6;
-    addBackButton(*this, QStringLiteral("Command6"), qstring(d_.back.caption), QRect(kWidth - kMargin - 220, footY, 220, 40));
-    addExitButton(*this, QStringLiteral("Command7"), QRect(kWidth - kMargin - 220, footY + 46, 220, 40));
+    const int footX = kWidth - kMargin - kFootWidth;
+    addBackButton(*this, QStringLiteral("Command6"), qstring(d_.back.caption), QRect(footX, footY, kFootWidth, 40));
+    addExitButton(*this, QStringLiteral("Command7"), QRect(footX, footY + 46, kFootWidth, 40));
   }
 
   // A caption label, its box and its unit label on one row of the right side.

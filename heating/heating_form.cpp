@@ -225,9 +225,8 @@ void HeatingForm::addButtons(QRect calculateAt, QRect clearAt, QRect exportAt, Q
   QPushButton* exporter = addButton(QStringLiteral("Command5"), QStringLiteral("EXPORT EXCEL IN ENGLISH"), exportAt);
   exporter->setIcon(artwork::exportPicture());
   QObject::connect(exporter, &QPushButton::clicked, this, [this] { exportSheet(); });
-  for (QPushButton* b : {addBackButton(*this, QStringLiteral("Command4"), kBackToMain, backAt),
-                         addExitButton(*this, QStringLiteral("Command3"), exitAt)})
-    b->setFont(formFont(QStringLiteral("宋体"), 14.25, true));
+  addBackButton(*this, QStringLiteral("Command4"), kBackToMain, backAt);
+  addExitButton(*this, QStringLiteral("Command3"), exitAt);
 }
 
 void HeatingForm::addNotes(QRect geometry) {

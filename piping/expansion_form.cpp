@@ -33,8 +33,8 @@ const QString kNotes = QStringLiteral(
 class ExpansionForm : public Form {
  public:
   explicit ExpansionForm(Shell& shell)
-      : Form(shell, {qstring(kExpansionForm), qstring(kExpansionForm), QSize(660, 560)}) {
-    addTitle(QStringLiteral("管子膨胀量计算"), QRect(180, 12, 300, 40));
+      : Form(shell, {qstring(kExpansionForm), qstring(kExpansionForm), QSize(700, 560)}) {
+    addTitle(QStringLiteral("管子膨胀量计算"), QRect(200, 12, 300, 40));
 
     struct Row {
       const char* label;
@@ -96,8 +96,8 @@ class ExpansionForm : public Form {
     QGroupBox* notes = addFrame(QStringLiteral("Frame1"), QStringLiteral("说明"), QRect(20, y, 420, height() - y - 12));
     addNotes(QStringLiteral("Label7"), kNotes, QRect(10, 20, 400, notes->height() - 28), notes);
 
-    addBackButton(*this, QStringLiteral("Command1"), kBackToMain, QRect(460, height() - 104, 180, 40));
-    addExitButton(*this, QStringLiteral("Command3"), QRect(460, height() - 56, 180, 40));
+    addBackButton(*this, QStringLiteral("Command1"), kBackToMain, QRect(450, height() - 104, 230, 40));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(450, height() - 56, 230, 40));
   }
 
   void load() override { emptyFields({"Text1", "Text2", "Text3", "Text4", "Text6"}); }

@@ -91,8 +91,8 @@ class FlowVelocityForm : public Form {
       emptyFields({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"});
     });
 
-    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(360, 454, 180, 40));
-    addExitButton(*this, QStringLiteral("Command3"), QRect(560, 454, 180, 40));
+    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(260, 454, 230, 40));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(510, 454, 230, 40));
     // No default button: Enter does nothing here.
   }
 

@@ -67,8 +67,8 @@ class HeaderForm : public Form {
       showRow(i, false);
     }
 
-    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(20, 420, 190, 40));
-    addExitButton(*this, QStringLiteral("Command3"), QRect(20, 468, 190, 40));
+    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(20, 420, 230, 40));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(20, 468, 230, 40));
   }
 
   void load() override {

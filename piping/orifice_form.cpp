@@ -78,8 +78,8 @@ class OrificeForm : public Form {
                             QRect(10, 100, 520, 28), orifice);
     setTextColor(note, QColor(255, 0, 0));
 
-    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(360, 540, 180, 40));
-    addExitButton(*this, QStringLiteral("Command3"), QRect(560, 540, 180, 40));
+    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(260, 540, 230, 40));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(510, 540, 230, 40));
   }
 
   void load() override {

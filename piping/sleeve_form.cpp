@@ -53,8 +53,8 @@ class SleeveForm : public Form {
     }
     frame_->hide();
 
-    addBackButton(*this, QStringLiteral("Command1"), kBackToMain, QRect(240, 320, 180, 40));
-    addExitButton(*this, QStringLiteral("Command3"), QRect(430, 320, 180, 40));
+    addBackButton(*this, QStringLiteral("Command1"), kBackToMain, QRect(140, 320, 230, 40));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(380, 320, 230, 40));
   }
 
   void load() override {

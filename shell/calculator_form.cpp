@@ -50,22 +50,34 @@ QPushButton* addClearButton(Form& form, const QString& name, const QString& capt
   return button;
 }
 
+namespace {
+
+// The back and exit buttons look alike on every form: "宋体" 14.25 pt bold,
+// a face of their own and a small picture before the caption.
+QPushButton* addPictureButton(Form& form, const QString& name, const QString& caption, QRect geometry,
+                              QWidget* parent, const QIcon& picture, const QColor& face) {
+  QPushButton* button = form.addButton(name, caption, geometry, parent);
+  button->setFont(formFont(QStringLiteral("宋体"), 14.25, true));
+  button->setIcon(picture);
+  Form::setFaceColor(button, face);
+  form.showPointer(button);
+  return button;
+}
+
+}  // namespace
+
 QPushButton* addBackButton(Form& form, const QString& name, const QString& caption, QRect geometry,
                            QWidget* parent) {
-  QPushButton* button = form.addButton(name, caption, geometry, parent);
-  button->setIcon(artwork::backPicture());
-  Form::setFaceColor(button, QColor(128, 255, 255));
-  form.showPointer(button);
+  QPushButton* button =
+      addPictureButton(form, name, caption, geometry, parent, artwork::backPicture(), QColor(128, 255, 255));
   Form* f = &form;
   QObject::connect(button, &QPushButton::clicked, button, [f] { f->shell().back(*f); });
   return button;
 }
 
 QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWidget* parent) {
-  QPushButton* button = form.addButton(name, kExitCaption, geometry, parent);
-  button->setIcon(artwork::exitPicture());
-  Form::setFaceColor(button, QColor(255, 192, 128));
-  form.showPointer(button);
+  QPushButton* button =
+      addPictureButton(form, name, kExitCaption, geometry, parent, artwork::exitPicture(), QColor(255, 192, 128));
   Form* f = &form;
   QObject::connect(button, &QPushButton::clicked, button, [f] { f->shell().end(); });
   return button;

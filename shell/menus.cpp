@@ -223,9 +223,8 @@ class LabelMenu : public Form {
         ny += heights[i] + 4;
       }
     }
-    QPushButton* exit = addExitButton(*this, QStringLiteral("Command3"), QRect(420, bottom - 48, 210, 40));
-    QPushButton* back = addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(420, bottom + 2, 210, 40));
-    for (QPushButton* b : {exit, back}) b->setFont(formFont(QStringLiteral("宋体"), 14.25, true));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(410, bottom - 48, 220, 40));
+    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(410, bottom + 2, 220, 40));
   }
 };
 

@@ -103,8 +103,8 @@ class CalculatorForm : public Form {
       }
     }
 
-    addBackButton(*this, QStringLiteral("Command400"), kBackToMain, QRect(330, 452, 200, 44));
-    addExitButton(*this, QStringLiteral("Command300"), QRect(550, 452, 200, 44));
+    addBackButton(*this, QStringLiteral("Command400"), kBackToMain, QRect(280, 452, 225, 44));
+    addExitButton(*this, QStringLiteral("Command300"), QRect(525, 452, 225, 44));
   }
 
   void load() override {

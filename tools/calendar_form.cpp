@@ -126,8 +126,8 @@ class CalendarForm : public Form {
     }
     notes->setFixedHeight(std::max(notes->height(), y + 4));
 
-    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(540, 470, 200, 40));
-    addExitButton(*this, QStringLiteral("Command3"), QRect(540, 526, 200, 40));
+    addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(510, 470, 230, 40));
+    addExitButton(*this, QStringLiteral("Command3"), QRect(510, 526, 230, 40));
 
     addTimer(QStringLiteral("Timer1"), 500, [this] {
       setText(QStringLiteral("Label13"), qstring(clockLineAt(this->shell().now().time())));

@@ -53,13 +53,13 @@ class SagForm : public Form {
     places_ = std::make_unique<PlacesGroup>(*this, options, Places{sag::kStartPlaces});
     places_->onClick([this](Places places) { calculate(places, false); });
 
-    QGroupBox* note = addFrame(QStringLiteral("Frame2"), qstring(sag::kNoteFrame), QRect(20, 352, 420, 96));
-    addLabel(QStringLiteral("Label7"), qstring(sag::kNote), QRect(12, 26, 396, 56), note)
+    QGroupBox* note = addFrame(QStringLiteral("Frame2"), qstring(sag::kNoteFrame), QRect(20, 352, 400, 96));
+    addLabel(QStringLiteral("Label7"), qstring(sag::kNote), QRect(12, 26, 376, 56), note)
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Back needs no emptying of its own: the closed form is discarded whole.
-    addBackButton(*this, QStringLiteral("Command6"), kBackToMain, QRect(470, 352, 190, 40));
-    addExitButton(*this, QStringLiteral("Command7"), QRect(470, 404, 190, 40));
+    addBackButton(*this, QStringLiteral("Command6"), kBackToMain, QRect(440, 352, 220, 40));
+    addExitButton(*this, QStringLiteral("Command7"), QRect(440, 404, 220, 40));
   }
 
   void load() override { emptyAll(); }

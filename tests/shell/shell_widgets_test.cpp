@@ -178,6 +178,34 @@ class ShellWidgetsTest : public QObject {
     }
   }
 
+  // The back and exit picture buttons are large enough for their bold
+  // caption and picture on every form (their look is a scenario table).
+  void backAndExitButtonsHoldTheirWholeCaptionAndPicture() {
+    QuietShell s;
+    const QStringList captions = {kBackToMain, kBackToVolumes, kBackToWeights, kExitCaption};
+    int seen = 0;
+    QStringList cramped;
+    for (const auto& entry : s.shell.catalog().all()) {
+      Form* form = s.open(entry.first);
+      for (QWidget* control : form->controls()) {
+        auto* button = qobject_cast<QPushButton*>(control);
+        if (!button || !captions.contains(button->text())) continue;
+        ++seen;
+        QCOMPARE(button->font().pointSizeF(), 14.25);
+        const QSize needed = button->sizeHint();
+        const QRect at = button->geometry();
+        if (needed.width() > at.width() || needed.height() > at.height() ||
+            at.bottom() >= button->parentWidget()->height() || at.right() >= button->parentWidget()->width())
+          cramped << QStringLiteral("%1 %2 needs %3x%4, has %5x%6")
+                         .arg(entry.first, button->objectName())
+                         .arg(needed.width()).arg(needed.height()).arg(at.width()).arg(at.height());
+      }
+    }
+    for (const QString& c : cramped) qWarning("%s", qPrintable(c));
+    QVERIFY(cramped.isEmpty());
+    QCOMPARE(seen, 2 * 34);
+  }
+
   // The folders register their forms under the names their cores give, and
   // no others: the names the navigation graph is checked against.
   void theCatalogHoldsTheFormsTheCoresName() {
