@@ -105,6 +105,14 @@ void focusByClick(QWidget* widget) {
   }
 }
 
+// Where a press on the centre of `control` lands, as a real one does: on
+// the innermost widget there (the text part of a date picker, the days of a
+// month view); what that one leaves goes up to the control.
+QWidget* widgetUnderCentre(QWidget* control) {
+  QWidget* under = control->childAt(control->rect().center());
+  return under ? under : control;
+}
+
 // A point of the form that lies over no control.
 std::optional<QPoint> backgroundPoint(QWidget* form) {
   for (int y = 2; y < form->height(); y += 4)
@@ -300,7 +308,7 @@ void ScenarioDriver::step(const QString& line) {
     if (!target) return;
     if (verb->names == Names::pressed) {
       closePopups();
-      focusByClick(target);
+      focusByClick(widgetUnderCentre(target));
     }
   }
   (this->*verb->carryOut)(target, args);
@@ -356,8 +364,10 @@ void ScenarioDriver::click(QWidget* target, const Args&) {
     button->click();
   } else {
     const QPoint centre = target->rect().center();
-    sendMouse(target, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-    sendMouse(target, QEvent::MouseButtonRelease, centre, Qt::LeftButton);
+    QWidget* under = widgetUnderCentre(target);
+    const QPoint at = under->mapFrom(target, centre);
+    sendMouse(under, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    sendMouse(under, QEvent::MouseButtonRelease, at, Qt::LeftButton);
   }
 }
 

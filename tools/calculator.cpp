@@ -151,7 +151,6 @@ void Calculator::clearAll() {
   entering_ = point_ = operator_ = false;
   pending_ = Operation::Add;
   qt_ = qh_ = 0;
-  if (hooks_.emptyClipboard) hooks_.emptyClipboard();
 }
 
 void Calculator::setAngle(AngleUnit unit) {
@@ -238,8 +237,10 @@ void Calculator::digit(std::string_view typed, Messages& m) {
     point_ = true;
     return;
   }
-  std::string next = entry_ == " 0" ? std::string(" ") : entry_;
-  setEntry(next.append(typed));
+  if (entry_ == " 0") entry_ = " ";
+  // Appended in place: a long typed or pasted number costs no copies.
+  entry_.append(typed);
+  shown_ = true;
 }
 
 void Calculator::operatorKey(Operation operation, Messages& m) {
@@ -513,6 +514,16 @@ void Calculator::del(Messages& m) {
   const double x = qv_[static_cast<std::size_t>(qh_)];
   --qt_;
   qh_ = static_cast<std::int16_t>((qh_ + kSlots - 1) % kSlots);
+  enterValue(x);
+}
+
+Messages Calculator::enter(double value) {
+  Messages m;
+  if (showable(value, m)) enterValue(value);
+  return m;
+}
+
+void Calculator::enterValue(double x) {
   // As if the value had been typed: after "=" it starts a new calculation.
   if (pending_ == Operation::Equals) {
     accumulator_ = 0;
@@ -533,12 +544,14 @@ Effects shownBy(const Calculator& calculator) {
   return {Effect::write("Text1", calculator.entry()), Effect::write("Label2", calculator.display())};
 }
 
-Effects pressKey(Calculator& calculator, Key key) {
+Effects shownAfter(const Messages& messages, const Calculator& calculator) {
   Effects effects;
-  for (std::string_view m : calculator.press(key)) effects.push_back(Effect::message(m));
+  for (std::string_view m : messages) effects.push_back(Effect::message(m));
   const Effects shown = shownBy(calculator);
   effects.insert(effects.end(), shown.begin(), shown.end());
   return effects;
 }
+
+Effects pressKey(Calculator& calculator, Key key) { return shownAfter(calculator.press(key), calculator); }
 
 }  // namespace kelvaro::tools

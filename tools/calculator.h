@@ -107,8 +107,9 @@ class RandomSequence {
 // The program's one sequence, continued by every calculator opened in a run.
 float programRandom();
 
+// "AC" and Load leave the clipboard alone: emptying it would throw away
+// what the user had copied in any program.
 struct CalculatorHooks {
-  std::function<void()> emptyClipboard;                   // "AC" and Load
   std::function<void(const std::string&)> copyToClipboard;  // "copy"
   std::function<float()> random = programRandom;          // "Rnd"
 };
@@ -117,13 +118,19 @@ class Calculator {
  public:
   explicit Calculator(CalculatorHooks hooks = {});
 
-  // The form's Load step: the designed state, and the clipboard emptied.
+  // The form's Load step: the designed state.
   void load();
 
   // One key; returns the messages it raised.
   Messages press(Key key);
 
   void setAngle(AngleUnit unit);
+
+  // A whole value entered as if it had been typed (what "del" takes back, a
+  // pasted number): after "=" it starts a new calculation, and a digit typed
+  // next starts a new number. A value that cannot be shown raises
+  // kTooBig and changes nothing.
+  Messages enter(double value);
 
   // What the display label `Label2` shows: "0." until the entry first
   // changes, then the entry text exactly.
@@ -162,6 +169,7 @@ class Calculator {
   void clearAll();
   void push(Messages& m);
   void del(Messages& m);
+  void enterValue(double x);
   void copy(Messages& m);
 
   CalculatorHooks hooks_;
@@ -182,6 +190,10 @@ class Calculator {
 // What the form shows of a calculator: the entry in the text box `Text1`, the
 // display in the label `Label2`.
 Effects shownBy(const Calculator& calculator);
+
+// The messages a key raised, each shown before the display takes its new
+// text, then what the form shows.
+Effects shownAfter(const Messages& messages, const Calculator& calculator);
 
 // One key pressed on the form: the messages it raised, each shown before the
 // display takes its new text, then what the form shows.

@@ -3,11 +3,14 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 
 #include "shell/calculator_form.h"
 #include "shell/shell.h"
@@ -95,6 +98,11 @@ class CalculatorForm : public Form {
     for (const KeyRow& row : kKeyTable) {
       QPushButton* button = addButton(QString::fromStdString(tools::objectName(row)), qstring(row.caption), keyGeometry(row), keys);
       button->setFont(formFont(QStringLiteral("宋体"), 10.5, true));
+      // A click leaves the keyboard focus where it was, so that Enter gives
+      // the result and does not press the clicked key again; Tab still
+      // reaches every key.
+      button->setFocusPolicy(Qt::TabFocus);
+      keyButtons_.insert(button);
       const Key key = row.key;
       connect(button, &QPushButton::clicked, this, [this, key] { press(key); });
       if (key == Key::Equals) {
@@ -114,9 +122,33 @@ class CalculatorForm : public Form {
   }
 
  private:
+  // The keyboard presses the key's own button, as a click does.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Copy)) return pressButton(Key::Copy);
+    if (event->matches(QKeySequence::Paste)) {
+      const QString pasted = QGuiApplication::clipboard()->text();
+      return applyEffects(*this, pasteInto(calculator_, pasted.toStdString()));
+    }
+    if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      const QKeySequence named(event->keyCombination().key());
+      std::optional<Key> key = namedKey(named.toString(QKeySequence::PortableText).toStdString());
+      if (!key && event->text().size() == 1) key = typedKey(event->text().toStdString());
+      // Enter gives the result, but on the back and exit buttons does what
+      // they say.
+      auto* focused = qobject_cast<QPushButton*>(focusWidget());
+      const bool onOtherButton = focused && !keyButtons_.contains(focused);
+      if (key && !(*key == Key::Equals && event->text() != QLatin1String("=") && onOtherButton))
+        return pressButton(*key);
+    }
+    Form::keyPressEvent(event);
+  }
+
+  void pressButton(Key key) {
+    if (auto* button = get<QPushButton>(QString::fromStdString(tools::objectName(keyRow(key))))) button->click();
+  }
+
   static CalculatorHooks hooks() {
     CalculatorHooks h;
-    h.emptyClipboard = [] { QGuiApplication::clipboard()->clear(); };
     h.copyToClipboard = [](const std::string& t) { QGuiApplication::clipboard()->setText(QString::fromStdString(t)); };
     return h;
   }
@@ -124,6 +156,7 @@ class CalculatorForm : public Form {
   void press(Key key) { applyEffects(*this, pressKey(calculator_, key)); }
 
   Calculator calculator_;
+  QSet<QPushButton*> keyButtons_;
   QLabel* display_ = nullptr;
   std::vector<QRadioButton*> angleButtons_;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "shell/numbers.h"
+
 namespace kelvaro::tools {
 
 using B = Block;
@@ -82,6 +84,71 @@ const KeyRow& keyRow(Key key) {
                          [key](const KeyRow& r) { return r.key == key; });
   if (it == kKeyTable.end()) std::abort();  // a key without a button: the tests find it first
   return *it;
+}
+
+namespace {
+
+template <std::size_t N>
+std::optional<Key> lookUp(const std::array<KeyboardKey, N>& table, std::string_view text) {
+  for (const KeyboardKey& k : table)
+    if (k.typed == text) return k.key;
+  return std::nullopt;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// True when the text, blanks dropped, is one number of the lenient reading
+// from its first character to its last: a sign, digits with at most one
+// point, an exponent (E or D) with its digits.
+bool isWholeNumber(std::string_view text) {
+  std::string s;
+  for (char c : text)
+    if (!isBlank(c)) s += c;
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    return i - from;
+  };
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t mantissa = digits();
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == s.size();
+}
+
+}  // namespace
+
+std::optional<Key> typedKey(std::string_view character) { return lookUp(kTypedKeys, character); }
+std::optional<Key> namedKey(std::string_view portableName) { return lookUp(kNamedKeys, portableName); }
+
+Effects pasteInto(Calculator& calculator, std::string_view text) {
+  Messages messages;
+  if (isWholeNumber(text)) {
+    messages = calculator.enter(readLenient(text));
+  } else {
+    std::vector<Key> keys;
+    for (char c : text) {
+      if (isBlank(c)) continue;
+      const std::optional<Key> key = typedKey(std::string_view(&c, 1));
+      if (!key) return shownBy(calculator);  // not the calculator's text: nothing typed
+      keys.push_back(*key);
+    }
+    for (Key key : keys) {
+      messages = calculator.press(key);
+      if (!messages.empty()) break;
+    }
+  }
+  return shownAfter(messages, calculator);
 }
 
 }  // namespace kelvaro::tools

@@ -313,21 +313,15 @@ TEST(CalculatorMemoryAndConstants, KeysAndTheirState) {
   for (const auto& c : cases) check(c);
 }
 
-TEST(CalculatorState, LoadAndAllClearResetAndEmptyTheClipboard) {
-  int emptied = 0;
-  CalculatorHooks hooks;
-  hooks.emptyClipboard = [&] { ++emptied; };
-  Calculator c(hooks);
+TEST(CalculatorState, LoadAndAllClearReset) {
+  Calculator c;
   c.load();
-  EXPECT_EQ(emptied, 1);
   c.setAngle(AngleUnit::Radian);
   EXPECT_EQ(c.ang(), 1);
   c.setAngle(AngleUnit::Grad);
   EXPECT_EQ(c.ang(), kPi / 200);
   run(c, "5 M+ 3 push 2 + 1 .");
-  EXPECT_EQ(emptied, 1);
   c.press(Key::AllClear);
-  EXPECT_EQ(emptied, 2);
   EXPECT_EQ(c.display(), " 0");
   EXPECT_EQ(c.memo(), 0);
   EXPECT_EQ(c.accumulator(), 0);
@@ -411,6 +405,80 @@ TEST(CalculatorExtraKeys, CopyPutsTheEntryValueOnTheClipboard) {
   run(c, "1 / 8 = copy C 00 7 copy pi copy C 1 +/- / 100000 = copy");
   EXPECT_EQ(copied, (std::vector<std::string>{"0.125", "7", "3.14159265358979", "-1E-05"}));
   EXPECT_EQ(c.display(), "-1E-05");
+}
+
+// What the keyboard types presses the same keys as the captions clicked.
+TEST(CalculatorKeyboard, TypedCharactersPressTheKeysOfTheirCaptions) {
+  const struct {
+    const char* typed;
+    const char* clicked;
+  } cases[] = {
+      {"2+3*4=", "2 + 3 * 4 ="},     {"7.6%3=", "7.6 % 3 ="}, {"2^10=", "2 x^y 10 ="},
+      {"9-4/5=", "9 - 4 / 5 ="},     {"1.2.", "1 . 2 ."},     {"5+*3=", "5 + * 3 ="},
+  };
+  for (const auto& c : cases) {
+    Calculator typed, clicked;
+    typed.load();
+    clicked.load();
+    std::vector<std::string> typedMessages;
+    for (const char* ch = c.typed; *ch; ++ch) {
+      const std::optional<Key> key = typedKey(std::string_view(ch, 1));
+      ASSERT_TRUE(key) << *ch;
+      for (auto m : typed.press(*key)) typedMessages.emplace_back(m);
+    }
+    EXPECT_EQ(typedMessages, run(clicked, c.clicked)) << c.typed;
+    EXPECT_EQ(typed.display(), clicked.display()) << c.typed;
+  }
+  EXPECT_EQ(namedKey("Return"), Key::Equals);
+  EXPECT_EQ(namedKey("Enter"), Key::Equals);
+  EXPECT_EQ(namedKey("Backspace"), Key::Back);
+  EXPECT_EQ(namedKey("Esc"), Key::AllClear);
+  EXPECT_EQ(namedKey("Del"), Key::Clear);
+  EXPECT_FALSE(typedKey("a"));
+  EXPECT_FALSE(typedKey("("));
+  EXPECT_FALSE(namedKey("Tab"));
+}
+
+TEST(CalculatorKeyboard, PastedText) {
+  const std::string ones(100000, '1');
+  const struct {
+    const char* name;
+    std::string before, pasted, display;
+    std::vector<std::string> messages = {};
+  } cases[] = {
+      {"a number as copy writes it", "", "12.5", " 12.5"},
+      {"a negative number", "", "-0.25", "-.25"},
+      {"an exponent", "", "1E+20", " 1E+20"},
+      {"the lenient reading's blanks and D exponent", "", " 1 2d2\n", " 1200"},
+      {"after = a new calculation", "2 + 3 =", "4", " 4"},
+      {"keys typed one by one", "", "2+3*4=", " 20"},
+      {"keys with blanks", "", "2 + 3\t=", " 5"},
+      {"up to the first message", "", "1.2.3", " 1.2", {std::string(text::kIllegalPoint)}},
+      {"a divide by zero stops there", "", "7/0=5", " 7", {std::string(text::kDivideZero)}},
+      {"text that is no key changes nothing", "3", "abc", " 3"},
+      {"nor does a number with more after it", "3", "1e5x", " 3"},
+      {"nor an empty text", "3", "", " 3"},
+      {"a number beyond a double", "3", "1e999", " 3", {std::string(text::kTooBig)}},
+      {"a hundred thousand digits", "3", ones, " 3", {std::string(text::kTooBig)}},
+  };
+  for (const auto& c : cases) {
+    Calculator calc;
+    calc.load();
+    run(calc, c.before);
+    const Effects effects = pasteInto(calc, c.pasted);
+    std::vector<std::string> messages;
+    for (const Effect& e : effects)
+      if (e.kind == Effect::Kind::Message) messages.push_back(e.text);
+    EXPECT_EQ(messages, c.messages) << c.name;
+    EXPECT_EQ(calc.display(), c.display) << c.name;
+    EXPECT_EQ(effects.back(), Effect::write("Label2", c.display)) << c.name;
+  }
+  // A long typed number stays whole and is read as the number it is.
+  Calculator calc;
+  calc.load();
+  pasteInto(calc, "1+" + ones);
+  EXPECT_EQ(calc.entry(), " " + ones);
+  EXPECT_EQ(calc.press(Key::Equals), Messages{text::kTooBig});
 }
 
 TEST(CalculatorRoutines, FactPowerAndQnext) {
