@@ -26,6 +26,35 @@ constexpr double kLongestShift = double((kLastDay - kFirstDay).count()) + 2;
 
 }  // namespace
 
+TypedDate typedDate(std::string_view text) {
+  std::size_t at = 0;
+  const auto number = [&](std::size_t least, std::size_t most) -> std::optional<unsigned> {
+    unsigned value = 0;
+    std::size_t count = 0;
+    while (at < text.size() && count < most && text[at] >= '0' && text[at] <= '9') {
+      value = value * 10 + unsigned(text[at++] - '0');
+      ++count;
+    }
+    if (count < least) return std::nullopt;
+    return value;
+  };
+  const bool separated = text.size() > 4 && (text[4] == '-' || text[4] == '/' || text[4] == '.');
+  const std::optional<unsigned> year = number(4, 4);
+  std::optional<unsigned> month, day;
+  if (separated) {
+    const char separator = text[at++];
+    month = number(1, 2);
+    if (at >= text.size() || text[at++] != separator) return {};
+  } else {
+    month = number(2, 2);
+  }
+  day = number(2, 2);
+  if (!year || !month || !day || at != text.size()) return {};
+  if (!dateTimeOf(int(*year), *month, *day)) return {true, std::nullopt};
+  return {true, std::chrono::year_month_day{std::chrono::year{int(*year)}, std::chrono::month{*month},
+                                            std::chrono::day{*day}}};
+}
+
 std::optional<DateTime> dateTimeOf(int year, unsigned month, unsigned day, long long msOfDay) {
   const std::chrono::year_month_day ymd{std::chrono::year{year}, std::chrono::month{month},
                                         std::chrono::day{day}};

@@ -35,6 +35,17 @@ std::optional<DateTime> dateTimeOf(int year, unsigned month, unsigned day, long 
 // The calendar date of a date-time in the pattern "yyyy-mm-dd" (leading zeros).
 std::string dateText(DateTime t);
 
+// A date typed into a date picker as a whole: "20240220", or "2024-02-20"
+// with "-", "/" or "." between the parts (the month may have one digit, the
+// day has two, so that the text is known to be complete). `whole`: the text
+// has that shape; `date`: the date it names, none for any other text, a date
+// that does not exist or one outside kFirstDate..kLastDate.
+struct TypedDate {
+  bool whole = false;
+  std::optional<std::chrono::year_month_day> date;
+};
+TypedDate typedDate(std::string_view text);
+
 enum class Shift {
   Later,    // "向 后": the date plus n days
   Earlier,  // "向 前": the date minus n days

@@ -13,6 +13,7 @@
 #include "shell/calculator_form.h"
 #include "shell/shell.h"
 #include "tools/calendar.h"
+#include "tools/date_picker.h"
 #include "tools/tools_names.h"
 
 namespace kelvaro::tools {
@@ -145,9 +146,8 @@ class CalendarForm : public Form {
 
  private:
   void addPicker(const QString& name, QRect geometry, QWidget* parent) {
-    auto* picker = new QDateTimeEdit;
+    auto* picker = new DatePicker;
     picker->setDisplayFormat(kPickerFormat);
-    picker->setCalendarPopup(true);
     // Every date the shift can reach and its pattern write (four-digit
     // years), so that a picker holds the whole range its message names.
     const auto date = [](std::chrono::year_month_day d) {

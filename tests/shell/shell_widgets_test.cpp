@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QLabel>
@@ -341,6 +343,25 @@ class ShellWidgetsTest : public QObject {
                             "{\"control\": \"Label4\", \"text\": \"体  积\", \"visible\": true, \"bold\": true, "
                             "\"color\": \"#800000\", \"tooltip\": \"V\"}\n"
                             "{\"control\": \"Text2\", \"text\": \"\", \"visible\": true}\n"));
+  }
+
+  // A date picker drops its month calendar down by keyboard (F4, Alt+Down),
+  // and a date chosen there keeps the time of day.
+  void datePickersOpenTheirCalendarByKeyboard() {
+    for (const auto key : {QKeyCombination(Qt::AltModifier, Qt::Key_Down), QKeyCombination(Qt::Key_F4)}) {
+      QuietShell quiet;
+      quiet.shell.fixClock(QDateTime(QDate(2023, 7, 15), QTime(9, 5, 3)));
+      Form* form = quiet.open(QStringLiteral("万年历计算"));
+      auto* picker = form->get<QDateTimeEdit>(QStringLiteral("DTPicker1"));
+      picker->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(picker, key.key(), key.keyboardModifiers());
+      QCalendarWidget* calendar = picker->calendarWidget();
+      QVERIFY2(calendar->isVisible() && calendar->window() == QApplication::activePopupWidget(),
+               qPrintable(QKeySequence(key).toString()));
+      emit calendar->clicked(QDate(2024, 2, 20));
+      QCOMPARE(picker->dateTime(), QDateTime(QDate(2024, 2, 20), QTime(9, 5, 3)));
+      if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+    }
   }
 
   // Each run starts on an empty clipboard, whatever an earlier run in the

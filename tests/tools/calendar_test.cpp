@@ -182,6 +182,41 @@ TEST(DateTimeOf, AcceptsOnlyRealWritableDates) {
   EXPECT_FALSE(dateTimeOf(2024, 1, 1, 86'400'000));
 }
 
+TEST(TypedDate, WholeDatesInTheUsualWays) {
+  using namespace std::chrono;
+  const year_month_day feb20{year{2024}, February, day{20}};
+  const std::optional<year_month_day> none;
+  const struct {
+    const char* typed;
+    bool whole;
+    std::optional<year_month_day> date;
+  } cases[] = {
+      {"20240220", true, feb20},
+      {"2024-02-20", true, feb20},
+      {"2024/02/20", true, feb20},
+      {"2024.02.20", true, feb20},
+      {"2024-2-20", true, feb20},
+      {"00010101", true, year_month_day{year{1}, January, day{1}}},
+      {"99991231", true, year_month_day{year{9999}, December, day{31}}},
+      {"2023-02-29", true, none},  // whole, but no such day
+      {"20241301", true, none},
+      {"00000101", true, none},
+      {"2024-02-2", false, none},  // the day may go on
+      {"2024022", false, none},
+      {"202402201", false, none},
+      {"2024-02/20", false, none},
+      {"2024--0220", false, none},
+      {"", false, none},
+      {"-2024-02-20", false, none},
+      {"2024-02-20 ", false, none},
+  };
+  for (const auto& c : cases) {
+    const TypedDate read = typedDate(c.typed);
+    EXPECT_EQ(read.whole, c.whole) << c.typed;
+    EXPECT_EQ(read.date, c.date) << c.typed;
+  }
+}
+
 TEST(ClockLine, ShowsTheTimeOfDay) {
   EXPECT_EQ(clockLine(at("2024-02-20", 9, 5, 3)), "现在：09:05:03");
   EXPECT_EQ(clockLine(at("2024-02-20")), "现在：00:00:00");
