@@ -21,11 +21,8 @@ class HeaderForm : public Form {
  public:
   explicit HeaderForm(Shell& shell)
       : Form(shell, {qstring(kHeaderForm), qstring(kHeaderForm), QSize(720, 520)}) {
-    QLabel* title = addLabel(arrayName(QStringLiteral("Label100"), 1), QStringLiteral("支管合并管径计算"),
-                             QRect(180, 8, 360, 48));
-    title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
-    title->setAlignment(Qt::AlignCenter);
-    setTextColor(title, QColor(0, 64, 0));
+    addTitle(QStringLiteral("支管合并管径计算"), QRect(180, 8, 360, 48), QColor(0, 64, 0),
+             arrayName(QStringLiteral("Label100"), 1));
 
     count_ = addCombo(QStringLiteral("Combo1"), qstring(kHeaderPrompt), QRect(20, 72, 280, 30));
     connect(count_, &QComboBox::activated, this, [this](int index) { chooseCount(index + kMinBranches); });

@@ -1,13 +1,20 @@
 #include "shell/form.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
+#include <QContextMenuEvent>
+#include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,6 +23,9 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
+
+#include "shell/copied_calculation.h"
 #include "shell/picture_label.h"
 #include "shell/program_style.h"
 #include "shell/programming_error.h"
@@ -145,6 +155,7 @@ QComboBox* Form::addCombo(const QString& name, const QString& text, QRect geomet
   combo->setEditText(text);
   adopt(combo, name, geometry, parent);
   combo->lineEdit()->installEventFilter(this);
+  combo->installEventFilter(this);  // keys reach the field through the list
   return combo;
 }
 
@@ -163,14 +174,16 @@ QLabel* Form::addRaised(const QString& name, const QString& text, QRect geometry
   raised->setWordWrap(false);
   raised->setIndent(0);
   raised->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  raised_.push_back(raised);
   return raised;
 }
 
-QLabel* Form::addTitle(const QString& text, QRect geometry, const QColor& color) {
-  QLabel* title = addLabel(QStringLiteral("Label1"), text, geometry);
+QLabel* Form::addTitle(const QString& text, QRect geometry, const QColor& color, const QString& name) {
+  QLabel* title = addLabel(name, text, geometry);
   title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
   title->setAlignment(Qt::AlignCenter);
   setTextColor(title, color);
+  apart_.push_back(title);
   return title;
 }
 
@@ -201,6 +214,7 @@ QLabel* Form::addNotes(const QString& name, const QString& text, QRect geometry,
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   adopt(label, name, geometry, parent);
+  apart_.push_back(label);
   return label;
 }
 
@@ -212,6 +226,8 @@ QLabel* Form::addPicture(const QString& name, artwork::Picture picture, QRect ge
 
 void Form::addControl(QWidget* widget, const QString& name, QRect geometry, QWidget* parent) {
   adopt(widget, name, geometry, parent);
+  // A date picker's keys reach its text through the picker.
+  if (qobject_cast<QAbstractSpinBox*>(widget)) widget->installEventFilter(this);
 }
 
 QString Form::text(const QString& name) const {
@@ -281,6 +297,39 @@ void Form::pressEnter(QWidget* focus) {
   if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) defaultButton_->click();
 }
 
+void Form::copyCalculation() {
+  const auto among = [](const std::vector<QWidget*>& list, QWidget* w) {
+    return std::find(list.begin(), list.end(), w) != list.end();
+  };
+  std::vector<LaidOut> laidOut;
+  for (QWidget* w : controls_) {
+    if (!w->isVisibleTo(this)) continue;
+    LaidOut::Kind kind = LaidOut::Kind::Field;
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+      text = edit->text();
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+      text = combo->currentText();
+    } else if (auto* picker = qobject_cast<QDateTimeEdit*>(w)) {
+      text = picker->text();
+    } else if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty() && !among(apart_, w)) {
+      kind = among(raised_, w) ? LaidOut::Kind::Raised : LaidOut::Kind::Label;
+      text = label->text();
+    } else {
+      continue;
+    }
+    const QPoint at = w->mapTo(this, QPoint(0, 0));
+    laidOut.push_back({kind, text.toStdString(), at.x(), at.y(), w->width(), w->height()});
+  }
+  const std::vector<CopiedRow> rows = copiedRows(laidOut);
+  if (rows.empty()) return;
+  const std::string title = windowTitle().toStdString();
+  auto* data = new QMimeData;
+  data->setText(qstring(copiedText(title, rows)));
+  data->setHtml(qstring(copiedHtml(title, rows)));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
 void Form::setBackgroundPicture(artwork::Picture picture) {
   background_ = std::move(picture);
   update();
@@ -341,9 +390,29 @@ void Form::closeEvent(QCloseEvent* event) {
   shell_.end();
 }
 
+void Form::contextMenuEvent(QContextMenuEvent* event) {
+  // Reached from the background, and from the controls with no menu of
+  // their own (labels, buttons, frames); fields keep theirs.
+  bool hasField = false;
+  for (QWidget* w : controls_)
+    if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateTimeEdit*>(w)) &&
+        w->isVisibleTo(this))
+      hasField = true;
+  if (!hasField) return QWidget::contextMenuEvent(event);
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addAction(QStringLiteral("复制计算内容"), this, &Form::copyCalculation);
+  menu->popup(event->globalPos());
+}
+
 void Form::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     pressEnter(focusWidget());
+    return;
+  }
+  // Ctrl+C where no text is selected: on a button, an option, the form.
+  if (event->matches(QKeySequence::Copy)) {
+    copyCalculation();
     return;
   }
   QWidget::keyPressEvent(event);
@@ -373,6 +442,17 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         // Enter in an input field presses the default button, as in a dialog.
         pressEnter(qobject_cast<QWidget*>(watched));
         return true;
+      }
+      // Ctrl+C in a field with no text selected copies the calculation;
+      // with a selection it copies that, as always.
+      if (key->matches(QKeySequence::Copy)) {
+        const QLineEdit* edit = qobject_cast<QLineEdit*>(watched);
+        if (auto* combo = qobject_cast<QComboBox*>(watched)) edit = combo->lineEdit();
+        if (qobject_cast<QAbstractSpinBox*>(watched)) edit = watched->findChild<QLineEdit*>();
+        if (edit && !edit->hasSelectedText()) {
+          copyCalculation();
+          return true;
+        }
       }
       break;
     }

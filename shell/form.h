@@ -92,8 +92,10 @@ class Form : public QWidget {
   // font at `scale` of its size, set at the top of its box.
   QLabel* addRaised(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr,
                     double scale = 0.7);
-  // The title of a calculator form: Label1, centred, "华文新魏" 21.75 pt bold.
-  QLabel* addTitle(const QString& text, QRect geometry, const QColor& color = QColor(0, 0, 255));
+  // The title of a calculator form: Label1 unless named otherwise, centred,
+  // "华文新魏" 21.75 pt bold.
+  QLabel* addTitle(const QString& text, QRect geometry, const QColor& color = QColor(0, 0, 255),
+                   const QString& name = QStringLiteral("Label1"));
   // A label of notes whose text, as designed, uses runs of blanks to push
   // each note onto a line of its own; it is shown with those runs as line
   // breaks, while its text stays exactly as designed.
@@ -123,6 +125,13 @@ class Form : public QWidget {
   // What Enter does while `focus` has the keyboard focus.
   void pressEnter(QWidget* focus);
 
+  // The whole calculation onto the clipboard, as plain text with tabs and
+  // as an HTML table (shell/copied_calculation.h): what Ctrl+C copies when
+  // no text is selected, and the background's menu entry "复制计算内容".
+  // A form without fields (the menus) copies nothing and leaves the
+  // clipboard as it was.
+  void copyCalculation();
+
   // The background under the controls: a colour, and optionally a picture
   // as large as the form.
   void setBackgroundPicture(artwork::Picture picture);
@@ -139,6 +148,7 @@ class Form : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -155,6 +165,8 @@ class Form : public QWidget {
   artwork::Picture background_;
   std::vector<QWidget*> controls_;
   std::vector<QWidget*> pointed_;  // the controls that show the custom pointer
+  std::vector<QWidget*> raised_;   // the raised digits of units
+  std::vector<QWidget*> apart_;    // titles and notes: no field's caption
   std::map<QObject*, std::function<void()>> clickHandlers_;
   std::map<QObject*, std::function<void()>> hoverHandlers_;
   std::function<void()> backgroundHover_;

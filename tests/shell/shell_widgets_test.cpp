@@ -7,15 +7,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
-#include <QDateTimeEdit>
+#include <QContextMenuEvent>
 #include <QDateTime>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -362,6 +365,33 @@ class ShellWidgetsTest : public QObject {
       QCOMPARE(picker->dateTime(), QDateTime(QDate(2024, 2, 20), QTime(9, 5, 3)));
       if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
     }
+  }
+
+  // The background's menu copies the calculation, as plain text and as an
+  // HTML table; a form without fields has no such menu.
+  void backgroundMenuCopiesTheCalculation() {
+    QuietShell quiet;
+    Form* form = quiet.open(QStringLiteral("圆柱体体积计算"));
+    form->setText(QStringLiteral("Text1"), QStringLiteral("1000"));
+    const QPoint corner(4, form->height() - 4);
+    QVERIFY(!form->childAt(corner));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, corner, form->mapToGlobal(corner));
+    QApplication::sendEvent(form, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().front()->text(), QStringLiteral("复制计算内容"));
+    menu->actions().front()->trigger();
+    menu->close();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(copied->text(), QStringLiteral("圆柱体体积计算\nD--直径\t1000\tmm\nH--高度\t\tmm\n体  积\t\tm³\n"));
+    QVERIFY2(copied->html().contains(QStringLiteral("<tr><td>体  积</td><td></td><td>m<sup>3</sup></td></tr>")),
+             qPrintable(copied->html()));
+
+    Form* menuForm = quiet.open(QStringLiteral("Kelvaro"));
+    QContextMenuEvent onMenu(QContextMenuEvent::Mouse, QPoint(4, 4), menuForm->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(menuForm, &onMenu);
+    QVERIFY(!QApplication::activePopupWidget());
   }
 
   // Each run starts on an empty clipboard, whatever an earlier run in the

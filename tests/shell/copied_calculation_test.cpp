@@ -1,0 +1,64 @@
+#include "shell/copied_calculation.h"
+
+#include <gtest/gtest.h>
+
+using namespace kelvaro;
+using K = LaidOut::Kind;
+
+namespace {
+
+// A small form: a caption, a field and a unit on each line, as the forms
+// lay them out (caption boxes may reach under their field).
+const std::vector<LaidOut> kForm = {
+    {K::Label, "D--直径", 380, 64, 116, 26}, {K::Field, "1000", 500, 64, 170, 26},
+    {K::Label, "mm", 676, 64, 40, 26},
+    {K::Label, "传热系数:", 380, 100, 150, 26}, {K::Field, "20", 500, 100, 170, 26},
+    {K::Label, "W/m K", 676, 100, 60, 26}, {K::Raised, "2", 698, 96, 8, 14},
+    {K::Label, "体  积", 380, 190, 80, 26},  // the heading above a result
+    {K::Field, "0.785", 420, 218, 170, 26}, {K::Label, "m", 596, 218, 20, 26},
+    {K::Raised, "3", 608, 214, 8, 14},
+    {K::Label, "比d/D", 20, 300, 100, 26},  // a row of a table
+    {K::Field, "0.3", 124, 300, 70, 26}, {K::Field, "0.4", 200, 300, 70, 26},
+    {K::Field, "a\tb", 276, 300, 70, 26},
+    {K::Field, "", 20, 360, 100, 26},  // no caption anywhere near
+    {K::Label, "天", 126, 360, 30, 26},
+    {K::Label, "下一个:", 160, 360, 60, 26},  // another field's caption ends the unit
+    {K::Field, "x<y&z", 224, 360, 100, 26},
+};
+
+}  // namespace
+
+TEST(CopiedCalculation, RowsFromTheLayout) {
+  const std::vector<CopiedRow> rows = copiedRows(kForm);
+  const std::vector<CopiedRow> expected = {
+      {"D--直径", {"1000"}, "mm", "mm"},
+      {"传热系数", {"20"}, "W/m²K", "W/m<sup>2</sup>K"},
+      {"体  积", {"0.785"}, "m³", "m<sup>3</sup>"},
+      {"比d/D", {"0.3", "0.4", "a\tb"}, "", ""},
+      {"", {""}, "天", "天"},
+      {"下一个", {"x<y&z"}, "", ""},
+  };
+  EXPECT_EQ(rows, expected);
+}
+
+TEST(CopiedCalculation, TabbedTextAndHtmlTable) {
+  const std::vector<CopiedRow> rows = copiedRows(kForm);
+  EXPECT_EQ(copiedText("圆柱体", rows),
+            "圆柱体\n"
+            "D--直径\t1000\tmm\n"
+            "传热系数\t20\tW/m²K\n"
+            "体  积\t0.785\tm³\n"
+            "比d/D\t0.3\t0.4\ta b\t\n"
+            "\t\t天\n"
+            "下一个\tx<y&z\t\n");
+  const std::string html = copiedHtml("<圆柱体>", rows);
+  EXPECT_NE(html.find("<tr><th colspan=\"5\">&lt;圆柱体&gt;</th></tr>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<tr><td>传热系数</td><td>20</td><td>W/m<sup>2</sup>K</td></tr>"), std::string::npos)
+      << html;
+  EXPECT_NE(html.find("<td>x&lt;y&amp;z</td>"), std::string::npos) << html;
+}
+
+TEST(CopiedCalculation, NoFieldsNoRows) {
+  EXPECT_TRUE(copiedRows({{K::Label, "1、体积计算", 32, 104, 300, 30}}).empty());
+  EXPECT_TRUE(copiedRows({}).empty());
+}
