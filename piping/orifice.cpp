@@ -89,6 +89,8 @@ double orificeVelocity(double Q, double D) {
 std::string fittedFormula(std::span<const double, 6> a) {
   static constexpr std::string_view kPowers[6] = {"", "*X", "*X^2", "*X^3", "*X^4", "*X^5"};
   std::string caption = "啮合公式为：";
+  for (const double c : a)
+    if (!isShowable(c)) return caption + std::string(kOrificeFormulaBeyondRange);
   caption += "Y=";
   for (int i = 0; i < 6; ++i) {
     std::string s = formatFixedValue(a[i], 3);

@@ -58,7 +58,11 @@ FitStatus Pe_QuXian(std::span<const double> x, std::span<const double> y, int n,
 // 0 when D = 0.
 double orificeVelocity(double Q, double D);
 
-// The caption of `Label23` for the coefficients a(0)..a(5).
+// The caption of `Label23` for the coefficients a(0)..a(5). A coefficient
+// that cannot be shown as a number (the fit of a table near the top of the
+// range of a double) leaves the formula unwritten: the caption says so.
+inline constexpr std::string_view kOrificeFormulaBeyondRange =
+    "系数超出计算范围，无法写出，请检查实验数据。";
 std::string fittedFormula(std::span<const double, 6> a);
 
 // The result fields of the two calculations, and the label that shows the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,43 @@ TEST(OrificeFit, ReportsTablesThatCannotBeFitted) {
   EXPECT_EQ(Pe_QuXian(std::array<double, 6>{0.3, 0.4, 0.5, 0.6, 0.7, 0.8},
                       std::array<double, 6>{1e308, -1e308, 1e308, 0, 0, 0}, 6, a, m),
             FitStatus::NotFinite);
+}
+
+// The formula is written only from coefficients that can be shown as
+// numbers, as every result is; large ones that can are written out whole.
+TEST(OrificeFormula, CoefficientsGoThroughTheRangeCheck) {
+  const std::string beyond = std::string("啮合公式为：") + std::string(kOrificeFormulaBeyondRange);
+  const double largest = std::numeric_limits<double>::max();
+  const struct {
+    const char* name;
+    std::array<double, 6> a;
+    std::string caption;
+  } cases[] = {
+      {"the default table's fit",
+       {2521.946875, -14839.583333, 33137.083333, -33041.666667, 12354.166667, 0.353125}, kDefaultFormula},
+      {"a constant just below the largest double, whose 15 digits overflow",
+       {1.7976931348623155e308, 0, 0, 0, 0, -0.0}, beyond},
+      {"the largest double, negative, in a middle term", {1, 2, -largest, 4, 5, 0}, beyond},
+      {"an equal error beyond range", {1, 2, 3, 4, 5, largest}, beyond},
+      {"an infinite coefficient", {1, 2, 3, HUGE_VAL, 5, 0}, beyond},
+      {"a large coefficient within range is written out whole",
+       {1e300, 0, 0, 0, 0, -0.0},
+       "啮合公式为：Y=1" + std::string(300, '0') + ".0000.000*X0.000*X^20.000*X^30.000*X^40.000*X^5"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(fittedFormula(std::span<const double, 6>(c.a)), c.caption) << c.name;
+}
+
+TEST(OrificePressureLoss, ATableNearTheTopOfTheRangeGivesTheLossButNoFormula) {
+  OrificeTable t = defaultTable();
+  t.losses.fill(1.7976931348623155e308);
+  const Effects effects = pressureLoss(0.001, 50, 100, t);
+  ASSERT_EQ(effects.size(), 2u);
+  // P itself, about 1.1E+298 mWC, is a number within range.
+  EXPECT_EQ(effects[0].control, "Text6");
+  EXPECT_EQ(effects[0].text.size(), 299u + 4u) << effects[0];
+  EXPECT_EQ(effects[0].text.find_first_not_of("0123456789"), 299u) << effects[0];
+  EXPECT_EQ(effects[1], formula(std::string("啮合公式为：") + std::string(kOrificeFormulaBeyondRange)));
 }
 
 struct LossCase {
