@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,8 +18,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -175,6 +178,32 @@ QWidget* keyboardTarget() {
   return QApplication::activeWindow();
 }
 
+// A date alone, exactly "yyyy-mm-dd"; invalid for any other text.
+QDate dateOf(const QString& text) {
+  return text.size() == 10 ? QDate::fromString(text, Qt::ISODate) : QDate();
+}
+
+// A moment of a scenario line: the whole text an ISO 8601 date and time
+// ("yyyy-mm-ddThh:mm:ss", fraction and zone optional), or a date alone at
+// midnight, read as local time when it names no zone. `problem`, the error
+// line's text, when it is not one: a text with anything more, a time of day
+// that does not exist ("not a `wanted`: ..."), or a local time that the clock
+// skips when daylight saving time begins.
+struct Moment {
+  QDateTime at;
+  QString problem;
+};
+
+Moment momentOf(const QString& text, const char* wanted) {
+  const QDateTime at = QDateTime::fromString(text, Qt::ISODate);
+  if (at.isValid()) return {at, {}};
+  // The same text as a time of the universal clock, which skips nothing.
+  if (QDateTime::fromString(text + QLatin1Char('Z'), Qt::ISODate).isValid())
+    return {{}, QStringLiteral("no such moment on the local clock, which skips it for daylight saving time: %1")
+                    .arg(text)};
+  return {{}, QStringLiteral("not a %1: %2").arg(QLatin1String(wanted), text)};
+}
+
 }  // namespace
 
 ScenarioDriver::ScenarioDriver(Shell& shell, std::ostream& out, QString exportDir)
@@ -191,9 +220,12 @@ ScenarioDriver::ScenarioDriver(Shell& shell, std::ostream& out, QString exportDi
     write(QStringLiteral("{\"message\": %1, \"title\": %2}").arg(jsonString(text), jsonString(title)));
   });
   shell_.setExportSink([this](const Sheet& sheet) {
-    const std::string path = writeSheetInto(sheet, exportDir_.toStdString());
+    const QString folder = exportFolder();
+    if (folder.isEmpty())
+      return error(QStringLiteral("no export folder could be made in %1").arg(QDir::tempPath()));
+    const std::string path = writeSheetInto(sheet, folder.toStdString());
     if (path.empty())
-      error(QStringLiteral("the workbook could not be written into %1").arg(exportDir_));
+      error(QStringLiteral("the workbook could not be written into %1").arg(folder));
     else
       write(QStringLiteral("{\"export\": %1}").arg(jsonString(QString::fromStdString(path))));
   });
@@ -204,6 +236,22 @@ ScenarioDriver::ScenarioDriver(Shell& shell, std::ostream& out, QString exportDi
   // The clipboard belongs to the run; the offscreen platform keeps it in
   // the process, so nothing of it reaches the desktop.
   QGuiApplication::clipboard()->clear();
+}
+
+ScenarioDriver::~ScenarioDriver() {
+  // Only an empty folder goes: rmdir leaves one that holds anything.
+  if (madeExportDir_) QDir().rmdir(exportDir_);
+}
+
+QString ScenarioDriver::exportFolder() {
+  if (exportDir_.isEmpty()) {
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/kelvaro-script-XXXXXX"));
+    if (!dir.isValid()) return {};
+    dir.setAutoRemove(false);
+    exportDir_ = dir.path();
+    madeExportDir_ = true;
+  }
+  return exportDir_;
 }
 
 void ScenarioDriver::write(const QString& jsonObject) {
@@ -229,12 +277,51 @@ void ScenarioDriver::settle() {
     QApplication::setActiveWindow(form);
 }
 
+namespace {
+
+enum class LineRead { line, tooLong, end };
+
+// Reads the next line of `in` into `line`, its line feed taken off, in
+// pieces, so that a line longer than kLongestLine is read to its end without
+// being kept (`tooLong`). `end` when nothing is left, or when the input
+// fails (badbit: a read error, or no memory for the line).
+LineRead readLine(std::istream& in, std::string& line) {
+  line.clear();
+  bool tooLong = false;
+  std::array<char, 1 << 16> piece;
+  for (;;) {
+    in.getline(piece.data(), piece.size());
+    if (in.bad()) return LineRead::end;
+    const auto got = static_cast<std::size_t>(in.gcount());
+    const bool full = in.fail() && !in.eof();  // the piece filled before the line ended
+    if (in.eof() && got == 0 && line.empty() && !tooLong) return LineRead::end;
+    const std::size_t chars = full || in.eof() ? got : got - 1;  // the line feed counted, not kept
+    if (!tooLong && line.size() + chars > kLongestLine) {
+      tooLong = true;
+      std::string().swap(line);
+    }
+    if (!tooLong) line.append(piece.data(), chars);
+    if (!full) break;
+    in.clear(in.rdstate() & ~std::ios::failbit);
+  }
+  return tooLong ? LineRead::tooLong : LineRead::line;
+}
+
+}  // namespace
+
 int ScenarioDriver::run(std::istream& in) {
   std::string raw;
-  while (std::getline(in, raw)) {
+  for (long long number = 1;; ++number) {
+    const LineRead got = readLine(in, raw);
+    if (got == LineRead::end) break;
+    if (got == LineRead::tooLong) {
+      error(QStringLiteral("line %1 is longer than %2 bytes; it was not carried out").arg(number).arg(kLongestLine));
+      continue;
+    }
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     step(QString::fromStdString(raw));
   }
+  if (in.bad()) error(QStringLiteral("the scenario could not be read to its end"));
   return failed_ ? 1 : 0;
 }
 
@@ -330,13 +417,16 @@ void ScenarioDriver::set(QWidget* target, const Args& a) {
     QSignalBlocker quietEdit(combo->lineEdit());
     combo->setEditText(text);
   } else if (auto* picker = qobject_cast<QDateTimeEdit*>(target)) {
-    QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
-    if (!moment.isValid()) moment = QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
-    if (!moment.isValid()) return error(QStringLiteral("not a date: %1").arg(text));
-    if (text.contains('T'))
-      picker->setDateTime(moment);
-    else
-      picker->setDate(moment.date());
+    // A date alone keeps the picker's time of day.
+    if (const QDate date = dateOf(text); date.isValid()) {
+      if (date < picker->minimumDate() || date > picker->maximumDate()) return outsidePicker(a[0], picker, text);
+      return picker->setDate(date);
+    }
+    const Moment moment = momentOf(text, "date");
+    if (!moment.problem.isEmpty()) return error(moment.problem);
+    if (moment.at < picker->minimumDateTime() || moment.at > picker->maximumDateTime())
+      return outsidePicker(a[0], picker, text);
+    picker->setDateTime(moment.at);
   } else {
     error(QStringLiteral("%1 takes no typed text").arg(a[0]));
   }
@@ -401,9 +491,15 @@ void ScenarioDriver::close(QWidget*, const Args&) {
 }
 
 void ScenarioDriver::now(QWidget*, const Args& a) {
-  const QDateTime moment = QDateTime::fromString(a[0], Qt::ISODate);
-  if (!moment.isValid()) return error(QStringLiteral("not a moment: %1").arg(a[0]));
-  shell_.fixClock(moment);
+  const Moment moment = momentOf(a[0], "moment");
+  if (!moment.problem.isEmpty()) return error(moment.problem);
+  shell_.fixClock(moment.at);
+}
+
+void ScenarioDriver::outsidePicker(const QString& name, const QDateTimeEdit* picker, const QString& text) {
+  error(QStringLiteral("%1 holds %2 to %3 only: %4")
+            .arg(name, picker->minimumDateTime().toString(Qt::ISODate),
+                 picker->maximumDateTime().toString(Qt::ISODate), text));
 }
 
 void ScenarioDriver::tick(QWidget*, const Args& a) {

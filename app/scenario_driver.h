@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+class QDateTimeEdit;
 class QWidget;
 
+#include <cstddef>
 #include <iosfwd>
 
 namespace kelvaro {
@@ -15,12 +17,23 @@ namespace kelvaro {
 class Form;
 class Shell;
 
+// The longest scenario line the driver reads, in bytes; a longer one is
+// skipped to its end and answers an error.
+inline constexpr std::size_t kLongestLine = std::size_t{16} << 20;
+
 class ScenarioDriver {
  public:
-  ScenarioDriver(Shell& shell, std::ostream& out, QString exportDir);
+  // `exportDir`: the folder the workbooks go into. Empty: a new private
+  // folder in the temporary directory, made at the first export and removed
+  // with the driver when it holds nothing.
+  ScenarioDriver(Shell& shell, std::ostream& out, QString exportDir = {});
+  ~ScenarioDriver();
+  ScenarioDriver(const ScenarioDriver&) = delete;
+  ScenarioDriver& operator=(const ScenarioDriver&) = delete;
 
   // Carries out every line of `in`; the exit status: 0 when every line was
-  // carried out, 1 when any answered an error.
+  // read and carried out, 1 when any answered an error (a line too long, or
+  // input that could not be read to its end, included).
   int run(std::istream& in);
   // One line of a scenario.
   void step(const QString& line);
@@ -55,12 +68,17 @@ class ScenarioDriver {
   void dump(QWidget*, const Args& a);
 
   void error(const QString& text);
+  // The export folder, made now when it is still to be made; empty when it
+  // cannot be.
+  QString exportFolder();
   void write(const QString& jsonObject);
   // The one lookup of a control by name: the open form's control, or an
   // error line and null. `visible`: a hidden control answers an error too.
   enum class Need { any, visible };
   QWidget* control(const QString& name, Need need = Need::visible);
   void reportControl(QWidget* control);
+  // The error for a moment outside the range of the date picker `name`.
+  void outsidePicker(const QString& name, const QDateTimeEdit* picker, const QString& text);
   // Sends one key press and its release to the widget with the keyboard
   // focus, the program's events running after each as between real keys.
   // False when the run cannot go on with further keys.
@@ -70,6 +88,7 @@ class ScenarioDriver {
   Shell& shell_;
   std::ostream& out_;
   QString exportDir_;
+  bool madeExportDir_ = false;
   bool failed_ = false;
   bool ended_ = false;
 };

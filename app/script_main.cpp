@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,15 +49,9 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);
   kelvaro::prepareApplication();
 
-  QTemporaryDir privateDir;  // the default export folder, private and new
-  privateDir.setAutoRemove(false);
-  if (exportDir.isEmpty()) {
-    if (!privateDir.isValid()) {
-      std::cerr << "kelvaro-script: cannot make an export folder\n";
-      return 2;
-    }
-    exportDir = privateDir.path();
-  } else if (!QDir().mkpath(exportDir)) {
+  // Without a folder named, the driver makes its own private one when the
+  // first export needs it.
+  if (!exportDir.isEmpty() && !QDir().mkpath(exportDir)) {
     std::cerr << "kelvaro-script: cannot make " << exportDir.toStdString() << "\n";
     return 2;
   }
