@@ -92,9 +92,10 @@ bool needsEscape(char32_t cp) {
 bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 // A cell's text as the workbook stores it, so that it reads back as typed:
-// what XML cannot carry becomes the spreadsheet escape "_xHHHH_", a typed
-// text of that very shape has its underscore escaped, and broken UTF-8 is
-// read as U+FFFD. The result holds no NUL and no code point XML forbids.
+// what XML cannot carry becomes the spreadsheet escape "_xHHHH_", an
+// underscore that would open such an escape in the stored text has itself
+// escaped, and broken UTF-8 is read as U+FFFD. The result holds no NUL and
+// no code point XML forbids.
 std::string storedText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -102,9 +103,15 @@ std::string storedText(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     std::size_t n = 0;
     const char32_t cp = nextCodePoint(text, i, n);
+    // "_xHHHH" closed by an underscore of the stored text: a typed one, or
+    // the first of the escape of what follows ("_x0041" and a NUL).
+    const auto closes = [&](std::size_t at) {
+      std::size_t length = 0;
+      return at < text.size() && (text[at] == '_' || needsEscape(nextCodePoint(text, at, length)));
+    };
     const bool lookalike = text.compare(i, 2, "_x") == 0 && i + 6 < text.size() &&
                            isHex(text[i + 2]) && isHex(text[i + 3]) && isHex(text[i + 4]) &&
-                           isHex(text[i + 5]) && text[i + 6] == '_';
+                           isHex(text[i + 5]) && closes(i + 6);
     if (lookalike) {
       out += "_x005F_";  // the underscore itself, escaped
     } else if (needsEscape(cp)) {

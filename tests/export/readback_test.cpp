@@ -134,6 +134,8 @@ TEST(ReadBack, LibreOfficeReadsTheFourSheetsAsWritten) {
   steam.Text4 = "@2";
   steam.Text5 = "_x0041_";
   steam.Text6 = std::string("a\0b\x01\rc", 6);
+  steam.Text7 = std::string("_x0041\0", 7);  // a look-alike closed by the NUL's escape
+  steam.Text8 = "_x0042\r";
   steam.Combo2 = "选择加热蒸汽压力";
   steam.Text29 = "77.547";
   heating::OilSheetFields oil;  // every field empty: prefixes and units alone

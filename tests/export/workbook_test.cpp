@@ -35,7 +35,7 @@ TEST(Workbook, TextsThatLookLikeFormulasOrNumbersStayTexts) {
   ASSERT_TRUE(writeWorkbook(sheet, dir / "texts.xlsx"));
 
   const auto book = readWorkbook(dir / "texts.xlsx");
-  ASSERT_TRUE(book.ok) << "is unzip installed?";
+  ASSERT_TRUE(book.ok);
   EXPECT_EQ(book.sheetXml.find("<f"), std::string::npos);
   for (std::size_t i = 0; i < texts.size(); ++i) {
     SCOPED_TRACE(texts[i]);
@@ -63,6 +63,9 @@ TEST(Workbook, TextsXmlCannotCarryReadBackAsTypedFromWellFormedParts) {
       {"every C0 control", controls, controls},
       {"carriage return stays apart from line feed", "1\r\n2\r", "1\r\n2\r"},
       {"escapes of forbidden code points typed as text", "_x0000_ _xFFFF_ _x000D_", "_x0000_ _xFFFF_ _x000D_"},
+      {"a look-alike closed by the escape of a NUL", std::string("_x0000\0\n ", 10), std::string("_x0000\0\n ", 10)},
+      {"a look-alike closed by the escape of a carriage return", "_x0041\r", "_x0041\r"},
+      {"a look-alike closed by the escape of U+FFFF", "_xABCD\uffff", "_xABCD\uffff"},
       {"the last code points XML allows", "\ufffd\U0010ffff\U0001fffe", "\ufffd\U0010ffff\U0001fffe"},
       {"emoji and CJK", "😀船\u202e", "😀船\u202e"},
       {"broken UTF-8 reads as the replacement character", "a\xff\xc0\xaf" "b", "a\ufffd\ufffd\ufffdb"},

@@ -1,23 +1,25 @@
 #pragma once
-// Reads back what a written workbook holds, from its XML parts as unzip
-// extracts them: the cells of the first worksheet with their type and font,
-// and the custom row heights. Only what the tests look at is read. Every
-// part can also be checked by a real XML parser (expat) for being
-// well-formed, which a spreadsheet application needs before it shows
-// anything.
+// Reads back what a written workbook holds, from its XML parts as a zip
+// reader of its own extracts them (zlib inflates): the cells of the first
+// worksheet with their type and font, and the custom row heights, read by a
+// real XML parser (expat). Only what the tests look at is read. Every part
+// can also be checked by expat for being well-formed, which a spreadsheet
+// application needs before it shows anything.
 
 #include <expat.h>
+#include <zlib.h>
 
-#include <stdlib.h>
-
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvaro::testing {
@@ -33,6 +35,7 @@ struct ReadCell {
   std::string type;     // "s" for a shared string, "" for a number or blank
   std::string text;     // the shared string, or the raw value
   bool formula = false; // an <f> element
+  int style = 0;        // the cell's format, an index into the styles' cellXfs
   ReadFont font;
 };
 
@@ -43,30 +46,69 @@ struct ReadWorkbook {
   std::string sheetXml;
 };
 
-inline std::string quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// Every member of a zip archive by name, extracted by one run of unzip;
-// nullopt when it cannot be read.
+// Every member of a zip archive by name, read and inflated here (zlib), each
+// checked against the CRC-32 and sizes its directory entry gives; nullopt
+// when the archive cannot be read so: not a zip, a member cut short, a
+// method other than stored or deflated, a wrong checksum, or zip64 sizes.
 using ZipParts = std::map<std::string, std::string>;
 inline std::optional<ZipParts> unzipAll(const std::string& zip) {
-  std::string dir = (std::filesystem::temp_directory_path() / "kelvaro-unzip-XXXXXX").string();
-  if (::mkdtemp(dir.data()) == nullptr) return std::nullopt;
-  std::optional<ZipParts> parts;
-  if (::system(("unzip -qq -o " + testing::quoted(zip) + " -d " + testing::quoted(dir) + " >/dev/null 2>&1").c_str()) == 0) {
-    parts.emplace();
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
-      if (!e.is_regular_file()) continue;
-      std::ifstream in(e.path(), std::ios::binary);
-      (*parts)[std::filesystem::relative(e.path(), dir).string()] =
-          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+  std::ifstream in(zip, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto u16 = [&](std::size_t at) -> unsigned {
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+  };
+  const auto u32 = [&](std::size_t at) -> std::uint32_t { return u16(at) | std::uint32_t{u16(at + 2)} << 16; };
+
+  // The end of the central directory: the last of its signatures that has
+  // room for the record.
+  if (bytes.size() < 22) return std::nullopt;
+  std::size_t end = bytes.size() - 22;
+  while (u32(end) != 0x06054b50) {
+    if (end == 0 || bytes.size() - end > 22 + 0xFFFF) return std::nullopt;
+    --end;
   }
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  const unsigned entries = u16(end + 10);
+  std::size_t at = u32(end + 16);
+
+  ZipParts parts;
+  for (unsigned i = 0; i < entries; ++i) {
+    if (at + 46 > bytes.size() || u32(at) != 0x02014b50) return std::nullopt;
+    const unsigned method = u16(at + 10);
+    const std::uint32_t crc = u32(at + 16), packed = u32(at + 20), size = u32(at + 24);
+    const std::size_t nameLength = u16(at + 28), next = at + 46 + nameLength + u16(at + 30) + u16(at + 32);
+    const std::size_t local = u32(at + 42);
+    if (packed == 0xFFFFFFFF || size == 0xFFFFFFFF || local == 0xFFFFFFFF || next > bytes.size())
+      return std::nullopt;
+    const std::string name = bytes.substr(at + 46, nameLength);
+    at = next;
+    if (local + 30 > bytes.size() || u32(local) != 0x04034b50) return std::nullopt;
+    const std::size_t data = local + 30 + u16(local + 26) + u16(local + 28);
+    if (data + packed > bytes.size()) return std::nullopt;
+    if (name.ends_with('/')) continue;  // a folder
+
+    std::string content(size, '\0');
+    if (method == 0) {
+      if (packed != size) return std::nullopt;
+      content = bytes.substr(data, size);
+    } else if (method == 8) {
+      z_stream z{};
+      if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return std::nullopt;
+      z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data() + data));
+      z.avail_in = packed;
+      z.next_out = reinterpret_cast<Bytef*>(content.data());
+      z.avail_out = size;
+      const int result = inflate(&z, Z_FINISH);
+      const bool whole = result == Z_STREAM_END && z.total_out == size;
+      inflateEnd(&z);
+      if (!whole) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+    if (::crc32(0L, reinterpret_cast<const Bytef*>(content.data()), static_cast<uInt>(content.size())) != crc)
+      return std::nullopt;
+    parts[name] = std::move(content);
+  }
   return parts;
 }
 
@@ -113,13 +155,16 @@ inline std::string unescapeXml(std::string s) {
 
 // A stored text's "_xHHHH_" escapes, as spreadsheet applications read them.
 inline std::string unescapeStored(const std::string& s) {
+  const auto isEscape = [&](std::size_t i) {
+    if (i + 7 > s.size() || s[i] != '_' || s[i + 1] != 'x' || s[i + 6] != '_') return false;
+    for (std::size_t k = i + 2; k < i + 6; ++k)
+      if (!std::isxdigit(static_cast<unsigned char>(s[k]))) return false;
+    return true;
+  };
   std::string out;
-  const std::regex escape("^_x([0-9A-Fa-f]{4})_");
   for (std::size_t i = 0; i < s.size();) {
-    std::smatch m;
-    const std::string rest = s[i] == '_' ? s.substr(i, 7) : std::string();
-    if (!rest.empty() && std::regex_search(rest, m, escape)) {
-      const unsigned cp = std::stoul(m[1].str(), nullptr, 16);
+    if (isEscape(i)) {
+      const unsigned cp = static_cast<unsigned>(std::stoul(s.substr(i + 2, 4), nullptr, 16));
       if (cp < 0x80) out += char(cp);
       else if (cp < 0x800) { out += char(0xC0 | cp >> 6); out += char(0x80 | (cp & 0x3F)); }
       else { out += char(0xE0 | cp >> 12); out += char(0x80 | (cp >> 6 & 0x3F)); out += char(0x80 | (cp & 0x3F)); }
@@ -129,6 +174,106 @@ inline std::string unescapeStored(const std::string& s) {
     }
   }
   return out;
+}
+
+// The texts of a shared-strings part, in order, as an XML parser reads
+// them: each <si>'s <t> runs joined (phonetic runs left out).
+inline std::vector<std::string> sharedStrings(const std::string& xml) {
+  struct State {
+    std::vector<std::string> texts;
+    int inText = 0, inPhonetic = 0;
+  } state;
+  XML_Parser parser = XML_ParserCreate("UTF-8");
+  XML_SetUserData(parser, &state);
+  XML_SetElementHandler(
+      parser,
+      [](void* data, const XML_Char* name, const XML_Char**) {
+        auto& st = *static_cast<State*>(data);
+        const std::string_view n = name;
+        if (n == "si") st.texts.emplace_back();
+        else if (n == "rPh") ++st.inPhonetic;
+        else if (n == "t" && st.inPhonetic == 0) ++st.inText;
+      },
+      [](void* data, const XML_Char* name) {
+        auto& st = *static_cast<State*>(data);
+        const std::string_view n = name;
+        if (n == "rPh") --st.inPhonetic;
+        else if (n == "t" && st.inPhonetic == 0) --st.inText;
+      });
+  XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* text, int length) {
+    auto& st = *static_cast<State*>(data);
+    if (st.inText > 0 && !st.texts.empty()) st.texts.back().append(text, static_cast<std::size_t>(length));
+  });
+  XML_Parse(parser, xml.data(), static_cast<int>(xml.size()), XML_TRUE);
+  XML_ParserFree(parser);
+  return state.texts;
+}
+
+// The cells of the first worksheet by reference, read by expat: their type,
+// text (a shared string looked up, its stored escapes reversed), formula and
+// style; fonts are left to readWorkbook. nullopt when a part is missing.
+inline std::optional<std::map<std::string, ReadCell>> readCells(const ZipParts& parts) {
+  const auto sheet = parts.find("xl/worksheets/sheet1.xml");
+  if (sheet == parts.end()) return std::nullopt;
+  const auto strings = parts.find("xl/sharedStrings.xml");
+  std::vector<std::string> shared = strings == parts.end() ? std::vector<std::string>{} : sharedStrings(strings->second);
+  for (std::string& text : shared) text = unescapeStored(text);
+
+  struct State {
+    std::map<std::string, ReadCell> cells;
+    std::string ref, value;
+    ReadCell cell;
+    bool inCell = false, inValue = false;
+  } state;
+  XML_Parser parser = XML_ParserCreate("UTF-8");
+  XML_SetUserData(parser, &state);
+  XML_SetElementHandler(
+      parser,
+      [](void* data, const XML_Char* name, const XML_Char** attrs) {
+        auto& st = *static_cast<State*>(data);
+        const std::string_view n = name;
+        if (n == "c") {
+          st.inCell = true;
+          st.cell = {};
+          st.ref.clear();
+          st.value.clear();
+          for (const XML_Char** a = attrs; *a; a += 2) {
+            const std::string_view key = a[0];
+            if (key == "r") st.ref = a[1];
+            else if (key == "t") st.cell.type = a[1];
+            else if (key == "s") st.cell.style = std::atoi(a[1]);
+          }
+        } else if (st.inCell && n == "v") {
+          st.inValue = true;
+        } else if (st.inCell && n == "f") {
+          st.cell.formula = true;
+        }
+      },
+      [](void* data, const XML_Char* name) {
+        auto& st = *static_cast<State*>(data);
+        const std::string_view n = name;
+        if (n == "v") {
+          st.inValue = false;
+        } else if (n == "c" && st.inCell) {
+          st.inCell = false;
+          st.cell.text = st.value;
+          st.cells[st.ref] = st.cell;
+        }
+      });
+  XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* text, int length) {
+    auto& st = *static_cast<State*>(data);
+    if (st.inValue) st.value.append(text, static_cast<std::size_t>(length));
+  });
+  XML_Parse(parser, sheet->second.data(), static_cast<int>(sheet->second.size()), XML_TRUE);
+  XML_ParserFree(parser);
+
+  for (auto& [ref, cell] : state.cells) {
+    if (cell.type != "s") continue;
+    char* end = nullptr;
+    const unsigned long index = std::strtoul(cell.text.c_str(), &end, 10);
+    cell.text = !cell.text.empty() && *end == '\0' && index < shared.size() ? shared[index] : "<missing shared string>";
+  }
+  return std::move(state.cells);
 }
 
 inline std::vector<std::smatch> allMatches(const std::string& s, const std::regex& re) {
@@ -149,29 +294,8 @@ inline ReadWorkbook readWorkbook(const ZipParts& parts) {
   };
   const auto sheet = part("xl/worksheets/sheet1.xml");
   const auto styles = part("xl/styles.xml");
-  const std::string strings = part("xl/sharedStrings.xml").value_or("");
   if (!sheet || !styles) return book;
   book.sheetXml = *sheet;
-
-  // Searched, not matched with a regex: a cell may hold 32767 characters,
-  // more than std::regex's recursion has stack for.
-  std::vector<std::string> shared;
-  for (std::size_t at = strings.find("<si>"); at != std::string::npos; at = strings.find("<si>", at)) {
-    const std::size_t end = strings.find("</si>", at);
-    if (end == std::string::npos) break;
-    std::string text;
-    for (std::size_t t = strings.find("<t", at); t != std::string::npos && t < end; t = strings.find("<t", t)) {
-      const std::size_t open = strings.find('>', t);
-      if (open == std::string::npos || open > end) break;
-      if (strings[open - 1] == '/') { t = open; continue; }  // <t/>
-      const std::size_t close = strings.find("</t>", open);
-      if (close == std::string::npos || close > end) break;
-      text += unescapeXml(strings.substr(open + 1, close - open - 1));
-      t = close + 4;
-    }
-    shared.push_back(unescapeStored(text));
-    at = end + 5;
-  }
 
   std::vector<ReadFont> fonts;
   std::smatch block;
@@ -199,21 +323,12 @@ inline ReadWorkbook readWorkbook(const ZipParts& parts) {
     return id < fonts.size() ? fonts[id] : ReadFont{};
   };
 
-  const std::regex cell("<c ([^>]*?)(/>|>([\\s\\S]*?)</c>)");
-  for (const auto& m : allMatches(*sheet, cell)) {
-    const std::string attrs = m[1].str(), content = m[3].str();
-    ReadCell c;
-    c.type = attribute(attrs, "t").value_or("");
-    c.formula = content.find("<f") != std::string::npos;
-    std::smatch v;
-    if (std::regex_search(content, v, std::regex("<v>([\\s\\S]*?)</v>"))) c.text = v[1].str();
-    if (c.type == "s") {
-      const std::size_t index = std::stoul(c.text);
-      c.text = index < shared.size() ? shared[index] : "<missing shared string>";
-    }
-    c.font = fontOfStyle(std::stoi(attribute(attrs, "s").value_or("0")));
-    book.cells[attribute(attrs, "r").value_or("")] = c;
-  }
+  // Entities, character references and line ends come out of expat as any
+  // XML reader gives them.
+  auto cells = readCells(parts);
+  if (!cells) return book;
+  for (auto& [ref, c] : *cells) c.font = fontOfStyle(c.style);
+  book.cells = std::move(*cells);
   for (const auto& m : allMatches(*sheet, std::regex("<row ([^>]*?)/?>"))) {
     const std::string attrs = m[1].str();
     if (attribute(attrs, "customHeight").value_or("0") == "1")
