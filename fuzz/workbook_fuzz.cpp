@@ -114,6 +114,7 @@ void writeSeeds(const QString& dir) {
       "\xEF\xBF\xBF",        "\xEF\xBF\xBE", std::string("a\0b", 3), "1\r\n2\r",        controls,
       "_x0000_ _xFFFF_",     "\xF0\x9F\x98\x80\xE2\x80\xAEtxt.exe",  longName,         "=1+1",
       "\xED\xA0\x80 broken", "\xC0\xAF",     "<>&\"'",           "]]>&#0;&#xFFFF;", "\xEF\xBF\xBD\xC2\x85",
+      std::string("_x0000\0_x0041\r", 14),
   };
   int n = 0;
   for (std::size_t e = 0; e < std::size(kExports); ++e)
