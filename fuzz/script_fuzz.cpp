@@ -29,28 +29,19 @@
 
 #include "app/all_forms.h"
 #include "app/scenario_driver.h"
+#include "fuzz/fuzz_application.h"
 #include "shell/form.h"
 #include "shell/navigation.h"
 #include "shell/shell.h"
 
 namespace {
 
+using kelvaro::fuzzing::settle;
+
 QTemporaryDir* exportDir = nullptr;
 
 QString mainMenu() {
   return kelvaro::qstring(kelvaro::kMainMenu);
-}
-
-void settle() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg) {
-    std::fprintf(stderr, "script_fuzz: Qt fatal: %s\n", qPrintable(message));
-    std::abort();
-  }
 }
 
 // Every form, opened once on a quiet shell, handed to `visit`.
@@ -130,12 +121,7 @@ void writeDictionary(const QString& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  kelvaro::useDriverPlatform();
-  qInstallMessageHandler(quietMessages);
-  static int qtArgc = 1;
-  static char* qtArgv[] = {(*argv)[0], nullptr};
-  new QApplication(qtArgc, qtArgv);  // lives for the whole run
-  kelvaro::prepareApplication();
+  kelvaro::fuzzing::startApplication((*argv)[0], "script_fuzz");
   exportDir = new QTemporaryDir;
   for (int i = 1; i < *argc; ++i) {
     const QString a = QString::fromLocal8Bit((*argv)[i]);

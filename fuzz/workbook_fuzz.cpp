@@ -37,12 +37,15 @@
 
 #include "app/all_forms.h"
 #include "app/scenario_driver.h"
+#include "fuzz/fuzz_application.h"
 #include "export/workbook.h"
 #include "shell/form.h"
 #include "shell/shell.h"
 #include "tests/export/xlsx_reader.h"
 
 namespace {
+
+using kelvaro::fuzzing::settle;
 
 struct Export {
   const char* form;
@@ -63,15 +66,6 @@ std::vector<QString> messages;
 [[noreturn]] void fail(const std::string& what) {
   std::fprintf(stderr, "workbook_fuzz: %s\n", what.c_str());
   std::abort();
-}
-
-void settle() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg) fail("Qt fatal: " + message.toStdString());
 }
 
 // The text boxes and editable lists of the open form, in the form's order.
@@ -137,12 +131,7 @@ void writeSeeds(const QString& dir) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  kelvaro::useDriverPlatform();
-  qInstallMessageHandler(quietMessages);
-  static int qtArgc = 1;
-  static char* qtArgv[] = {(*argv)[0], nullptr};
-  new QApplication(qtArgc, qtArgv);  // lives for the whole run
-  kelvaro::prepareApplication();
+  kelvaro::fuzzing::startApplication((*argv)[0], "workbook_fuzz");
   exportDir = new QTemporaryDir;
   shell = new kelvaro::Shell(kelvaro::allForms());
   shell->setTimersRun(false);
