@@ -1,5 +1,6 @@
 #include "shell/program_style.h"
 
+#include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QStyleFactory>
@@ -26,15 +27,31 @@ void fillInBands(QPainter* painter, const QRect& rect, const QColor& colour) {
 
 ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-// The month view's arrow icons are decoded once: the style builds each from
-// its image files at every request, and every calendar widget asks for them
-// when it is built.
+// The month view's arrows are Qt's own pictures, decoded once: the style
+// builds each from its image files at every request, and every calendar
+// widget asks for them when it is built; and it would take them from the
+// desktop's icon theme where one is set.
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
   if (option || (icon != SP_ArrowLeft && icon != SP_ArrowRight))
     return QProxyStyle::standardIcon(icon, option, widget);
   QIcon& kept = icon == SP_ArrowLeft ? left_ : right_;
-  if (kept.isNull()) kept = QProxyStyle::standardIcon(icon, option, widget);
+  if (kept.isNull()) {
+    const QString side = icon == SP_ArrowLeft ? QStringLiteral("left") : QStringLiteral("right");
+    for (int size : {16, 32, 128}) {
+      const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png").arg(side).arg(size);
+      if (QFile::exists(file)) kept.addFile(file, QSize(size, size));
+    }
+    if (kept.isNull()) kept = QProxyStyle::standardIcon(icon, option, widget);
+  }
   return kept;
+}
+
+// The message box's one OK button is a plain button, as the design draws it,
+// on a desktop whose dialogs put pictures on their buttons too.
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+  if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 }  // namespace kelvaro

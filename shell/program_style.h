@@ -1,6 +1,6 @@
 #pragma once
 // The program's widget style: Fusion, drawing everything directly at every
-// paint, with the month view's arrow icons decoded once.
+// paint, with the month view's arrow icons Qt's own, decoded once.
 
 #include <QProxyStyle>
 
@@ -23,6 +23,8 @@ class ProgramStyle : public QProxyStyle {
   ProgramStyle();
 
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override;
 
  private:
   mutable QIcon left_, right_;

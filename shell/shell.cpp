@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include "export/workbook.h"
+#include "shell/designed_look.h"
 #include "shell/form.h"
 #include "shell/navigation.h"
 #include "shell/program_style.h"
@@ -128,8 +129,9 @@ void prepareApplication() {
                              {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UKai CN")});
   QFont::insertSubstitutions(QStringLiteral("黑体"),
                              {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback")});
-  QApplication::setFont(formFont(QStringLiteral("宋体"), 9));
   QApplication::setStyle(new ProgramStyle);
+  // After the style, whose light palette it takes, and for good.
+  new DesignedLook(formFont(QStringLiteral("宋体"), 9), qApp);
   QApplication::setQuitOnLastWindowClosed(false);
 
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));

@@ -83,8 +83,9 @@ class Shell : public QObject {
 };
 
 // Maps the Windows font names the forms ask for to installed CJK fonts, sets
-// the Chinese locale for Qt's own texts and the one widget style. Called once,
-// right after the application object is made.
+// the Chinese locale for Qt's own texts, the one widget style and the
+// designed look (shell/designed_look.h), which no desktop theme changes.
+// Called once, right after the application object is made.
 void prepareApplication();
 
 }  // namespace kelvaro
