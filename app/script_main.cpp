@@ -1,5 +1,5 @@
 // kelvaro-script: runs a scenario on the real forms, offscreen.
-//   kelvaro-script [--export-dir DIR] [SCENARIO]
+//   kelvaro-script [--export-dir DIR] [--keep-theme] [SCENARIO]
 // Reads the scenario from SCENARIO or standard input; see README.md.
 
 #include <QApplication>
@@ -18,14 +18,17 @@
 int main(int argc, char** argv) {
   QString exportDir;
   const char* scenarioPath = nullptr;
+  bool keepTheme = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--export-dir" && i + 1 < argc) {
       exportDir = QString::fromLocal8Bit(argv[++i]);
     } else if (a.rfind("--export-dir=", 0) == 0) {
       exportDir = QString::fromLocal8Bit(a.substr(13).c_str());
+    } else if (a == "--keep-theme") {
+      keepTheme = true;
     } else if (a == "--help" || a == "-h") {
-      std::cout << "usage: kelvaro-script [--export-dir DIR] [SCENARIO]\n";
+      std::cout << "usage: kelvaro-script [--export-dir DIR] [--keep-theme] [SCENARIO]\n";
       return 0;
     } else if (!scenarioPath) {
       scenarioPath = argv[i];
@@ -44,7 +47,11 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The desktop's Qt platform theme, kept on request, so that a run shows
+  // the forms as on a desktop that brings its own.
+  const QByteArray theme = qgetenv("QT_QPA_PLATFORMTHEME");
   kelvaro::useDriverPlatform();
+  if (keepTheme && !theme.isEmpty()) qputenv("QT_QPA_PLATFORMTHEME", theme);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   kelvaro::prepareApplication();

@@ -34,8 +34,8 @@ std::vector<std::string> lines(std::istream& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: scenario-check DRIVER TRANSCRIPT\n";
+  if (argc < 3) {
+    std::cerr << "usage: scenario-check DRIVER TRANSCRIPT [DRIVER-OPTION...]\n";
     return 2;
   }
   std::ifstream transcript(argv[2]);
@@ -66,7 +66,11 @@ int main(int argc, char** argv) {
   if (pid < 0) return 2;
   if (pid == 0) {
     std::freopen(outputPath.c_str(), "w", stdout);
-    execl(argv[1], argv[1], "--export-dir", exportDir.c_str(), inputPath.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> args{argv[1], const_cast<char*>("--export-dir"), const_cast<char*>(exportDir.c_str())};
+    args.insert(args.end(), argv + 3, argv + argc);
+    args.push_back(const_cast<char*>(inputPath.c_str()));
+    args.push_back(nullptr);
+    execv(argv[1], args.data());
     _exit(127);
   }
   int status = 0;
