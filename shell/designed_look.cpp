@@ -7,7 +7,6 @@
 #include <QToolTip>
 #include <QWidget>
 
-
 namespace kelvaro {
 namespace {
 

@@ -7,12 +7,14 @@
 //   designed_look_x11 SCHEME FONT [--save DIR] [--verbose] [--theme-in-force]
 //
 // SCHEME is one of qt6ct's colour schemes ("darker", "airy"), FONT the
-// desktop's general font ("DejaVu Sans,14"); the icon theme is Adwaita.
+// desktop's general font ("DejaVu Sans,14"); the icon theme is Adwaita, and
+// qt6ct's own style sheets for Fusion and for tooltips are in force.
 // The test writes that qt6ct setting into a private configuration folder,
 // draws the references in a child offscreen without a theme, then starts the
 // program's application under qt6ct. It first checks that the theme is in force: the application
 // starts with the scheme's window colour and the desktop's font, and the
-// theme sets its font again once the program has set its own. With
+// theme sets its font again and its style sheets once the program has set
+// its own look. With
 // --theme-in-force it then gives the application the theme's palette and
 // font, as a program that kept the desktop's would have them, and succeeds
 // only when the pictures then differ: the check that the comparison sees
@@ -137,7 +139,8 @@ bool writeDesktopSetting(const QString& configHome, const QString& scheme, const
   if (!file.open(QIODevice::WriteOnly)) return false;
   const QString face = '"' + font + ",-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"";
   file.write(QStringLiteral("[Appearance]\ncustom_palette=true\ncolor_scheme_path=%1\nstandard_dialogs=default\n"
-                            "icon_theme=Adwaita\nstyle=Fusion\n\n[Fonts]\nfixed=%2\ngeneral=%2\n")
+                            "icon_theme=Adwaita\nstyle=Fusion\n\n[Fonts]\nfixed=%2\ngeneral=%2\n\n[Interface]\n"
+                            "stylesheets=/usr/share/qt6ct/qss/fusion-fixes.qss, /usr/share/qt6ct/qss/tooltip-simple.qss\n")
                  .arg(scheme, face)
                  .toUtf8());
   return true;
@@ -161,14 +164,19 @@ bool themeInForce(const QString& scheme, const QString& font) {
   return ok;
 }
 
-// Counts the changes of the application's font that reach it.
+// The changes of the application's font that reach it, and whether a style
+// sheet was in force at one.
 class FontChanges : public QObject {
  public:
   int count = 0;
+  bool styleSheet = false;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == qApp && event->type() == QEvent::ApplicationFontChange) ++count;
+    if (watched == qApp && event->type() == QEvent::ApplicationFontChange) {
+      ++count;
+      styleSheet |= !qApp->styleSheet().isEmpty();
+    }
     return false;
   }
 };
@@ -221,8 +229,8 @@ int main(int argc, char** argv) {
   kelvaro::prepareApplication();
   app.installEventFilter(&changes);
   runEvents(100);
-  if (changes.count == 0) {
-    std::printf("FAILED: the theme did not set its font again after the program's\n");
+  if (changes.count == 0 || !changes.styleSheet) {
+    std::printf("FAILED: the theme did not set its font and style sheet after the program's\n");
     return 1;
   }
   if (inForce) {
