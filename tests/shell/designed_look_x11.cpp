@@ -105,7 +105,7 @@ void showEach(const Picture& picture) {
     QTest::mousePress(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
   popup(QStringLiteral("date picker pop-up"));
 
-  // (A change of focus would hide it.)
+  // Settled first: a change of focus hides a tooltip.
   settle();
   QWidget* form = shell.current();
   QToolTip::showText(form->mapToGlobal(QPoint(40, 40)), QStringLiteral("输入的半径R有误"), form);
