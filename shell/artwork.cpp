@@ -236,9 +236,8 @@ std::pair<int, int> deviceSpan(int logical, qreal ratio) {
   return {qCeil(logical * ratio), qCeil((logical + 1) * ratio)};
 }
 
-QImage drawBackdrop(Backdrop which, QSize size, qreal ratio) {
-  QImage image(devicePixels(size, ratio), QImage::Format_RGB32);
-  image.setDevicePixelRatio(ratio);
+// Draws into `image`, of `size` logical pixels at `ratio`.
+void drawBackdrop(QImage& image, Backdrop which, QSize size, qreal ratio) {
   QColor base = which == Backdrop::MainMenu     ? QColor(255, 224, 192)
                 : which == Backdrop::VolumeMenu ? QColor(255, 192, 255)
                                                 : QColor(192, 192, 255);
@@ -274,7 +273,6 @@ QImage drawBackdrop(Backdrop which, QSize size, qreal ratio) {
   prop.setAlpha(70);
   drawPropeller(p, QPointF(size.width() * 0.74, size.height() * 0.5), size.height() * 0.26, prop);
   p.end();
-  return image;
 }
 
 }  // namespace
@@ -292,16 +290,20 @@ Picture backdrop(Backdrop which) {
       // rows over its thread pool and waits for the parts; where waking
       // threads is dear that costs several times the drawing. A drawing made
       // on one of the pool's own threads is not split, so the backdrop is
-      // drawn there, in one piece (here when no pool thread is free).
-      QImage image;
+      // drawn there, in one piece (here when no pool thread is free). Its
+      // pixels are taken here: a block that a pool thread takes stays with
+      // that thread's heap once freed, and the next backdrop is drawn on
+      // another thread, so each thread's heap would keep a backdrop's worth.
+      QImage image(devicePixels(size, ratio), QImage::Format_RGB32);
+      image.setDevicePixelRatio(ratio);
       QSemaphore drawn;
       if (QThreadPool::globalInstance()->tryStart([&] {
-            image = drawBackdrop(which, size, ratio);
+            drawBackdrop(image, which, size, ratio);
             drawn.release();
           })) {
         drawn.acquire();
       } else {
-        image = drawBackdrop(which, size, ratio);
+        drawBackdrop(image, which, size, ratio);
       }
       return QPixmap::fromImage(image);
     });
