@@ -15,6 +15,7 @@
 #include <typeinfo>
 
 #include "shell/form.h"
+#include "shell/picture_label.h"
 
 namespace kelvaro {
 namespace {
@@ -100,11 +101,15 @@ Step readList(const QComboBox& list) {
   };
 }
 
-// The one label of the program that paints itself is the notes label: the
-// plain label is given the lines it shows.
-std::optional<Step> readNotes(const QWidget& widget) {
+// The labels of the program that paint themselves: a picture control, whose
+// plain label is given the picture it draws (drawn once, here), and the
+// notes label, whose plain label is given the lines it shows.
+std::optional<Step> readSelfPainted(const QWidget& widget) {
   const auto* label = qobject_cast<const QLabel*>(&widget);
   if (!label || typeid(widget) == typeid(QLabel)) return std::nullopt;
+  if (const auto* picture = qobject_cast<const PictureLabel*>(label))
+    return [drawn = picture->picture()(picture->size(), artwork::drawnAt(picture->devicePixelRatioF()))](
+               QWidget* made) { static_cast<QLabel*>(made)->setPixmap(drawn); };
   return [shown = notesAsShown(label->text())](QWidget* made) {
     auto* plain = static_cast<QLabel*>(made);
     plain->setWordWrap(true);
@@ -121,7 +126,7 @@ std::function<QWidget*(QWidget*)> readWidget(const QWidget& widget, const Kind& 
   if (widget.testAttribute(Qt::WA_SetPalette)) palette = widget.palette();
   std::vector<Step> steps = readProperties(widget, kind);
   if (const auto* list = qobject_cast<const QComboBox*>(&widget)) steps.push_back(readList(*list));
-  if (auto notes = readNotes(widget)) steps.push_back(*notes);
+  if (auto own = readSelfPainted(widget)) steps.push_back(*own);
   return [make = kind.make, steps = std::move(steps), font, palette, fill = widget.autoFillBackground(),
           geometry = widget.geometry(), hidden = widget.isHidden(),
           disabled = widget.testAttribute(Qt::WA_ForceDisabled)](QWidget* parent) {
@@ -162,6 +167,8 @@ FloorPlan::FloorPlan(const Form& form) {
       if (!widget || widget->isWindow()) continue;
       const Kind& kind = kindOf(*widget);
       parts_.push_back({parent, kind.type->className(), readWidget(*widget, kind)});
+      if (kind.type == &QWidget::staticMetaObject && typeid(*widget) != typeid(QWidget))
+        unlike_.push_back(QRect(widget->mapTo(&form, QPoint()), widget->size()));
       if (kind.holdsControls) read(*widget, int(parts_.size()) - 1);
     }
   };

@@ -5,6 +5,7 @@
 // fonts, colours and pictures); the plan then builds a plain QWidget window
 // with the same number of each kind of widget, as often as wanted.
 
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -29,6 +30,12 @@ class FloorPlan {
   // the window itself not counted.
   std::map<std::string, int> census() const;
 
+  // Where the floor is not drawn as the form (in the form's coordinates):
+  // a widget of a class of its own that paints itself, other than the
+  // program's labels, stands as a plain QWidget (the dashed key boxes of
+  // the calculator).
+  const std::vector<QRect>& unlike() const { return unlike_; }
+
  private:
   struct Part {
     int parent;  // index of the part it stands in, -1 for the window
@@ -37,6 +44,7 @@ class FloorPlan {
   };
   std::function<std::unique_ptr<QWidget>()> window_;
   std::vector<Part> parts_;
+  std::vector<QRect> unlike_;
 };
 
 }  // namespace kelvaro

@@ -15,6 +15,8 @@ class PictureLabel : public QLabel {
  public:
   PictureLabel(artwork::Picture picture, QWidget* parent);
 
+  const artwork::Picture& picture() const { return picture_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
