@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 #include "app/all_forms.h"
 #include "bench/floor_form.h"
@@ -26,9 +29,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The three parts of an opening, summed over the iterations: build, Load and
-// show; the first paint; freeing the copy before (not timed).
+// show; the first paint; freeing the copy before (not timed). And the
+// fastest opening: on a busy machine the mean takes in every time the
+// process was made to wait, the fastest of many openings far less.
 struct Parts {
   Clock::duration shown{}, painted{}, freed{};
+  Clock::duration fastest = Clock::duration::max();
 
   void report(benchmark::State& state) const {
     auto ms = [&](Clock::duration d) {
@@ -38,8 +44,17 @@ struct Parts {
     state.counters["show"] = ms(shown);
     state.counters["paint"] = ms(painted);
     state.counters["free"] = ms(freed);
+    if (state.iterations() > 0)
+      state.counters["fastest"] = std::chrono::duration<double, std::milli>(fastest).count();
   }
 };
+
+// Freeing the window before, outside the time. Never inlined, so that a
+// profile can leave it out of an opening (bench/open_figures.py).
+template <class Free>
+[[gnu::noinline]] void untimed(Free& free) {
+  free();
+}
 
 // One iteration: `show` builds and shows a window and hides the one before,
 // the events processed once paint it, and `free` lets the one before go,
@@ -56,12 +71,13 @@ template <class Show, class Free>
   QCoreApplication::processEvents();
   const auto afterPaint = Clock::now();
   state.PauseTiming();
-  free();
+  untimed(free);
   const auto afterFree = Clock::now();
   state.ResumeTiming();
   parts.shown += afterShow - start;
   parts.painted += afterPaint - afterShow;
   parts.freed += afterFree - afterPaint;
+  parts.fastest = std::min(parts.fastest, afterPaint - start);
 }
 
 // One open of `name` as the shell does it: build, Load, show and the first
@@ -115,15 +131,34 @@ void openFloor(benchmark::State& state, kelvaro::Shell* shell, QString name) {
 
 }  // namespace
 
+// `--openings=N` (taken out before Google Benchmark reads the rest): every
+// open/ and floor/ benchmark runs exactly N iterations, for a profile that
+// counts what N openings cost (bench/open_figures.py --instructions).
+int takeOpenings(int& argc, char** argv) {
+  int openings = 0;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.rfind("--openings=", 0) == 0)
+      openings = std::max(1, std::atoi(argv[i] + std::strlen("--openings=")));
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  return openings;
+}
+
 int main(int argc, char** argv) {
+  const int openings = takeOpenings(argc, argv);
   kelvaro::bench::QuietProgram program(argv);
   kelvaro::Shell& shell = program.shell();
   for (const auto& entry : shell.catalog().all()) {
     const std::string form = entry.first.toStdString();
-    benchmark::RegisterBenchmark(("open/" + form).c_str(), openForm, &shell, entry.first)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("floor/" + form).c_str(), openFloor, &shell, entry.first)
-        ->Unit(benchmark::kMillisecond);
+    for (auto* opening : {benchmark::RegisterBenchmark(("open/" + form).c_str(), openForm, &shell, entry.first),
+                          benchmark::RegisterBenchmark(("floor/" + form).c_str(), openFloor, &shell, entry.first)}) {
+      opening->Unit(benchmark::kMillisecond);
+      if (openings > 0) opening->Iterations(openings);
+    }
   }
 
   kelvaro::registerFamilyBenchmarks();
