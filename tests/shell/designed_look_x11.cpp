@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -233,6 +234,11 @@ int main(int argc, char** argv) {
     std::printf("FAILED: the theme did not set its font and style sheet after the program's\n");
     return 1;
   }
+  // Adwaita comes with GTK; without it the month calendar's arrows are not
+  // put to the icon theme.
+  if (!QIcon::hasThemeIcon(QStringLiteral("go-previous")))
+    std::printf("note: the icon theme %s has no arrows; the calendar's go unchecked\n",
+                QIcon::themeName().toUtf8().constData());
   if (inForce) {
     delete app.findChild<kelvaro::DesignedLook*>();
     QApplication::setPalette(themePalette);
