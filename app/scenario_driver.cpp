@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "export/workbook.h"
+#include "shell/field.h"
 #include "shell/form.h"
 #include "shell/programming_error.h"
 #include "shell/shell.h"
@@ -410,12 +411,19 @@ void ScenarioDriver::open(QWidget*, const Args& a) {
 void ScenarioDriver::set(QWidget* target, const Args& a) {
   const QString& text = a[1];
   QSignalBlocker quiet(target);
+  // A field's own cue for a long text, and its mark of what a reading left
+  // unread, follow its text even when no signal tells it.
+  auto refresh = [](QLineEdit* edit) {
+    if (auto* field = qobject_cast<Field*>(edit)) field->refresh();
+  };
   if (auto* edit = qobject_cast<QLineEdit*>(target)) {
     edit->setText(text);
     edit->setCursorPosition(0);
+    refresh(edit);
   } else if (auto* combo = qobject_cast<QComboBox*>(target); combo && combo->isEditable()) {
     QSignalBlocker quietEdit(combo->lineEdit());
     combo->setEditText(text);
+    refresh(combo->lineEdit());
   } else if (auto* picker = qobject_cast<QDateTimeEdit*>(target)) {
     // A date alone keeps the picker's time of day.
     if (const QDate date = dateOf(text); date.isValid()) {

@@ -189,7 +189,7 @@ class FamilyForm : public Form {
   // The calculate button (announced) and the option clicks (silent).
   void run(Places places, bool announced) {
     const std::string selection = d_.section ? text(qstring(d_.section->control)).toStdString() : std::string();
-    const TextOf textOf = [this](const std::string& c) { return text(qstring(c)).toStdString(); };
+    const TextOf textOf = [this](const std::string& c) { return numberText(qstring(c)); };
     applyEffects(*this, respond(d_, textOf, selection, places, announced));
   }
 

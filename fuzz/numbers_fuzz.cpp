@@ -1,6 +1,8 @@
 // Fuzzes the four number rules with arbitrary bytes. Besides crashes and
 // undefined behaviour it checks what the rules promise:
 //  - the lenient reading never gives NaN, and blanks anywhere change nothing;
+//  - the part of the text it says it read gives the same number alone, and
+//    what it left unread starts with a character other than a blank;
 //  - the number-to-text conversion of a finite double is a well-formed text
 //    of at most 15 significant digits that the strict reading takes back to a
 //    double with the same text (and the lenient reading agrees). The one
@@ -145,6 +147,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (readLenient(blanked) != lenient && !(std::isnan(readLenient(blanked))))
       broken("a blank changed the lenient reading", text);
   }
+  const LenientReading part = readLenientPart(text);
+  if (part.read > size) broken("the lenient reading read more than the text", text);
+  if (part.read < size && (text[part.read] == ' ' || text[part.read] == '\t' || text[part.read] == '\n'))
+    broken("the lenient reading left a blank unread", text);
+  const double alone = readLenient(text.substr(0, part.read));
+  if (alone != lenient || std::signbit(alone) != std::signbit(lenient) || part.value != lenient)
+    broken("the part the lenient reading read does not give its number", text);
+
   const double strict = readStrict(text);
   if (std::isnan(strict)) broken("the strict reading gave NaN", text);
 

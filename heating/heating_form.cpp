@@ -234,7 +234,7 @@ void HeatingForm::addNotes(QRect geometry) {
   notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-double HeatingForm::number(const QString& control) const { return readLenient(text(control).toStdString()); }
+double HeatingForm::number(const QString& control) const { return readNumber(control); }
 
 void HeatingForm::readTank(TankInputs& in) const {
   for (std::size_t i = 0; i < std::size(kTankRows); ++i) in.*kTankRows[i].value = number(qstring(look_.tank[i]));

@@ -106,9 +106,9 @@ class ExpansionForm : public Form {
   // The calculate button and every option: read, cal, write. No message but
   // for a result beyond the range of numbers.
   void calculate(Places places, bool announced) {
-    const double t2 = readLenient(text(QStringLiteral("Text1")).toStdString());
-    const double t1 = readLenient(text(QStringLiteral("Text2")).toStdString());
-    const double length = readLenient(text(QStringLiteral("Text3")).toStdString());
+    const double t2 = readNumber(QStringLiteral("Text1"));
+    const double t1 = readNumber(QStringLiteral("Text2"));
+    const double length = readNumber(QStringLiteral("Text3"));
     applyEffects(*this, expansionEffects(t2, t1, length, places, announced));
   }
 

@@ -155,7 +155,7 @@ class FlowVelocityForm : public Form {
     connect(button, &QPushButton::clicked, this, [this, converter] { convert(*converter); });
   }
 
-  double read(const char* name) const { return readLenient(text(QString::fromUtf8(name)).toStdString()); }
+  double read(const char* name) const { return readNumber(QString::fromUtf8(name)); }
 
   void convert(const Converter& c) {
     applyEffects(*this, c.convert(read(c.inputs[0].name), read(c.inputs[1].name), read(c.inputs[2].name)));

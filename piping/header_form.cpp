@@ -96,7 +96,7 @@ class HeaderForm : public Form {
 
   void calculate() {
     std::array<double, kMaxBranches> bores{};
-    for (int i = 0; i < kMaxBranches; ++i) bores[i] = readLenient(text(branchField(i)).toStdString());
+    for (int i = 0; i < kMaxBranches; ++i) bores[i] = readNumber(branchField(i));
     applyEffects(*this, headerBore(bores));
   }
 

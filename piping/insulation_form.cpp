@@ -71,7 +71,7 @@ void addResult(Form& form, const QString& heading, const QString& caption, const
 }
 
 double readField(const Form& form, const char* field) {
-  return readLenient(form.text(QString::fromUtf8(field)).toStdString());
+  return form.readNumber(QString::fromUtf8(field));
 }
 
 // ---------------------------------------------------------------- 管子绝热包扎计算

@@ -99,7 +99,7 @@ class OrificeForm : public Form {
     }
   }
 
-  double read(const QString& name) const { return readLenient(text(name).toStdString()); }
+  double read(const QString& name) const { return readNumber(name); }
 
   // The table is read afresh by every calculation.
   OrificeTable table() const {

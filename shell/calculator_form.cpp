@@ -95,6 +95,7 @@ void applyEffects(Form& form, const Effects& effects) {
         break;
     }
   }
+  form.markUnread();
 }
 
 }  // namespace kelvaro

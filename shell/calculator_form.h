@@ -62,7 +62,8 @@ inline const QString kBackToVolumes = QStringLiteral("体积计算界面 BACK UP
 inline const QString kBackToWeights = QStringLiteral("重量计算界面 BACK UP");
 
 // Carries out what a calculation found, in the list's order: message boxes
-// through the shell, texts into the named controls.
+// through the shell, texts into the named controls; then marks what the
+// lenient reading left unread in the fields the calculation read.
 void applyEffects(Form& form, const Effects& effects);
 
 }  // namespace kelvaro

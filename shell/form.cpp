@@ -24,8 +24,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 #include "shell/copied_calculation.h"
+#include "shell/field.h"
+#include "shell/numbers.h"
 #include "shell/picture_label.h"
 #include "shell/program_style.h"
 #include "shell/programming_error.h"
@@ -113,7 +116,7 @@ QLabel* Form::addLabel(const QString& name, const QString& text, QRect geometry,
 }
 
 QLineEdit* Form::addText(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
-  auto* edit = new QLineEdit(host(parent));
+  auto* edit = new Field(host(parent));
   // No limit on what may be typed or pasted: the readings take any text.
   // (Set before the text, which is then laid out once.)
   edit->setMaxLength(std::numeric_limits<int>::max());
@@ -142,7 +145,7 @@ QComboBox* Form::addCombo(const QString& name, const QString& text, QRect geomet
   // pop-up at once, while a list given its field builds the pop-up (with the
   // same look) when it is first needed. The field comes with a completer so
   // that the list does not make one over its entries.
-  auto* field = new QLineEdit;
+  auto* field = new Field;
   field->setPalette(combo->palette());
   field->setMaxLength(std::numeric_limits<int>::max());
   field->setCompleter(new QCompleter(field));
@@ -247,6 +250,8 @@ void Form::setText(const QString& name, const QString& text) {
     edit->setCursorPosition(0);
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
     combo->setEditText(text);
+  } else if (auto* display = qobject_cast<DisplayLabel*>(w)) {
+    display->setShown(text);
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -258,6 +263,35 @@ void Form::setText(const QString& name, const QString& text) {
 
 void Form::emptyFields(std::initializer_list<const char*> names) {
   for (const char* name : names) setText(QString::fromUtf8(name), QString());
+}
+
+std::string Form::numberText(const QString& name) const {
+  if (std::find(read_.begin(), read_.end(), name) == read_.end()) read_.push_back(name);
+  return text(name).toStdString();
+}
+
+double Form::readNumber(const QString& name) const { return readLenient(numberText(name)); }
+
+void Form::markUnread() {
+  for (const QString& name : read_) {
+    QWidget* w = findControl(name);
+    auto* combo = qobject_cast<QComboBox*>(w);
+    auto* field = qobject_cast<Field*>(combo ? combo->lineEdit() : w);
+    if (!field) continue;
+    const std::string typed = field->text().toStdString();
+    const LenientReading reading = readLenientPart(typed);
+    if (reading.read >= typed.size()) {
+      field->markUnread(std::numeric_limits<int>::max(), QString());
+      continue;
+    }
+    // The number as the calculation took it; a number beyond the range of a
+    // double has no text, and is told as it was typed, without blanks.
+    const QString readPart = qstring(std::string_view(typed).substr(0, reading.read));
+    QString readAs = qstring(toText(reading.value));
+    if (!isShowable(reading.value)) readAs = QString(readPart).remove(u' ').remove(u'\t').remove(u'\n');
+    field->markUnread(static_cast<int>(readPart.size()), readAs);
+  }
+  read_.clear();
 }
 
 void Form::onClick(QWidget* control, std::function<void()> handler) {

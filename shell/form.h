@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -112,6 +113,16 @@ class Form : public QWidget {
   void setText(const QString& name, const QString& text);
   void emptyFields(std::initializer_list<const char*> names);
 
+  // The lenient reading of a text box or of the text of an editable list.
+  // The field is remembered as read: once the calculation's effects are
+  // applied, what the reading left unread in it is marked (markUnread).
+  // `numberText` hands the text to a core that reads it itself.
+  double readNumber(const QString& name) const;
+  std::string numberText(const QString& name) const;
+  // Marks, in each field read since the last call, the part of its text
+  // that the reading left unread, and clears the mark of fields read whole.
+  void markUnread();
+
   // Events.
   void onClick(QWidget* control, std::function<void()> handler);  // labels and pictures
   void onHover(QWidget* control, std::function<void()> handler);  // MouseMove over a control
@@ -167,6 +178,7 @@ class Form : public QWidget {
   std::vector<QWidget*> pointed_;  // the controls that show the custom pointer
   std::vector<QWidget*> raised_;   // the raised digits of units
   std::vector<QWidget*> apart_;    // titles and notes: no field's caption
+  mutable std::vector<QString> read_;  // fields read as numbers, for markUnread
   std::map<QObject*, std::function<void()>> clickHandlers_;
   std::map<QObject*, std::function<void()>> hoverHandlers_;
   std::function<void()> backgroundHover_;

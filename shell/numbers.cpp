@@ -51,13 +51,23 @@ double toDouble(const Decimal& d) {
   return strtod_l(s.c_str(), nullptr, cLocale());
 }
 
+// A reading's number, and where in the text it stopped: the position of
+// the first character it did not take.
+struct Scanned {
+  Decimal decimal;
+  std::size_t stop = 0;
+};
+
 // Reads sign, digits, point and exponent from a stream of characters that
-// next() hands out (0 at the end). Shared by both readings; they differ only
-// in what they skip and which exponent letters they accept.
-template <class Next>
-Decimal scan(Next next, bool acceptD) {
+// next() hands out (0 at the end); here() is the position in the text of the
+// character next() handed out last (the text's size at the end). Shared by
+// both readings; they differ only in what they skip and which exponent
+// letters they accept.
+template <class Next, class Here>
+Scanned scan(Next next, Here here, bool acceptD) {
   Decimal d;
   char c = next();
+  const std::size_t start = here();
   if (c == '+' || c == '-') {
     d.negative = (c == '-');
     c = next();
@@ -83,7 +93,9 @@ Decimal scan(Next next, bool acceptD) {
       break;
     }
   }
-  if (!sawDigit) return Decimal{};
+  // A text without digits is read as nothing at all, its sign included.
+  if (!sawDigit) return {Decimal{}, start};
+  std::size_t stop = here();
   bool isExp = (c == 'e' || c == 'E' || (acceptD && (c == 'd' || c == 'D')));
   long long exp = 0;
   if (isExp) {
@@ -93,16 +105,19 @@ Decimal scan(Next next, bool acceptD) {
       expNegative = (e == '-');
       e = next();
     }
-    // An exponent letter without digits ends the number before the letter.
+    bool sawExpDigit = false;
     for (; isDigit(e); e = next()) {
+      sawExpDigit = true;
       if (exp < 100000000) exp = exp * 10 + (e - '0');
     }
+    // An exponent letter without digits ends the number before the letter.
+    if (sawExpDigit) stop = here();
     if (expNegative) exp = -exp;
   }
   d.exponent = pointShift + exp;
   // Trailing zeros carry no value; drop them so the digit count stays honest.
   while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
-  return d;
+  return {d, stop};
 }
 
 // The first n significant digits of a finite, non-zero |x| (1 <= n <= 17)
@@ -127,27 +142,33 @@ Significant significant(double x, int n) {
 
 }  // namespace
 
-double readLenient(std::string_view text) {
-  std::size_t i = 0;
+LenientReading readLenientPart(std::string_view text) {
+  std::size_t i = 0, at = 0;
   auto next = [&]() -> char {
     while (i < text.size()) {
+      at = i;
       char c = text[i++];
       if (c == ' ' || c == '\t' || c == '\n') continue;
       return c == '\0' ? '\x01' : c;
     }
+    at = text.size();
     return '\0';
   };
-  return toDouble(scan(next, true));
+  const Scanned scanned = scan(next, [&] { return at; }, true);
+  return {toDouble(scanned.decimal), scanned.stop};
 }
 
+double readLenient(std::string_view text) { return readLenientPart(text).value; }
+
 double readStrict(std::string_view text) {
-  std::size_t i = 0;
+  std::size_t i = 0, at = 0;
   auto next = [&]() -> char {
+    at = i;
     if (i >= text.size()) return '\0';
     char c = text[i++];
     return c == '\0' ? '\x01' : c;
   };
-  return toDouble(scan(next, false));
+  return toDouble(scan(next, [&] { return at; }, false).decimal);
 }
 
 std::string toText(double x, int digits) {

@@ -16,6 +16,17 @@ namespace kelvaro {
 // calculations then report as out of range.
 double readLenient(std::string_view text);
 
+// The lenient reading, and how much of the text it read: `read` is the
+// length of the start of the text that it took (the blanks it dropped there
+// included); from there on it read nothing. A text without digits reads as
+// 0 with nothing read but its leading blanks; read == text.size() when the
+// reading took the whole text.
+struct LenientReading {
+  double value = 0;
+  std::size_t read = 0;
+};
+LenientReading readLenientPart(std::string_view text);
+
 // The strict reading, for texts the program wrote itself: a decimal number
 // with "." as point and an optional E exponent, to the nearest double. A text
 // that is not such a number reads as its longest well-formed prefix, or 0.

@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include "shell/calculator_form.h"
+#include "shell/field.h"
 #include "shell/shell.h"
 #include "tools/calculator.h"
 #include "tools/calculator_keys.h"
@@ -69,8 +70,9 @@ class CalculatorForm : public Form {
 
     // The entry text lives in a hidden text box; the display label shows it.
     addText(QStringLiteral("Text1"), QString(), QRect(10, 52, 100, 24))->hide();
-    display_ = addLabel(QStringLiteral("Label2"), QStringLiteral("0."), QRect(10, 52, 740, 44));
-    display_->setWordWrap(false);
+    display_ = new DisplayLabel(this);
+    addControl(display_, QStringLiteral("Label2"), QRect(10, 52, 740, 44));
+    display_->setShown(QStringLiteral("0."));
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     display_->setFont(formFont(QStringLiteral("宋体"), 18, true));
     display_->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -157,7 +159,7 @@ class CalculatorForm : public Form {
 
   Calculator calculator_;
   QSet<QPushButton*> keyButtons_;
-  QLabel* display_ = nullptr;
+  DisplayLabel* display_ = nullptr;
   std::vector<QRadioButton*> angleButtons_;
 };
 

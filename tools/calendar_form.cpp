@@ -163,7 +163,7 @@ class CalendarForm : public Form {
   }
 
   void shiftDate(Shift direction) {
-    const double n = readLenient(text(QStringLiteral("Text1")).toStdString());
+    const double n = readNumber(QStringLiteral("Text1"));
     applyEffects(*this, shiftEffects(picked("DTPicker1"), n, direction));
   }
 

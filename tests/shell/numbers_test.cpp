@@ -10,44 +10,56 @@ using namespace kelvaro;
 
 namespace {
 
+// A typed text, the number the lenient reading makes of it, and how many of
+// its characters (bytes) it read: the rest is what it left unread.
 struct ReadCase {
   const char* name;
   std::string text;
   double value;
+  std::size_t read;
 };
 
 const ReadCase kLenient[] = {
-    {"empty text reads as zero", "", 0},
-    {"letters read as zero", "abc", 0},
-    {"blanks inside a number are dropped", " 1 2", 12},
-    {"tabs and line feeds are dropped", "\t1\n2\t", 12},
-    {"a numeric prefix is read", "12abc", 12},
-    {"a comma ends the number", "1,5", 1},
-    {"a leading point after a minus", "-.5", -0.5},
-    {"exponent with e", "2e3", 2000},
-    {"exponent with d", "1d2", 100},
-    {"exponent with capital D and sign", "1D-2", 0.01},
-    {"a second point ends the number", "1.2.3", 1.2},
-    {"a plus sign", "+7", 7},
-    {"a lone minus reads as zero", "-", 0},
-    {"a lone point reads as zero", ".", 0},
-    {"an exponent letter without digits is not part of the number", "2e", 2},
-    {"an exponent sign without digits is not part of the number", "2e+", 2},
-    {"blanks inside the exponent are dropped", "1 e 3", 1000},
-    {"hexadecimal is not read", "0x10", 0},
-    {"inf is not a number", "inf", 0},
-    {"nan is not a number", "nan", 0},
-    {"leading zeros", "007.50", 7.5},
-    {"a trailing point", "5.", 5},
-    {"a tiny value underflows to zero", "1e-400", 0},
-    {"the smallest subnormal survives", "4.9406564584124654e-324", 4.9406564584124654e-324},
-    {"a second sign ends the number", "+-3", 0},
-    {"a full-width digit ends the number", "1\xef\xbc\x92", 1},
+    {"empty text reads as zero", "", 0, 0},
+    {"letters read as zero", "abc", 0, 0},
+    {"blanks inside a number are dropped", " 1 2", 12, 4},
+    {"tabs and line feeds are dropped", "\t1\n2\t", 12, 5},
+    {"a numeric prefix is read", "12abc", 12, 2},
+    {"a comma ends the number", "1,5", 1, 1},
+    {"a leading point after a minus", "-.5", -0.5, 3},
+    {"exponent with e", "2e3", 2000, 3},
+    {"exponent with d", "1d2", 100, 3},
+    {"exponent with capital D and sign", "1D-2", 0.01, 4},
+    {"a second point ends the number", "1.2.3", 1.2, 3},
+    {"a plus sign", "+7", 7, 2},
+    {"a lone minus reads as zero", "-", 0, 0},
+    {"a lone point reads as zero", ".", 0, 0},
+    {"an exponent letter without digits is not part of the number", "2e", 2, 1},
+    {"an exponent sign without digits is not part of the number", "2e+", 2, 1},
+    {"blanks inside the exponent are dropped", "1 e 3", 1000, 5},
+    {"hexadecimal is not read", "0x10", 0, 1},
+    {"inf is not a number", "inf", 0, 0},
+    {"nan is not a number", "nan", 0, 0},
+    {"leading zeros", "007.50", 7.5, 6},
+    {"a trailing point", "5.", 5, 2},
+    {"a tiny value underflows to zero", "1e-400", 0, 6},
+    {"the smallest subnormal survives", "4.9406564584124654e-324", 4.9406564584124654e-324, 23},
+    {"a second sign ends the number", "+-3", 0, 0},
+    {"a full-width digit ends the number", "1\xef\xbc\x92", 1, 1},
+    {"blanks before letters are read", "  abc", 0, 2},
+    {"blanks before what ends the number are read", "12 ab", 12, 3},
+    {"only blanks are read whole", " \t ", 0, 3},
+    {"a sign before letters is not read", "-abc", 0, 0},
+    {"a decimal comma leaves its decimals unread", "8,5", 8, 1},
+    {"blanks before an exponent letter without digits", "2 e ", 2, 2},
 };
 
 TEST(LenientReading, ReadsTheNumericPrefix) {
   for (const auto& c : kLenient) {
     EXPECT_EQ(readLenient(c.text), c.value) << c.name << ": \"" << c.text << "\"";
+    const LenientReading part = readLenientPart(c.text);
+    EXPECT_EQ(part.value, c.value) << c.name;
+    EXPECT_EQ(part.read, c.read) << c.name << ": \"" << c.text << "\"";
   }
 }
 
