@@ -175,7 +175,7 @@ void Field::paintEvent(QPaintEvent* event) {
     const qreal limit = area.right() + 1 - ellipsis;
     int k = line.xToCursor(limit - origin, QTextLine::CursorOnCharacter);
     qreal from = origin + line.cursorToX(k);
-    while (k > 0 && from > limit) from = origin + line.cursorToX(--k);
+    while (k > 0 && from > limit) from = origin + line.cursorToX(k = layout.previousCursorPosition(k));
     if (!(editing && cursorX >= from - 1)) {
       painter.fillRect(QRectF(from, top, area.right() + 1 - from, metrics.height()), palette().base());
       painter.drawText(QPointF(from, baseline), kEllipsis);
@@ -185,7 +185,7 @@ void Field::paintEvent(QPaintEvent* event) {
     const qreal limit = area.left() + ellipsis;
     int k = line.xToCursor(limit - origin, QTextLine::CursorOnCharacter);
     qreal to = origin + line.cursorToX(k);
-    while (k < text().size() && to < limit) to = origin + line.cursorToX(++k);
+    while (k < text().size() && to < limit) to = origin + line.cursorToX(k = layout.nextCursorPosition(k));
     if (!(editing && cursorX <= to + 1)) {
       painter.fillRect(QRectF(area.left(), top, to - area.left(), metrics.height()), palette().base());
       painter.drawText(QPointF(to - ellipsis, baseline), kEllipsis);
