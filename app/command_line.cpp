@@ -35,8 +35,10 @@ CommandLine readCommandLine(const QStringList& arguments, bool qtHasRead) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
   const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+  const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("LANG"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(lang);
 
   const QString name = QStringLiteral("kelvaro");
   const auto error = [&](const QString& what) {
@@ -65,6 +67,7 @@ CommandLine readCommandLine(const QStringList& arguments, bool qtHasRead) {
                            "Options:\n"
                            "  -h, --help     show this help and end\n"
                            "  -v, --version  show the version and end\n"
+                           "  --lang LANG    the interface language: zh (Chinese, the default) or en\n"
                            "\n"
                            "Qt's own options (-platform, -style, -reverse, ...) are accepted too.\n"
                            "Any calculation can also be run from a script: see kelvaro-script(1).\n")
@@ -72,7 +75,15 @@ CommandLine readCommandLine(const QStringList& arguments, bool qtHasRead) {
   if (parser.isSet(version)) return {CommandLine::Action::Version, QStringLiteral("%1 %2\n").arg(name, qstring(kVersion))};
   if (!parser.positionalArguments().isEmpty())
     return error(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-  return {};
+  CommandLine run;
+  if (parser.isSet(lang)) {
+    const QString code = parser.value(lang);
+    const std::optional<Language> language = languageNamed(code);
+    if (!language)
+      return error(QStringLiteral("unknown language '%1' (the languages are %2)").arg(code, languageNames()));
+    run.language = *language;
+  }
+  return run;
 }
 
 }  // namespace kelvaro

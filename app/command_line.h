@@ -1,8 +1,10 @@
 #pragma once
-// The program's own command line: --help, --version, and nothing else.
+// The program's own command line: --help, --version, --lang, and nothing else.
 // Qt's own options (-platform, -style, -reverse …) are Qt's to take.
 
 #include <QStringList>
+
+#include "shell/language.h"
 
 namespace kelvaro {
 
@@ -16,6 +18,7 @@ struct CommandLine {
   };
   Action action = Action::Run;
   QString text;
+  Language language = Language::Chinese;  // --lang; the designed Chinese without it
 };
 
 // Reads the arguments (the program's name first). `qtHasRead` says whether Qt

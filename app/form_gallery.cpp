@@ -1,32 +1,55 @@
-// kelvaro-gallery DIR [FORM...]: renders forms offscreen into DIR/<form>.png,
-// for looking at a form without a display (every form when none is named).
+// kelvaro-gallery [--lang LANG] [--ratio R] DIR [FORM...]: renders forms
+// offscreen into DIR/<form>.png, for looking at a form without a display
+// (every form when none is named), in the language and at the device pixel
+// ratio asked for.
 
 #include <QApplication>
 #include <QDir>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/all_forms.h"
 #include "app/scenario_driver.h"
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::cerr << "usage: kelvaro-gallery DIR [FORM...]\n";
+  kelvaro::Language language = kelvaro::Language::Chinese;
+  QByteArray ratio;
+  std::vector<const char*> rest;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--lang" && i + 1 < argc) {
+      const auto named = kelvaro::languageNamed(QString::fromUtf8(argv[++i]));
+      if (!named) {
+        std::cerr << "kelvaro-gallery: unknown language " << argv[i] << "\n";
+        return 2;
+      }
+      language = *named;
+    } else if (a == "--ratio" && i + 1 < argc) {
+      ratio = argv[++i];
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+  if (rest.empty()) {
+    std::cerr << "usage: kelvaro-gallery [--lang LANG] [--ratio R] DIR [FORM...]\n";
     return 2;
   }
   kelvaro::useDriverPlatform();
+  if (!ratio.isEmpty()) qputenv("QT_SCALE_FACTOR", ratio);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  kelvaro::prepareApplication();
+  kelvaro::prepareApplication(language);
   kelvaro::Shell shell(kelvaro::allForms());
   shell.setTimersRun(false);
   shell.setEndHandler([] {});
   shell.setMessageSink([](const QString&, const QString&) {});
-  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  const QDir dir(QString::fromLocal8Bit(rest.front()));
   QDir().mkpath(dir.path());
   QStringList names;
-  for (int i = 2; i < argc; ++i) names << QString::fromUtf8(argv[i]);
+  for (std::size_t i = 1; i < rest.size(); ++i) names << QString::fromUtf8(rest[i]);
   if (names.isEmpty())
     for (const auto& entry : shell.catalog().all()) names << entry.first;
   for (const QString& name : names) {

@@ -39,10 +39,11 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   // What is left once Qt has taken its own options must be ours.
-  if (int status = answer(kelvaro::readCommandLine(QApplication::arguments(), true)); status >= 0) return status;
+  const kelvaro::CommandLine line = kelvaro::readCommandLine(QApplication::arguments(), true);
+  if (int status = answer(line); status >= 0) return status;
   QApplication::setApplicationVersion(kelvaro::qstring(kelvaro::kVersion));
   QGuiApplication::setDesktopFileName(QStringLiteral("kelvaro"));
-  kelvaro::prepareApplication();
+  kelvaro::prepareApplication(line.language);
   kelvaro::Shell shell(kelvaro::allForms());
   kelvaro::endWhenWindowDestroyed(shell);
   shell.setExportSink([&shell](const kelvaro::Sheet& sheet) {

@@ -1,5 +1,5 @@
 // kelvaro-script: runs a scenario on the real forms, offscreen.
-//   kelvaro-script [--export-dir DIR] [--keep-theme] [SCENARIO]
+//   kelvaro-script [--export-dir DIR] [--keep-theme] [--lang LANG] [SCENARIO]
 // Reads the scenario from SCENARIO or standard input; see README.md.
 
 #include <QApplication>
@@ -19,6 +19,17 @@ int main(int argc, char** argv) {
   QString exportDir;
   const char* scenarioPath = nullptr;
   bool keepTheme = false;
+  kelvaro::Language language = kelvaro::Language::Chinese;
+  const auto chooseLanguage = [&language](const std::string& code) {
+    const auto named = kelvaro::languageNamed(QString::fromStdString(code));
+    if (!named) {
+      std::cerr << "kelvaro-script: unknown language '" << code << "' (the languages are "
+                << kelvaro::languageNames().toStdString() << ")\n";
+      return false;
+    }
+    language = *named;
+    return true;
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--export-dir" && i + 1 < argc) {
@@ -27,8 +38,12 @@ int main(int argc, char** argv) {
       exportDir = QString::fromLocal8Bit(a.substr(13).c_str());
     } else if (a == "--keep-theme") {
       keepTheme = true;
+    } else if (a == "--lang" && i + 1 < argc) {
+      if (!chooseLanguage(argv[++i])) return 2;
+    } else if (a.rfind("--lang=", 0) == 0) {
+      if (!chooseLanguage(a.substr(7))) return 2;
     } else if (a == "--help" || a == "-h") {
-      std::cout << "usage: kelvaro-script [--export-dir DIR] [--keep-theme] [SCENARIO]\n";
+      std::cout << "usage: kelvaro-script [--export-dir DIR] [--keep-theme] [--lang LANG] [SCENARIO]\n";
       return 0;
     } else if (!scenarioPath) {
       scenarioPath = argv[i];
@@ -54,7 +69,7 @@ int main(int argc, char** argv) {
   if (keepTheme && !theme.isEmpty()) qputenv("QT_QPA_PLATFORMTHEME", theme);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  kelvaro::prepareApplication();
+  kelvaro::prepareApplication(language);
 
   // Without a folder named, the driver makes its own private one when the
   // first export needs it.

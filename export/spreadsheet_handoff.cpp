@@ -17,6 +17,8 @@
 
 #include "export/export_files.h"
 #include "export/workbook.h"
+#include "shell/language.h"
+#include "shell/texts.h"
 
 namespace kelvaro {
 namespace {
@@ -24,8 +26,8 @@ namespace {
 // The program's words when an export cannot reach the user; %1 is the file
 // or the folder, so that nothing written is lost.
 const char* const kNoSpreadsheetMessage =
-    "未能启动电子表格程序打开计算书。计算书已保存为文件：\n%1\n请用电子表格程序打开此文件。";
-const char* const kNotWrittenMessage = "计算书无法写入临时文件夹，导出未完成：\n%1";
+    KV_TR("Kelvaro", "未能启动电子表格程序打开计算书。计算书已保存为文件：\n%1\n请用电子表格程序打开此文件。");
+const char* const kNotWrittenMessage = KV_TR("Kelvaro", "计算书无法写入临时文件夹，导出未完成：\n%1");
 
 // An export folder stays at least this long, so that the file another
 // running copy of the program has just handed over is never taken away.
@@ -136,7 +138,7 @@ class Delivery : public QObject {
       ::unlink(file_.c_str());
       ::rmdir(folder_.c_str());
     }
-    if (message_) message_(QString::fromUtf8(kNoSpreadsheetMessage).arg(fromPath(kept.empty() ? file_ : kept)));
+    if (message_) message_(translated(kNoSpreadsheetMessage).arg(fromPath(kept.empty() ? file_ : kept)));
     finish();
   }
 
@@ -168,7 +170,7 @@ void handToSpreadsheet(const Sheet& sheet, ExportMessage message, HandoffDone do
   const std::string file = folder.empty() ? std::string() : writeSheetInto(sheet, folder);
   if (file.empty()) {
     if (!folder.empty()) ::rmdir(folder.c_str());
-    if (message) message(QString::fromUtf8(kNotWrittenMessage).arg(fromPath(folder.empty() ? root : folder)));
+    if (message) message(translated(kNotWrittenMessage).arg(fromPath(folder.empty() ? root : folder)));
     if (done) done();
     return;
   }

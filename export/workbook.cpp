@@ -226,16 +226,18 @@ bool writeWorkbook(const Sheet& sheet, const std::string& path) {
   return workbook_close(workbook) == LXW_NO_ERROR && written;
 }
 
-std::optional<std::string> tooLongForACell(const Sheet& sheet) {
+std::optional<CellTooLong> cellTooLong(const Sheet& sheet) {
   for (const auto& c : sheet.cells) {
     if (!inBounds(c.row, c.column) || fitsACell(c.text)) continue;
-    std::string text = "计算书单元格 " + columnLetters(c.column) + std::to_string(c.row) + "（以“" +
-                       headOf(c.text, 12) + "”开头）的文字超过电子表格一格能容纳的 " +
-                       std::to_string(kMaxCellCharacters) +
-                       " 个字符，计算书未导出。请缩短相应输入框中的文字后再导出。";
-    return text;
+    return CellTooLong{columnLetters(c.column) + std::to_string(c.row), headOf(c.text, 12)};
   }
   return std::nullopt;
+}
+
+std::optional<std::string> tooLongForACell(const Sheet& sheet) {
+  const auto refusal = cellTooLong(sheet);
+  if (!refusal) return std::nullopt;
+  return fillIn(kCellTooLongMessage, {refusal->cell, refusal->head, std::to_string(kMaxCellCharacters)});
 }
 
 std::string writeSheetInto(const Sheet& sheet, const std::string& folder) {

@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "export/sheet.h"
+#include "shell/texts.h"
 
 namespace kelvaro {
 
@@ -24,6 +26,16 @@ inline constexpr std::size_t kMaxCellCharacters = 32767;
 // its text begins); nullopt when every cell fits. A sheet is never written
 // with a cell cut or left out.
 std::optional<std::string> tooLongForACell(const Sheet& sheet);
+// The same refusal in parts: the message with %1 the cell ("G3"), %2 how its
+// text begins and %3 the most characters a cell holds.
+inline constexpr std::string_view kCellTooLongMessage =
+    KV_TR("Kelvaro", "计算书单元格 %1（以“%2”开头）的文字超过电子表格一格能容纳的 %3 个字符，计算书未导出。"
+          "请缩短相应输入框中的文字后再导出。");
+struct CellTooLong {
+  std::string cell;
+  std::string head;
+};
+std::optional<CellTooLong> cellTooLong(const Sheet& sheet);
 
 // Writes `sheet` as a new workbook at `path`, replacing what the file holds
 // (callers hand in a file they have just created for it). A cell or block

@@ -1,18 +1,19 @@
 #include "family/family.h"
 
 #include "shell/navigation.h"
+#include "shell/texts.h"
 
 namespace kelvaro::family {
 
-const Back kToVolumes{std::string(kVolumeMenu), "体积计算界面 BACK UP"};
-const Back kToWeights{std::string(kWeightMenu), "重量计算界面 BACK UP"};
+const Back kToVolumes{std::string(kVolumeMenu), KV_TR("Kelvaro", "体积计算界面 BACK UP")};
+const Back kToWeights{std::string(kWeightMenu), KV_TR("Kelvaro", "重量计算界面 BACK UP")};
 
 Options threeOptions(std::vector<std::string> controls, std::string label) {
-  return {std::move(controls), 1, {std::move(label), "计算结果数据小数位数"}};
+  return {std::move(controls), 1, {std::move(label), KV_TR("Kelvaro", "计算结果数据小数位数")}};
 }
 
 Options fourOptions(std::string label) {
-  return {{"Option1", "Option2", "Option3", "Option4"}, 3, {std::move(label), "计算结果数据小数位数"}};
+  return {{"Option1", "Option2", "Option3", "Option4"}, 3, {std::move(label), KV_TR("Kelvaro", "计算结果数据小数位数")}};
 }
 
 std::vector<std::string> boxesToEmpty(const Description& d) {
@@ -27,7 +28,7 @@ Description pieceAndTotal(Description d) {
   d.caption = d.form;
   if (d.title.text.empty()) d.title = {"Label1", d.form};
   d.flow = Flow::B;
-  d.heading = {"Label4", "重  量"};
+  d.heading = {"Label4", KV_TR("Kelvaro", "重  量")};
   d.emptied = boxesToEmpty(d);
   d.back = kToWeights;
   return d;

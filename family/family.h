@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/flows.h"
+#include "shell/texts.h"
 
 namespace kelvaro::family {
 
@@ -44,8 +45,8 @@ struct UnitLabel {
 };
 
 // The captions of the decimal-places options, in the order of their places.
-inline constexpr std::string_view kPlacesCaptions[] = {"保留1位小数", "保留2位小数",
-                                                       "保留3位小数", "保留N位小数"};
+inline constexpr std::string_view kPlacesCaptions[] = {KV_TR("Kelvaro", "保留1位小数"), KV_TR("Kelvaro", "保留2位小数"),
+                                                       KV_TR("Kelvaro", "保留3位小数"), KV_TR("Kelvaro", "保留N位小数")};
 
 // The decimal-places option group: controls in the order 1, 2, 3 places and,
 // where the form has it, the option that shows the result text itself.
@@ -65,7 +66,7 @@ Options fourOptions(std::string label);
 // A note frame and the labels in it.
 struct Note {
   std::string frame;
-  std::string caption = "说明";
+  std::string caption = KV_TR("Kelvaro", "说明");
   std::vector<Label> labels;
 };
 

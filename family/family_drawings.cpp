@@ -6,6 +6,7 @@
 #include <QtMath>
 
 #include "shell/artwork.h"
+#include "shell/texts.h"
 
 #include <vector>
 
@@ -163,11 +164,11 @@ void cylinderBody(Sketch& s, double top, double bottom, double rx, double ry) {
 void cylinder(Sketch& s) {
   cylinderBody(s, 45, 185, 75, 18);
   s.arrow(QPointF(150, 45), QPointF(225, 45));
-  s.text(QPointF(188, 16), t("半径 R"));
+  s.text(QPointF(188, 16), t(KV_TR("Kelvaro", "半径 R")));
   s.line(QPointF(188, 26), QPointF(188, 44), dimensionPen());
   s.line(QPointF(150, 45), QPointF(150, 185), hidden());
   s.dimension(QPointF(225, 45), QPointF(225, 185), QPointF(25, 0));
-  s.textUp(QPointF(264, 115), t("高度 H"));
+  s.textUp(QPointF(264, 115), t(KV_TR("Kelvaro", "高度 H")));
 }
 
 void cone(Sketch& s) {
@@ -176,10 +177,10 @@ void cone(Sketch& s) {
   roundBody(s, apex.y(), base.y(), 0, rx, ry);
   s.line(apex, base, hidden());
   s.arrow(base, QPointF(150 + rx, 185));
-  s.text(QPointF(192, 218), t("半径 R"));
+  s.text(QPointF(192, 218), t(KV_TR("Kelvaro", "半径 R")));
   s.line(QPointF(192, 208), QPointF(192, 186), dimensionPen());
   s.dimension(apex, QPointF(150, 185), QPointF(110, 0));
-  s.textUp(QPointF(274, 105), t("高度 H"));
+  s.textUp(QPointF(274, 105), t(KV_TR("Kelvaro", "高度 H")));
 }
 
 void box(Sketch& s) {
@@ -190,11 +191,11 @@ void box(Sketch& s) {
   s.line(QPointF(60, 195), QPointF(60, 195) + depth, hidden());
   prism(s, front, depth, {0, 1});
   s.dimension(QPointF(60, 195), QPointF(190, 195), QPointF(0, 16));
-  s.text(QPointF(125, 222), t("边长 a"));
+  s.text(QPointF(125, 222), t(KV_TR("Kelvaro", "边长 a")));
   s.dimension(QPointF(190, 195), QPointF(190, 195) + depth, QPointF(14, 8));
-  s.text(QPointF(250, 178), t("边长 b"));
+  s.text(QPointF(250, 178), t(KV_TR("Kelvaro", "边长 b")));
   s.dimension(QPointF(60, 95), QPointF(60, 195), QPointF(-16, 0));
-  s.textUp(QPointF(30, 145), t("边长 c"));
+  s.textUp(QPointF(30, 145), t(KV_TR("Kelvaro", "边长 c")));
 }
 
 void tube(Sketch& s) {
@@ -204,12 +205,12 @@ void tube(Sketch& s) {
   s.halfEllipse(QPointF(150, 185), inner, iry, false, hidden());
   s.halfEllipse(QPointF(150, 185), inner, iry, true, hidden());
   s.arrow(QPointF(150, 45), QPointF(150 + rx, 45));
-  s.text(QPointF(150, 18), t("外半径 R"));
+  s.text(QPointF(150, 18), t(KV_TR("Kelvaro", "外半径 R")));
   s.line(QPointF(150, 45), QPointF(150, 18 + 8), dimensionPen());
   s.arrow(QPointF(150, 185), QPointF(150 + inner, 185));
-  s.text(QPointF(150, 218), t("内半径 r"));
+  s.text(QPointF(150, 218), t(KV_TR("Kelvaro", "内半径 r")));
   s.dimension(QPointF(225, 45), QPointF(225, 185), QPointF(25, 0));
-  s.textUp(QPointF(264, 115), t("高度 H"));
+  s.textUp(QPointF(264, 115), t(KV_TR("Kelvaro", "高度 H")));
 }
 
 void torus(Sketch& s) {
@@ -237,8 +238,8 @@ void torus(Sketch& s) {
   s.arrow(QPointF(c.x(), c.y() + 40), QPointF(c.x() + R, c.y() + 40));
   s.line(QPointF(c.x() + R, c.y() + 3), QPointF(c.x() + R, c.y() + 44), dimensionPen());
   s.line(c, QPointF(c.x(), c.y() + 44), dimensionPen());
-  s.text(QPointF(c.x() + r / 2, c.y() - 12), t("内半径 r"));
-  s.text(QPointF(c.x() + R / 2, c.y() + 52), t("外半径 R"));
+  s.text(QPointF(c.x() + r / 2, c.y() - 12), t(KV_TR("Kelvaro", "内半径 r")));
+  s.text(QPointF(c.x() + R / 2, c.y() + 52), t(KV_TR("Kelvaro", "外半径 R")));
 }
 
 void sphere(Sketch& s) {
@@ -248,7 +249,7 @@ void sphere(Sketch& s) {
   s.halfEllipse(c, R, 22, true, hidden());
   s.halfEllipse(c, R, 22, false, outline());
   s.arrow(QPointF(c.x() - R, c.y()), QPointF(c.x() + R, c.y()), true);
-  s.text(QPointF(c.x(), c.y() - 12), t("直径 D"));
+  s.text(QPointF(c.x(), c.y() - 12), t(KV_TR("Kelvaro", "直径 D")));
 }
 
 void frustum(Sketch& s) {
@@ -257,11 +258,11 @@ void frustum(Sketch& s) {
   s.ellipse(QPointF(150, top), rt, ryt);
   s.line(QPointF(150, top), QPointF(150, bottom), hidden());
   s.arrow(QPointF(150, top), QPointF(150 + rt, top));
-  s.text(QPointF(172, 25), t("小半径 r"));
+  s.text(QPointF(172, 25), t(KV_TR("Kelvaro", "小半径 r")));
   s.arrow(QPointF(150, bottom), QPointF(150 + rb, bottom));
-  s.text(QPointF(195, 218), t("大半径 R"));
+  s.text(QPointF(195, 218), t(KV_TR("Kelvaro", "大半径 R")));
   s.dimension(QPointF(150 + rb, top), QPointF(150 + rb, bottom), QPointF(22, 0));
-  s.textUp(QPointF(276, 115), t("高度 H"));
+  s.textUp(QPointF(276, 115), t(KV_TR("Kelvaro", "高度 H")));
 }
 
 void sphericalCap(Sketch& s) {
@@ -280,9 +281,9 @@ void sphericalCap(Sketch& s) {
   s.p().drawPath(cap);
   s.halfEllipse(c, a, ry, true, hidden());
   s.arrow(c, QPointF(c.x() + a, c.y()));
-  s.text(QPointF(c.x() + a / 2, c.y() + 10), t("下半径 A"));
+  s.text(QPointF(c.x() + a / 2, c.y() + 10), t(KV_TR("Kelvaro", "下半径 A")));
   s.arrow(c, QPointF(c.x(), c.y() - h));
-  s.text(QPointF(c.x() + 8, c.y() - h / 2), t("高度 H"), Qt::AlignLeft);
+  s.text(QPointF(c.x() + 8, c.y() - h / 2), t(KV_TR("Kelvaro", "高度 H")), Qt::AlignLeft);
 }
 
 void plate(Sketch& s) {
@@ -290,11 +291,11 @@ void plate(Sketch& s) {
   const QPointF depth(60, -70);
   prism(s, front, depth, {0, 1});
   s.dimension(QPointF(50, 164), QPointF(200, 164), QPointF(0, 16));
-  s.text(QPointF(125, 192), t("边长 a"));
+  s.text(QPointF(125, 192), t(KV_TR("Kelvaro", "边长 a")));
   s.dimension(QPointF(200, 164), QPointF(200, 164) + depth, QPointF(16, 8));
-  s.text(QPointF(262, 126), t("边长 b"));
+  s.text(QPointF(262, 126), t(KV_TR("Kelvaro", "边长 b")));
   s.dimension(QPointF(50, 150), QPointF(50, 164), QPointF(-14, 0));
-  s.text(QPointF(30, 130), t("厚度 c"));
+  s.text(QPointF(30, 130), t(KV_TR("Kelvaro", "厚度 c")));
   s.line(QPointF(34, 136), QPointF(36, 150), dimensionPen());
 }
 
@@ -310,11 +311,11 @@ void trianglePlate(Sketch& s) {
   s.p().setBrush(Qt::NoBrush);
   s.p().drawPolyline(QPolygonF({o + QPointF(12, 0), o + QPointF(12, -12), o + QPointF(0, -12)}));
   s.dimension(o + thick, aEnd + thick, QPointF(0, 14));
-  s.text(QPointF((o.x() + aEnd.x()) / 2, 214), t("直角边 a"));
+  s.text(QPointF((o.x() + aEnd.x()) / 2, 214), t(KV_TR("Kelvaro", "直角边 a")));
   s.dimension(bEnd, o, QPointF(-18, 0));
-  s.textUp(QPointF(o.x() - 30, (bEnd.y() + o.y()) / 2), t("直角边 b"));
+  s.textUp(QPointF(o.x() - 30, (bEnd.y() + o.y()) / 2), t(KV_TR("Kelvaro", "直角边 b")));
   s.dimension(aEnd, aEnd + thick, QPointF(16, 0));
-  s.text(QPointF(aEnd.x() + 20, aEnd.y() - 14), t("厚度 t"));
+  s.text(QPointF(aEnd.x() + 20, aEnd.y() - 14), t(KV_TR("Kelvaro", "厚度 t")));
 }
 
 void webPlate(Sketch& s) {
@@ -340,13 +341,13 @@ void webPlate(Sketch& s) {
   s.line(QPointF(left, bottom), QPointF(left + r2, bottom), hidden());
   s.line(QPointF(left, bottom), QPointF(left, bottom - r2), hidden());
   s.dimension(QPointF(left, top), QPointF(aEnd, top), QPointF(0, -16));
-  s.text(QPointF((left + aEnd) / 2, top - 26), t("上底边 a"));
+  s.text(QPointF((left + aEnd) / 2, top - 26), t(KV_TR("Kelvaro", "上底边 a")));
   s.dimension(QPointF(left, bottom), QPointF(right, bottom), QPointF(0, 16));
-  s.text(QPointF(150, bottom + 28), t("下底边 b"));
+  s.text(QPointF(150, bottom + 28), t(KV_TR("Kelvaro", "下底边 b")));
   s.dimension(QPointF(left, top), QPointF(left, bottom), QPointF(-18, 0));
-  s.textUp(QPointF(left - 30, (top + bottom) / 2), t("长高 H1"));
+  s.textUp(QPointF(left - 30, (top + bottom) / 2), t(KV_TR("Kelvaro", "长高 H1")));
   s.dimension(QPointF(right, shortTop), QPointF(right, bottom), QPointF(18, 0));
-  s.textUp(QPointF(right + 30, (shortTop + bottom) / 2), t("短高 H2"));
+  s.textUp(QPointF(right + 30, (shortTop + bottom) / 2), t(KV_TR("Kelvaro", "短高 H2")));
   s.arrow(QPointF(left, top), QPointF(left + r1 * 0.7071, top + r1 * 0.7071));
   s.text(QPointF(left + r1 + 12, top + r1 + 6), t("R1"));
   s.arrow(QPointF(left, bottom), QPointF(left + r2 * 0.7071, bottom - r2 * 0.7071));
@@ -360,7 +361,7 @@ const QPointF kLength(110, -62);
 void lengthDimension(Sketch& s, QPointF frontCorner) {
   const QPointF off(10, 10);
   s.dimension(frontCorner, frontCorner + kLength, off);
-  s.text(frontCorner + kLength / 2 + off + QPointF(22, 12), t("长度 L"));
+  s.text(frontCorner + kLength / 2 + off + QPointF(22, 12), t(KV_TR("Kelvaro", "长度 L")));
 }
 
 void angle(Sketch& s, double legV, double legH, const QString& vName, const QString& hName) {
@@ -373,7 +374,7 @@ void angle(Sketch& s, double legV, double legH, const QString& vName, const QStr
   s.text(QPointF(x + legH / 2, y + 22), hName);
   s.arrow(QPointF(x + d + 22, y - legV + 30), QPointF(x + d, y - legV + 30));
   s.arrow(QPointF(x - 0, y - legV + 30) - QPointF(14, 0), QPointF(x, y - legV + 30));
-  s.text(QPointF(x + d + 24, y - legV + 30), t("边厚 d"), Qt::AlignLeft);
+  s.text(QPointF(x + d + 24, y - legV + 30), t(KV_TR("Kelvaro", "边厚 d")), Qt::AlignLeft);
   lengthDimension(s, QPointF(x + legH, y));
 }
 
@@ -383,12 +384,12 @@ void channel(Sketch& s) {
                          {x + tw, y - tf}, {x + B, y - tf}, {x + B, y}, {x, y}});
   prism(s, front, QPointF(kLength.x() * 0.55, kLength.y() * 0.55), {3, 4, 5, 0, 1});
   s.dimension(QPointF(x, y - H), QPointF(x, y), QPointF(-16, 0));
-  s.textUp(QPointF(x - 28, y - H / 2), t("高度 H"));
+  s.textUp(QPointF(x - 28, y - H / 2), t(KV_TR("Kelvaro", "高度 H")));
   s.dimension(QPointF(x, y), QPointF(x + B, y), QPointF(0, 14));
-  s.text(QPointF(x + B / 2, y + 26), t("腿宽 B"));
+  s.text(QPointF(x + B / 2, y + 26), t(KV_TR("Kelvaro", "腿宽 B")));
   s.arrow(QPointF(x + tw + 26, y - H / 2), QPointF(x + tw, y - H / 2));
   s.arrow(QPointF(x - 12, y - H / 2 + 22), QPointF(x, y - H / 2 + 22));
-  s.text(QPointF(x + tw + 28, y - H / 2), t("腰厚 D"), Qt::AlignLeft);
+  s.text(QPointF(x + tw + 28, y - H / 2), t(KV_TR("Kelvaro", "腰厚 D")), Qt::AlignLeft);
   lengthDimension(s, QPointF(x + B, y));
 }
 
@@ -400,12 +401,12 @@ void iBeam(Sketch& s) {
                          {x, y - H + tf}});
   prism(s, front, QPointF(kLength.x() * 0.6, kLength.y() * 0.6), {8, 3, 4, 5, 0, 1});
   s.dimension(QPointF(x, y - H), QPointF(x, y), QPointF(-16, 0));
-  s.textUp(QPointF(x - 28, y - H / 2), t("高度 H"));
+  s.textUp(QPointF(x - 28, y - H / 2), t(KV_TR("Kelvaro", "高度 H")));
   s.dimension(QPointF(x, y), QPointF(x + B, y), QPointF(0, 14));
-  s.text(QPointF(x + B / 2, y + 26), t("腿宽 B"));
+  s.text(QPointF(x + B / 2, y + 26), t(KV_TR("Kelvaro", "腿宽 B")));
   s.arrow(QPointF(wl - 16, y - H / 2), QPointF(wl, y - H / 2));
   s.arrow(QPointF(wr + 16, y - H / 2), QPointF(wr, y - H / 2));
-  s.text(QPointF(wr + 18, y - H / 2 - 14), t("腰厚 D"), Qt::AlignLeft);
+  s.text(QPointF(wr + 18, y - H / 2 - 14), t(KV_TR("Kelvaro", "腰厚 D")), Qt::AlignLeft);
   lengthDimension(s, QPointF(x + B, y));
 }
 
@@ -422,8 +423,8 @@ void draw(Sketch& s, Drawing which) {
     case Drawing::Plate: return plate(s);
     case Drawing::TrianglePlate: return trianglePlate(s);
     case Drawing::WebPlate: return webPlate(s);
-    case Drawing::EqualAngle: return angle(s, 110, 110, t("边宽 b"), t("边宽 b"));
-    case Drawing::UnequalAngle: return angle(s, 125, 85, t("长边宽 B"), t("短边宽 b"));
+    case Drawing::EqualAngle: return angle(s, 110, 110, t(KV_TR("Kelvaro", "边宽 b")), t(KV_TR("Kelvaro", "边宽 b")));
+    case Drawing::UnequalAngle: return angle(s, 125, 85, t(KV_TR("Kelvaro", "长边宽 B")), t(KV_TR("Kelvaro", "短边宽 b")));
     case Drawing::Channel: return channel(s);
     case Drawing::IBeam: return iBeam(s);
   }

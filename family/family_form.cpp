@@ -10,6 +10,7 @@
 #include "family/family_drawings.h"
 #include "shell/calculator_form.h"
 #include "shell/shell.h"
+#include "shell/texts.h"
 
 namespace kelvaro::family {
 namespace {
@@ -76,17 +77,16 @@ class FamilyForm : public Form {
     if (d_.section) {
       auto* combo = get<QComboBox>(qstring(d_.section->control));
       combo->clear();
-      for (std::string_view entry : d_.section->entries) combo->addItem(qstring(entry));
+      for (std::string_view entry : d_.section->entries) addEntry(combo, qstring(entry));
       // Filling the list chooses nothing: the prompt stays in the box.
-      combo->setCurrentIndex(-1);
-      combo->setEditText(qstring(d_.section->prompt));
+      showPrompt(combo, qstring(d_.section->prompt));
     }
   }
 
  private:
   void buildLeft() {
     int y = kTitleHeight;
-    QGroupBox* frame = addFrame(qstring(d_.frame), QStringLiteral("图形"),
+    QGroupBox* frame = addFrame(qstring(d_.frame), KV_TR("Kelvaro", "图形"),
                                 QRect(kMargin, y, kLeftWidth, kDrawing.height() + 30));
     addPicture(QStringLiteral("Image1"), drawing(d_.drawing),
                QRect((kLeftWidth - kDrawing.width()) / 2, 20, kDrawing.width(), kDrawing.height()), frame);
@@ -140,7 +140,7 @@ class FamilyForm : public Form {
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(kRightX, y, 140, 36), [this] {
       run(places_->selected(), true);
     });
-    addClearButton(*this, QStringLiteral("Command1"), QStringLiteral("清   除"), QRect(kRightX + 160, y, 140, 36),
+    addClearButton(*this, QStringLiteral("Command1"), KV_TR("Kelvaro", "清   除"), QRect(kRightX + 160, y, 140, 36),
                    [this] { emptyAll(); });
     y += 44;
 
@@ -188,7 +188,7 @@ class FamilyForm : public Form {
 
   // The calculate button (announced) and the option clicks (silent).
   void run(Places places, bool announced) {
-    const std::string selection = d_.section ? text(qstring(d_.section->control)).toStdString() : std::string();
+    const std::string selection = d_.section ? chosenEntry(qstring(d_.section->control)).toStdString() : std::string();
     const TextOf textOf = [this](const std::string& c) { return numberText(qstring(c)); };
     applyEffects(*this, respond(d_, textOf, selection, places, announced));
   }

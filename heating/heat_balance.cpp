@@ -7,18 +7,19 @@
 #include "heating/steam_tables.h"
 #include "shell/flows.h"
 #include "shell/numbers.h"
+#include "shell/texts.h"
 
 namespace kelvaro::heating {
 namespace {
 
 // The texts of the messages, in the order the checks run.
-constexpr std::string_view kHeatingTimeMessage = "加热时间输入有误  ";
-constexpr std::string_view kSteamPressureMessage = "未选择蒸汽压力，请选择  ";
-constexpr std::string_view kCondensateMessage = "蒸汽凝水温度取值在100℃-150℃之间，否则计算错误";
-constexpr std::string_view kOilTemperaturesMessage = "热媒油的进出口温度输入有误  ";
-constexpr std::string_view kPipeDiameterMessage = "请按管子标准，输入管子外径  ";
-constexpr std::string_view kVolumeNegativeMessage = "货油舱舱容输入错误  ";
-constexpr std::string_view kVolumeMissingMessage = "请输入货油舱舱容  ";
+constexpr std::string_view kHeatingTimeMessage = KV_TR("Kelvaro", "加热时间输入有误  ");
+constexpr std::string_view kSteamPressureMessage = KV_TR("Kelvaro", "未选择蒸汽压力，请选择  ");
+constexpr std::string_view kCondensateMessage = KV_TR("Kelvaro", "蒸汽凝水温度取值在100℃-150℃之间，否则计算错误");
+constexpr std::string_view kOilTemperaturesMessage = KV_TR("Kelvaro", "热媒油的进出口温度输入有误  ");
+constexpr std::string_view kPipeDiameterMessage = KV_TR("Kelvaro", "请按管子标准，输入管子外径  ");
+constexpr std::string_view kVolumeNegativeMessage = KV_TR("Kelvaro", "货油舱舱容输入错误  ");
+constexpr std::string_view kVolumeMissingMessage = KV_TR("Kelvaro", "请输入货油舱舱容  ");
 
 bool allShowable(std::initializer_list<double> values) {
   for (double v : values)

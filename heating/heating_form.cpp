@@ -10,6 +10,7 @@
 #include "shell/calculator_form.h"
 #include "shell/numbers.h"
 #include "shell/shell.h"
+#include "shell/texts.h"
 
 namespace kelvaro::heating {
 namespace {
@@ -24,31 +25,31 @@ struct TankRow {
 };
 
 const TankRow kTankRows[] = {
-    {"油的比重ρ", Unit::Density, "", &TankInputs::rho},
-    {"货油舱舱容V", Unit::Volume, "", &TankInputs::V},
-    {"油的初温t'", Unit::Celsius, "", &TankInputs::tStart},
-    {"油的终温t\"", Unit::Celsius, "", &TankInputs::tEnd},
-    {"油的比热C ", Unit::SpecificHeat, "", &TankInputs::C, " 需查表，原油约为2"},
-    {"油加温时间t", Unit::Hours, "", &TankInputs::tau},
-    {"舷外水温度t1", Unit::Celsius, "", &TankInputs::t1},
-    {"舷外空气温度t2", Unit::Celsius, "", &TankInputs::t2},
-    {"NO.1邻舱温度t3", Unit::Celsius, "", &TankInputs::t3},
-    {"NO.2邻舱温度t4", Unit::Celsius, "", &TankInputs::t4},
-    {"NO.3邻舱温度t5", Unit::Celsius, "", &TankInputs::t5},
-    {"NO.4邻舱温度t6", Unit::Celsius, "", &TankInputs::t6},
-    {"油接触水线下舷板面积F1", Unit::Area, "", &TankInputs::F1},
-    {"油接触船底面积F2", Unit::Area, "", &TankInputs::F2},
-    {"油接触水线上舷板面积F3", Unit::Area, "", &TankInputs::F3},
-    {"油舱的甲板面积F4", Unit::Area, "", &TankInputs::F4},
-    {"油与NO.1邻舱接触面积F5", Unit::Area, "", &TankInputs::F5},
-    {"油与NO.2邻舱接触面积F6", Unit::Area, "", &TankInputs::F6},
-    {"油与NO.3邻舱接触面积F7", Unit::Area, "", &TankInputs::F7},
-    {"油与NO.4邻舱接触面积F8", Unit::Area, "", &TankInputs::F8},
-    {"油与水线下舷板面传热系数k1", Unit::Coefficient, "19.77", &TankInputs::k1},
-    {"油与船底面传热系数k2", Unit::Coefficient, "6.98", &TankInputs::k2},
-    {"油与水线上舷板面传热系数k3", Unit::Coefficient, "19.77", &TankInputs::k3},
-    {"油向甲板面传热系数k4", Unit::Coefficient, "8.72", &TankInputs::k4},
-    {"油向邻舱壁传热系数k5", Unit::Coefficient, "5.82", &TankInputs::k5},
+    {KV_TR("Kelvaro", "油的比重ρ"), Unit::Density, "", &TankInputs::rho},
+    {KV_TR("Kelvaro", "货油舱舱容V"), Unit::Volume, "", &TankInputs::V},
+    {KV_TR("Kelvaro", "油的初温t'"), Unit::Celsius, "", &TankInputs::tStart},
+    {KV_TR("Kelvaro", "油的终温t\""), Unit::Celsius, "", &TankInputs::tEnd},
+    {KV_TR("Kelvaro", "油的比热C "), Unit::SpecificHeat, "", &TankInputs::C, KV_TR("Kelvaro", " 需查表，原油约为2")},
+    {KV_TR("Kelvaro", "油加温时间t"), Unit::Hours, "", &TankInputs::tau},
+    {KV_TR("Kelvaro", "舷外水温度t1"), Unit::Celsius, "", &TankInputs::t1},
+    {KV_TR("Kelvaro", "舷外空气温度t2"), Unit::Celsius, "", &TankInputs::t2},
+    {KV_TR("Kelvaro", "NO.1邻舱温度t3"), Unit::Celsius, "", &TankInputs::t3},
+    {KV_TR("Kelvaro", "NO.2邻舱温度t4"), Unit::Celsius, "", &TankInputs::t4},
+    {KV_TR("Kelvaro", "NO.3邻舱温度t5"), Unit::Celsius, "", &TankInputs::t5},
+    {KV_TR("Kelvaro", "NO.4邻舱温度t6"), Unit::Celsius, "", &TankInputs::t6},
+    {KV_TR("Kelvaro", "油接触水线下舷板面积F1"), Unit::Area, "", &TankInputs::F1},
+    {KV_TR("Kelvaro", "油接触船底面积F2"), Unit::Area, "", &TankInputs::F2},
+    {KV_TR("Kelvaro", "油接触水线上舷板面积F3"), Unit::Area, "", &TankInputs::F3},
+    {KV_TR("Kelvaro", "油舱的甲板面积F4"), Unit::Area, "", &TankInputs::F4},
+    {KV_TR("Kelvaro", "油与NO.1邻舱接触面积F5"), Unit::Area, "", &TankInputs::F5},
+    {KV_TR("Kelvaro", "油与NO.2邻舱接触面积F6"), Unit::Area, "", &TankInputs::F6},
+    {KV_TR("Kelvaro", "油与NO.3邻舱接触面积F7"), Unit::Area, "", &TankInputs::F7},
+    {KV_TR("Kelvaro", "油与NO.4邻舱接触面积F8"), Unit::Area, "", &TankInputs::F8},
+    {KV_TR("Kelvaro", "油与水线下舷板面传热系数k1"), Unit::Coefficient, "19.77", &TankInputs::k1},
+    {KV_TR("Kelvaro", "油与船底面传热系数k2"), Unit::Coefficient, "6.98", &TankInputs::k2},
+    {KV_TR("Kelvaro", "油与水线上舷板面传热系数k3"), Unit::Coefficient, "19.77", &TankInputs::k3},
+    {KV_TR("Kelvaro", "油向甲板面传热系数k4"), Unit::Coefficient, "8.72", &TankInputs::k4},
+    {KV_TR("Kelvaro", "油向邻舱壁传热系数k5"), Unit::Coefficient, "5.82", &TankInputs::k5},
 };
 static_assert(std::size(kTankRows) == std::tuple_size_v<TankControls>);
 
@@ -98,7 +99,7 @@ constexpr int kFieldWidth = 96;
 constexpr int kResultFieldWidth = 150;
 constexpr int kUnitWidth = 62;
 
-const QString kNotes = QStringLiteral(
+const QString kNotes = KV_TR("Kelvaro",
     "说明：1、公式及相关参数参考《轮机工程手册》及《船舶设计实用手册》轮机分册。\n"
     "　　　2、红色的输入值为常用推荐值，可根据实际情况修改。\n"
     "　　　3、与计算无关的邻舱，其温度和面积可以不填写。\n"
@@ -177,28 +178,28 @@ int HeatingForm::addRows(QWidget* parent, QPoint origin, const std::vector<Field
 
 std::vector<FieldRow> HeatingForm::coilRows() {
   return {
-      {QStringLiteral("Text19"), QStringLiteral("加温盘管外径d"), Unit::Millimetres},
-      {QStringLiteral("Text20"), QStringLiteral("加温盘管内径di"), Unit::Millimetres},
-      {QStringLiteral("Text21"), QStringLiteral("并联管程数Z"), Unit::None, QStringLiteral("1"), true},
-      {QStringLiteral("Text27"), QStringLiteral("加热盘传热系数k"), Unit::Coefficient, QString(), false,
-       QStringLiteral("对钢管:k=100-120,铝黄铜管:k=200-220"), true},
+      {QStringLiteral("Text19"), KV_TR("Kelvaro", "加温盘管外径d"), Unit::Millimetres},
+      {QStringLiteral("Text20"), KV_TR("Kelvaro", "加温盘管内径di"), Unit::Millimetres},
+      {QStringLiteral("Text21"), KV_TR("Kelvaro", "并联管程数Z"), Unit::None, QStringLiteral("1"), true},
+      {QStringLiteral("Text27"), KV_TR("Kelvaro", "加热盘传热系数k"), Unit::Coefficient, QString(), false,
+       KV_TR("Kelvaro", "对钢管:k=100-120,铝黄铜管:k=200-220"), true},
   };
 }
 
 void HeatingForm::addResults(QRect geometry, int columns) {
-  QGroupBox* frame = addFrame(QStringLiteral("Frame2"), QStringLiteral("计算结果："), geometry);
+  QGroupBox* frame = addFrame(QStringLiteral("Frame2"), KV_TR("Kelvaro", "计算结果："), geometry);
   const Unit heat = look_.heatUnit;
   const std::vector<FieldRow> left = {
-      {QStringLiteral("Text23"), QStringLiteral("油实际吸收热量Q1"), heat},
-      {QStringLiteral("Text24"), QStringLiteral("油散失的热量Q2"), heat},
-      {QStringLiteral("Text25"), QStringLiteral("加热所需总热量Q"), heat},
+      {QStringLiteral("Text23"), KV_TR("Kelvaro", "油实际吸收热量Q1"), heat},
+      {QStringLiteral("Text24"), KV_TR("Kelvaro", "油散失的热量Q2"), heat},
+      {QStringLiteral("Text25"), KV_TR("Kelvaro", "加热所需总热量Q"), heat},
       {QStringLiteral("Text26"), look_.flowCaption, Unit::MassFlow},
   };
   const std::vector<FieldRow> right = {
-      {QStringLiteral("Text29"), QStringLiteral("加温管面积F"), Unit::Area},
-      {QStringLiteral("Text30"), QStringLiteral("加热管长度L"), Unit::Metres},
-      {QStringLiteral("Text31"), QStringLiteral("每联的管长l"), Unit::Metres},
-      {QStringLiteral("Text32"), QStringLiteral("加热面积比R"), Unit::AreaPerVolume},
+      {QStringLiteral("Text29"), KV_TR("Kelvaro", "加温管面积F"), Unit::Area},
+      {QStringLiteral("Text30"), KV_TR("Kelvaro", "加热管长度L"), Unit::Metres},
+      {QStringLiteral("Text31"), KV_TR("Kelvaro", "每联的管长l"), Unit::Metres},
+      {QStringLiteral("Text32"), KV_TR("Kelvaro", "加热面积比R"), Unit::AreaPerVolume},
   };
   const int column = geometry.width() / columns;
   const int captionWidth = column - kResultFieldWidth - kUnitWidth - 20;
@@ -210,9 +211,9 @@ void HeatingForm::addResults(QRect geometry, int columns) {
 }
 
 void HeatingForm::addExportNames(QRect geometry) {
-  QGroupBox* frame = addFrame(QStringLiteral("Frame13"), QStringLiteral("导出必填内容（英文）："), geometry);
+  QGroupBox* frame = addFrame(QStringLiteral("Frame13"), KV_TR("Kelvaro", "导出必填内容（英文）："), geometry);
   const int fieldWidth = geometry.width() - 120;
-  addLabel(nextLabel(), QStringLiteral("SHIP NAME："), QRect(8, 24, 96, kRowHeight), frame);
+  addLabel(nextLabel(), KV_TR("Kelvaro", "SHIP NAME："), QRect(8, 24, 96, kRowHeight), frame);
   addText(look_.shipControl, QStringLiteral("40000CDWT OIL TANKER-1/2"), QRect(108, 24, fieldWidth, kRowHeight), frame);
   addLabel(nextLabel(), QStringLiteral("OIL TK NAME:"), QRect(8, 24 + kRowPitch, 96, kRowHeight), frame);
   addText(look_.tankNameControl, QStringLiteral("NO.1 H.F.O.DEEP TK."),
@@ -221,7 +222,7 @@ void HeatingForm::addExportNames(QRect geometry) {
 
 void HeatingForm::addButtons(QRect calculateAt, QRect clearAt, QRect exportAt, QRect backAt, QRect exitAt) {
   addCalculateButton(*this, QStringLiteral("Command11"), calculateAt, [this] { calculate(); });
-  addClearButton(*this, QStringLiteral("Command12"), QStringLiteral("清空数据"), clearAt, [this] { clear(); });
+  addClearButton(*this, QStringLiteral("Command12"), KV_TR("Kelvaro", "清空数据"), clearAt, [this] { clear(); });
   QPushButton* exporter = addButton(QStringLiteral("Command5"), QStringLiteral("EXPORT EXCEL IN ENGLISH"), exportAt);
   exporter->setIcon(artwork::exportPicture());
   QObject::connect(exporter, &QPushButton::clicked, this, [this] { exportSheet(); });

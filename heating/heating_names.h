@@ -3,11 +3,12 @@
 // documents know them. Each form is registered under its name here.
 
 #include <string_view>
+#include "shell/texts.h"
 
 namespace kelvaro::heating {
 
-inline constexpr std::string_view kSteamForm = "货油加热系统计算蒸汽";
-inline constexpr std::string_view kOilForm = "货油加热系统计算热油";
+inline constexpr std::string_view kSteamForm = KV_TR("Kelvaro", "货油加热系统计算蒸汽");
+inline constexpr std::string_view kOilForm = KV_TR("Kelvaro", "货油加热系统计算热油");
 
 inline constexpr std::string_view kForms[] = {kSteamForm, kOilForm};
 

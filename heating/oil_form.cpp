@@ -6,6 +6,7 @@
 #include "heating/heating_form.h"
 #include "heating/heating_names.h"
 #include "heating/heating_sheet_fields.h"
+#include "shell/texts.h"
 
 namespace kelvaro::heating {
 namespace {
@@ -13,14 +14,14 @@ namespace {
 class OilForm : public HeatingForm {
  public:
   explicit OilForm(Shell& shell)
-      : HeatingForm(shell, {.window = {qstring(kOilForm), QStringLiteral("货油加热系统计算（热油）"),
+      : HeatingForm(shell, {.window = {qstring(kOilForm), KV_TR("Kelvaro", "货油加热系统计算（热油）"),
                                        QSize(1140, 648)},
-                            .title = QStringLiteral("货油加热系统计算(热油)"),
+                            .title = KV_TR("Kelvaro", "货油加热系统计算(热油)"),
                             .tank = {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",
                                      "Text7",  "Text8",  "Text37", "Text38", "Text39", "Text9",  "Text10",
                                      "Text11", "Text12", "Text13", "Text40", "Text41", "Text42", "Text14",
                                      "Text15", "Text16", "Text17", "Text18"},
-                            .flowCaption = QStringLiteral("所需热媒油流量Qt"),
+                            .flowCaption = KV_TR("Kelvaro", "所需热媒油流量Qt"),
                             .heatUnit = Unit::Kilowatts,
                             .shipControl = QStringLiteral("Text36"),
                             .tankNameControl = QStringLiteral("Text35"),
@@ -29,12 +30,12 @@ class OilForm : public HeatingForm {
                                         "Text20", "Text22", "Text23", "Text24", "Text25", "Text26", "Text27",
                                         "Text28", "Text29", "Text30", "Text31", "Text32", "Text33", "Text34",
                                         "Text37", "Text38", "Text39", "Text40", "Text41", "Text42"}}) {
-    QGroupBox* known = addFrame(QStringLiteral("Frame12"), QStringLiteral("已知数据："), QRect(10, 56, 760, 500));
+    QGroupBox* known = addFrame(QStringLiteral("Frame12"), KV_TR("Kelvaro", "已知数据："), QRect(10, 56, 760, 500));
     const std::vector<FieldRow> coil = coilRows();  // d, di, Z, k
     std::vector<FieldRow> left = tankTemperatureRows();
-    left.push_back({QStringLiteral("Text28"), QStringLiteral("热油进口温度t's"), Unit::Celsius});
-    left.push_back({QStringLiteral("Text33"), QStringLiteral("热油出口温度t\"s"), Unit::Celsius});
-    left.push_back({QStringLiteral("Text34"), QStringLiteral("热媒油的比热CT"), Unit::SpecificHeat});
+    left.push_back({QStringLiteral("Text28"), KV_TR("Kelvaro", "热油进口温度t's"), Unit::Celsius});
+    left.push_back({QStringLiteral("Text33"), KV_TR("Kelvaro", "热油出口温度t\"s"), Unit::Celsius});
+    left.push_back({QStringLiteral("Text34"), KV_TR("Kelvaro", "热媒油的比热CT"), Unit::SpecificHeat});
     left.insert(left.end(), coil.begin(), coil.begin() + 2);
     std::vector<FieldRow> right = tankAreaRows();
     right.insert(right.end(), coil.begin() + 2, coil.end());

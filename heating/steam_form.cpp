@@ -9,23 +9,24 @@
 #include "heating/heating_names.h"
 #include "heating/heating_sheet_fields.h"
 #include "heating/steam_tables.h"
+#include "shell/texts.h"
 
 namespace kelvaro::heating {
 namespace {
 
-const QString kPrompt = QStringLiteral("选择加热蒸汽压力");
+const QString kPrompt = KV_TR("Kelvaro", "选择加热蒸汽压力");
 
 class SteamForm : public HeatingForm {
  public:
   explicit SteamForm(Shell& shell)
-      : HeatingForm(shell, {.window = {qstring(kSteamForm), QStringLiteral("货油加热系统计算（蒸汽）"),
+      : HeatingForm(shell, {.window = {qstring(kSteamForm), KV_TR("Kelvaro", "货油加热系统计算（蒸汽）"),
                                        QSize(1090, 690)},
-                            .title = QStringLiteral("货油加热系统计算(蒸汽)"),
+                            .title = KV_TR("Kelvaro", "货油加热系统计算(蒸汽)"),
                             .tank = {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",
                                      "Text7",  "Text8",  "Text35", "Text36", "Text37", "Text9",  "Text10",
                                      "Text11", "Text12", "Text13", "Text38", "Text39", "Text40", "Text14",
                                      "Text15", "Text16", "Text17", "Text18"},
-                            .flowCaption = QStringLiteral("加热蒸汽耗量G"),
+                            .flowCaption = KV_TR("Kelvaro", "加热蒸汽耗量G"),
                             .heatUnit = Unit::HeatPerHour,
                             .shipControl = QStringLiteral("Text34"),
                             .tankNameControl = QStringLiteral("Text28"),
@@ -34,16 +35,16 @@ class SteamForm : public HeatingForm {
                                         "Text20", "Text22", "Text23", "Text24", "Text25", "Text26", "Text27",
                                         "Text29", "Text30", "Text31", "Text32", "Text35", "Text36", "Text37",
                                         "Text38", "Text39", "Text40"}}) {
-    QGroupBox* known = addFrame(QStringLiteral("Frame12"), QStringLiteral("已知数据："), QRect(10, 56, 760, 392));
+    QGroupBox* known = addFrame(QStringLiteral("Frame12"), KV_TR("Kelvaro", "已知数据："), QRect(10, 56, 760, 392));
     addRows(known, QPoint(8, 24), tankTemperatureRows(), 110);
     addRows(known, QPoint(410, 24), tankAreaRows(), 176);
 
-    QGroupBox* coil = addFrame(QStringLiteral("Frame1"), QStringLiteral("蒸汽及盘管参数："), QRect(780, 56, 300, 226));
-    addLabel(nextLabel(), QStringLiteral("加热工质-蒸汽"), QRect(8, 24, 100, 22), coil)
+    QGroupBox* coil = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "蒸汽及盘管参数："), QRect(780, 56, 300, 226));
+    addLabel(nextLabel(), KV_TR("Kelvaro", "加热工质-蒸汽"), QRect(8, 24, 100, 22), coil)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     addCombo(QStringLiteral("Combo2"), kPrompt, QRect(112, 24, 160, 22), coil);
     std::vector<FieldRow> rows = {
-        {QStringLiteral("Text33"), QStringLiteral("蒸汽凝水温度t\"s"), Unit::Celsius, QStringLiteral("100"), true}};
+        {QStringLiteral("Text33"), KV_TR("Kelvaro", "蒸汽凝水温度t\"s"), Unit::Celsius, QStringLiteral("100"), true}};
     std::vector<FieldRow> pipe = coilRows();
     rows.insert(rows.end(), pipe.begin(), pipe.end());
     addRows(coil, QPoint(8, 51), rows, 100);
@@ -61,7 +62,7 @@ class SteamForm : public HeatingForm {
     auto* list = get<QComboBox>(QStringLiteral("Combo2"));
     const QString shown = list->currentText();
     for (const SteamPressure& p : kSteamPressures)
-      list->addItem(qstring(p.item));
+      addEntry(list, qstring(p.item));
     list->setCurrentIndex(-1);
     list->setEditText(shown);
   }
@@ -71,7 +72,7 @@ class SteamForm : public HeatingForm {
     SteamInputs in;
     readTank(in);
     readCoil(in);
-    const std::string pressure = text(QStringLiteral("Combo2")).toStdString();
+    const std::string pressure = chosenEntry(QStringLiteral("Combo2")).toStdString();
     in.pressure = pressure;
     in.tCondensate = number(QStringLiteral("Text33"));
     return answerSteam(in);

@@ -11,13 +11,14 @@
 #include "shell/artwork.h"
 #include "shell/calculator_form.h"
 #include "shell/shell.h"
+#include "shell/texts.h"
 
 namespace kelvaro::piping {
 namespace {
 
 // The five notes share one label; runs of blanks wrap them onto their own
 // lines in the designed label width.
-const QString kNotes = QStringLiteral(
+const QString kNotes = KV_TR("Kelvaro",
     "1、公式引用于国防工业出版社《船舶设计实用手册》轮机分册，第631页"
     "                             "
     "2、管子的最低温度可用技术规格书中规定的航区最低温度。"
@@ -34,7 +35,7 @@ class ExpansionForm : public Form {
  public:
   explicit ExpansionForm(Shell& shell)
       : Form(shell, {qstring(kExpansionForm), qstring(kExpansionForm), QSize(700, 560)}) {
-    addTitle(QStringLiteral("管子膨胀量计算"), QRect(200, 12, 300, 40));
+    addTitle(KV_TR("Kelvaro", "管子膨胀量计算"), QRect(200, 12, 300, 40));
 
     struct Row {
       const char* label;
@@ -44,9 +45,9 @@ class ExpansionForm : public Form {
       const char* unitText;
     };
     const Row inputs[] = {
-        {"Label2", "t2--管子的最高温度", "Text1", 0, "℃"},
-        {"Label3", "t1--管子的最低温度", "Text2", 1, "℃"},
-        {"Label4", "L--管子的计算长度", "Text3", 2, "m"},
+        {"Label2", KV_TR("Kelvaro", "t2--管子的最高温度"), "Text1", 0, "℃"},
+        {"Label3", KV_TR("Kelvaro", "t1--管子的最低温度"), "Text2", 1, "℃"},
+        {"Label4", KV_TR("Kelvaro", "L--管子的计算长度"), "Text3", 2, "m"},
     };
     int y = 64;
     for (const Row& row : inputs) {
@@ -55,7 +56,7 @@ class ExpansionForm : public Form {
       addLabel(arrayName(QStringLiteral("Label5"), row.unit), QString::fromUtf8(row.unitText), QRect(376, y, 40, 26));
       y += 36;
     }
-    addLabel(QStringLiteral("Label8"), QStringLiteral(" 船名+管子名称"), QRect(40, y, 170, 26));
+    addLabel(QStringLiteral("Label8"), KV_TR("Kelvaro", " 船名+管子名称"), QRect(40, y, 170, 26));
     addText(QStringLiteral("Text5"), QStringLiteral("1100TUE-9排气管"), QRect(220, y, 240, 26))
         ->setAlignment(Qt::AlignCenter);
 
@@ -63,8 +64,8 @@ class ExpansionForm : public Form {
 
     y += 44;
     const Row results[] = {
-        {"Label9", "△t--温差", "Text6", 4, "℃"},
-        {"Label6", "               △L--膨胀量", "Text4", 3, "mm"},
+        {"Label9", KV_TR("Kelvaro", "△t--温差"), "Text6", 4, "℃"},
+        {"Label6", KV_TR("Kelvaro", "               △L--膨胀量"), "Text4", 3, "mm"},
     };
     for (const Row& row : results) {
       addLabel(QString::fromUtf8(row.label), QString::fromUtf8(row.caption), QRect(20, y, 190, 26))
@@ -74,7 +75,7 @@ class ExpansionForm : public Form {
       y += 36;
     }
 
-    addLabel(QStringLiteral("Label10"), QStringLiteral("膨胀量值小数位数"), QRect(40, y, 170, 26));
+    addLabel(QStringLiteral("Label10"), KV_TR("Kelvaro", "膨胀量值小数位数"), QRect(40, y, 170, 26));
     places_ = std::make_unique<PlacesGroup>(
         *this,
         std::vector<PlacesOption>{{QStringLiteral("Option1"), 1, QRect(220, y, 120, 26)},
@@ -85,15 +86,15 @@ class ExpansionForm : public Form {
     y += 40;
 
     QPushButton* english = addButton(QStringLiteral("Command5"), QStringLiteral("EXPORT EXCEL IN ENGLISH"), QRect(40, y, 200, 36));
-    QPushButton* chinese = addButton(QStringLiteral("Command4"), QStringLiteral("中文导出EXCEL"), QRect(250, y, 150, 36));
+    QPushButton* chinese = addButton(QStringLiteral("Command4"), KV_TR("Kelvaro", "中文导出EXCEL"), QRect(250, y, 150, 36));
     for (QPushButton* b : {english, chinese}) b->setIcon(artwork::exportPicture());
     connect(english, &QPushButton::clicked, this, [this] { this->shell().exportSheet(expansionSheetEnglish(sheetFields())); });
     connect(chinese, &QPushButton::clicked, this, [this] { this->shell().exportSheet(expansionSheetChinese(sheetFields())); });
-    addClearButton(*this, QStringLiteral("Command6"), QStringLiteral("清 除 计 算 数 据"), QRect(410, y, 210, 36),
+    addClearButton(*this, QStringLiteral("Command6"), KV_TR("Kelvaro", "清 除 计 算 数 据"), QRect(410, y, 210, 36),
                    [this] { emptyFields({"Text1", "Text2", "Text3", "Text4", "Text6"}); });
     y += 48;
 
-    QGroupBox* notes = addFrame(QStringLiteral("Frame1"), QStringLiteral("说明"), QRect(20, y, 420, height() - y - 12));
+    QGroupBox* notes = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "说明"), QRect(20, y, 420, height() - y - 12));
     addNotes(QStringLiteral("Label7"), kNotes, QRect(10, 20, 400, notes->height() - 28), notes);
 
     addBackButton(*this, QStringLiteral("Command1"), kBackToMain, QRect(450, height() - 104, 230, 40));

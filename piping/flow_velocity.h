@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "shell/effects.h"
+#include "shell/texts.h"
 
 namespace kelvaro::piping {
 
-inline constexpr std::string_view kFlowInputMessage = "输入值有错误 ";
-inline constexpr std::string_view kFlowThicknessMessage = "输入值(管子厚度)有错误  ";
+inline constexpr std::string_view kFlowInputMessage = KV_TR("Kelvaro", "输入值有错误 ");
+inline constexpr std::string_view kFlowThicknessMessage = KV_TR("Kelvaro", "输入值(管子厚度)有错误  ");
 
 // The result field of each converter.
 inline constexpr char kPipeFlowField[] = "Text4";

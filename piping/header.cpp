@@ -8,12 +8,9 @@
 
 namespace kelvaro::piping {
 
-std::string branchCountEntry(int n) { return std::to_string(n) + "根支管汇总一根总管"; }
+std::string branchCountEntry(int n) { return fillIn(kBranchCountEntry, {std::to_string(n)}); }
 
-std::string branchLabel(int i) {
-  const std::string k = std::to_string(i + 1);
-  return "支管" + k + "通径DN" + k + "：";
-}
+std::string branchLabel(int i) { return fillIn(kBranchLabel, {std::to_string(i + 1)}); }
 
 int chosenDiameter(double h) {
   // Compared as a double: a bore of any size is simply too large, and never

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "shell/effects.h"
+#include "shell/texts.h"
 
 namespace kelvaro::piping {
 
@@ -19,12 +20,14 @@ inline constexpr std::array<int, 20> kNominalDiameters{4,  6,   8,   10,  15,  2
 inline constexpr int kMinBranches = 2;
 inline constexpr int kMaxBranches = 10;
 
-inline constexpr std::string_view kHeaderPrompt = "请选择支管的数量";
-inline constexpr std::string_view kHeaderTooLargeMessage = "总管通径大于400，不推荐此合并方式   ";
+inline constexpr std::string_view kHeaderPrompt = KV_TR("Kelvaro", "请选择支管的数量");
+inline constexpr std::string_view kHeaderTooLargeMessage = KV_TR("Kelvaro", "总管通径大于400，不推荐此合并方式   ");
 
 // The entry of the branch-count list for n branches: "3根支管汇总一根总管".
+inline constexpr std::string_view kBranchCountEntry = KV_TR("Kelvaro", "%1根支管汇总一根总管");
 std::string branchCountEntry(int n);
 // The caption of branch row i (0-based): "支管1通径DN1：".
+inline constexpr std::string_view kBranchLabel = KV_TR("Kelvaro", "支管%1通径DN%1：");
 std::string branchLabel(int i);
 
 // The nominal diameter chosen for the rounded-down bore h: the first of the

@@ -10,7 +10,9 @@
 #include "piping/piping_names.h"
 #include "shell/calculator_form.h"
 #include "shell/numbers.h"
+#include "shell/language.h"
 #include "shell/shell.h"
+#include "shell/texts.h"
 
 namespace kelvaro::piping {
 namespace {
@@ -21,14 +23,14 @@ class HeaderForm : public Form {
  public:
   explicit HeaderForm(Shell& shell)
       : Form(shell, {qstring(kHeaderForm), qstring(kHeaderForm), QSize(720, 520)}) {
-    addTitle(QStringLiteral("支管合并管径计算"), QRect(180, 8, 360, 48), QColor(0, 64, 0),
+    addTitle(KV_TR("Kelvaro", "支管合并管径计算"), QRect(180, 8, 360, 48), QColor(0, 64, 0),
              arrayName(QStringLiteral("Label100"), 1));
 
     count_ = addCombo(QStringLiteral("Combo1"), qstring(kHeaderPrompt), QRect(20, 72, 280, 30));
     connect(count_, &QComboBox::activated, this, [this](int index) { chooseCount(index + kMinBranches); });
 
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(20, 116, 130, 38), [this] { calculate(); });
-    addClearButton(*this, QStringLiteral("Command1"), QStringLiteral("清  除"), QRect(170, 116, 130, 38),
+    addClearButton(*this, QStringLiteral("Command1"), KV_TR("Kelvaro", "清  除"), QRect(170, 116, 130, 38),
                    [this] { emptyAll(); });
 
     struct Result {
@@ -37,8 +39,8 @@ class HeaderForm : public Form {
       const char* field;
       const char* unitName;
     };
-    const Result results[] = {{"总管理论通径DN：", "Label3", "Text2", "Label5"},
-                              {"总管选择通径DN：", "Label4", "Text3", "Label6"}};
+    const Result results[] = {{KV_TR("Kelvaro", "总管理论通径DN："), "Label3", "Text2", "Label5"},
+                              {KV_TR("Kelvaro", "总管选择通径DN："), "Label4", "Text3", "Label6"}};
     int y = 176;
     for (const Result& r : results) {
       addLabel(QString::fromUtf8(r.captionName), QString::fromUtf8(r.caption), QRect(20, y, 140, 28));
@@ -47,16 +49,16 @@ class HeaderForm : public Form {
       y += 40;
     }
 
-    QGroupBox* notes = addFrame(QStringLiteral("Frame1"), QStringLiteral("说明："), QRect(20, 270, 300, 130));
+    QGroupBox* notes = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "说明："), QRect(20, 270, 300, 130));
     addLabel(QStringLiteral("Label24"),
-             QStringLiteral("1、本程序主要用于计算2-10根支管汇总成一根总管时，不改变汇总后管内流体的流通面积（流速）时的总管的通径。"),
+             KV_TR("Kelvaro", "1、本程序主要用于计算2-10根支管汇总成一根总管时，不改变汇总后管内流体的流通面积（流速）时的总管的通径。"),
              QRect(10, 22, 280, 100), notes)
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The branch rows, hidden until a count is chosen.
     for (int i = 0; i < kMaxBranches; ++i) {
       const int rowY = 70 + i * 38;
-      addLabel(arrayName(QStringLiteral("Label1"), i), QString::fromStdString(branchLabel(i)),
+      addLabel(arrayName(QStringLiteral("Label1"), i), translated(kBranchLabel).arg(i + 1),
                QRect(350, rowY, 160, 28))
           ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       addText(branchField(i), QString(), QRect(514, rowY, 120, 28));
@@ -70,10 +72,9 @@ class HeaderForm : public Form {
 
   void load() override {
     for (int i = 0; i < kMaxBranches; ++i) setText(branchField(i), QString());
-    for (int n = kMinBranches; n <= kMaxBranches; ++n) count_->addItem(QString::fromStdString(branchCountEntry(n)));
+    for (int n = kMinBranches; n <= kMaxBranches; ++n) count_->addItem(translated(kBranchCountEntry).arg(n));
     // Filling the list leaves its prompt showing.
-    count_->setCurrentIndex(-1);
-    count_->setEditText(qstring(kHeaderPrompt));
+    showPrompt(count_, qstring(kHeaderPrompt));
     emptyFields({"Text2", "Text3"});
   }
 

@@ -7,25 +7,26 @@
 #include <string_view>
 
 #include "shell/effects.h"
+#include "shell/texts.h"
 
 namespace kelvaro::piping {
 
 // Messages of the pipe form, in the order the checks are made.
-inline constexpr std::string_view kAmbientRangeMessage = "环境温度请选择0~45度内   ";
+inline constexpr std::string_view kAmbientRangeMessage = KV_TR("Kelvaro", "环境温度请选择0~45度内   ");
 inline constexpr std::string_view kSameTemperatureMessage =
-    "环境温度不能与包扎后的温度为同一值   ";
+    KV_TR("Kelvaro", "环境温度不能与包扎后的温度为同一值   ");
 // A zero his would divide the temperature ratio by zero.
-inline constexpr std::string_view kHeatTransferMessage = "输入的传热系数数据有误   ";
-inline constexpr std::string_view kPipeDiameterMessage = "输入的管子外径数据有误   ";
+inline constexpr std::string_view kHeatTransferMessage = KV_TR("Kelvaro", "输入的传热系数数据有误   ");
+inline constexpr std::string_view kPipeDiameterMessage = KV_TR("Kelvaro", "输入的管子外径数据有误   ");
 // No outer diameter up to 999999 m balances the heat flow: a surface
 // temperature on the other side of the ambient one, or a balance beyond reach.
 inline constexpr std::string_view kNoThicknessMessage =
-    "按输入的数据求不出包扎厚度，请检查输入的数据   ";
+    KV_TR("Kelvaro", "按输入的数据求不出包扎厚度，请检查输入的数据   ");
 
 // Messages of the tank form: a wrapping without thermal resistance, and a
 // surface coefficient that cancels the wrapping's conductance.
-inline constexpr std::string_view kTankThicknessMessage = "输入的包扎厚度数据有误   ";
-inline constexpr std::string_view kSurfaceCoefficientMessage = "输入的换热系数数据有误   ";
+inline constexpr std::string_view kTankThicknessMessage = KV_TR("Kelvaro", "输入的包扎厚度数据有误   ");
+inline constexpr std::string_view kSurfaceCoefficientMessage = KV_TR("Kelvaro", "输入的换热系数数据有误   ");
 
 // Both forms write their one result into this field. A message comes first
 // and empties it, but for the pipe diameter's, which keeps the last

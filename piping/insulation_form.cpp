@@ -14,6 +14,7 @@
 #include "shell/calculator_form.h"
 #include "shell/numbers.h"
 #include "shell/shell.h"
+#include "shell/texts.h"
 
 namespace kelvaro::piping {
 namespace {
@@ -77,37 +78,37 @@ double readField(const Form& form, const char* field) {
 // ---------------------------------------------------------------- 管子绝热包扎计算
 
 const Row kPipeRows[] = {
-    {"kis-导热系数", "Text1", "W/mK", "0.074", true, {24, 70}},
-    {"his-传热系数", "Text2", "W/m K", "20", true, {24, 106}, true},
-    {"tp-管内介质温度", "Text3", "℃", "", false, {24, 142}},
-    {"tis-包扎后温度", "Text4", "℃", "50", true, {24, 178}},
-    {"ta-环境温度", "Text5", "℃", "32", true, {24, 214}},
-    {"D0-管子外径", "Text6", "mm", "", false, {24, 250}},
+    {KV_TR("Kelvaro", "kis-导热系数"), "Text1", "W/mK", "0.074", true, {24, 70}},
+    {KV_TR("Kelvaro", "his-传热系数"), "Text2", "W/m K", "20", true, {24, 106}, true},
+    {KV_TR("Kelvaro", "tp-管内介质温度"), "Text3", "℃", "", false, {24, 142}},
+    {KV_TR("Kelvaro", "tis-包扎后温度"), "Text4", "℃", "50", true, {24, 178}},
+    {KV_TR("Kelvaro", "ta-环境温度"), "Text5", "℃", "32", true, {24, 214}},
+    {KV_TR("Kelvaro", "D0-管子外径"), "Text6", "mm", "", false, {24, 250}},
 };
 
 // Each note carries five blanks where its first line ends.
-const char* const kPipeNote1 = "1、公式及参考值参照《船舶设计实用手册》轮机分     册P612-P614，国防工业出版社出版。";
-const char* const kPipeNote2 = "2、程序中所列出的公式为估算公式，因此计算结果     仅供参考。";
+const char* const kPipeNote1 = KV_TR("Kelvaro", "1、公式及参考值参照《船舶设计实用手册》轮机分     册P612-P614，国防工业出版社出版。");
+const char* const kPipeNote2 = KV_TR("Kelvaro", "2、程序中所列出的公式为估算公式，因此计算结果     仅供参考。");
 
 class PipeInsulationForm : public Form {
  public:
   explicit PipeInsulationForm(Shell& shell)
       : Form(shell, {qstring(kPipeInsulationForm), qstring(kPipeInsulationForm), QSize(820, 560)}) {
-    addTitle(QStringLiteral("管子绝热包扎计算"), QRect(0, 10, width(), 44));
+    addTitle(KV_TR("Kelvaro", "管子绝热包扎计算"), QRect(0, 10, width(), 44));
     addRows(*this, kPipeRows, 130, 110);
-    addResult(*this, QStringLiteral("包扎厚度"), QStringLiteral("包扎厚度t："), QStringLiteral("mm"),
+    addResult(*this, KV_TR("Kelvaro", "包扎厚度"), KV_TR("Kelvaro", "包扎厚度t："), QStringLiteral("mm"),
               QPoint(24, 294), 130, 110);
 
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(24, 386, 150, 40), [this] { calculate(); });
-    addClearButton(*this, QStringLiteral("Command1"), QStringLiteral("清   除"), QRect(190, 386, 150, 40),
+    addClearButton(*this, QStringLiteral("Command1"), KV_TR("Kelvaro", "清   除"), QRect(190, 386, 150, 40),
                    [this] { emptyFields({"Text3", "Text6", "Text7"}); });
     addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(24, 450, 220, 40));
     addExitButton(*this, QStringLiteral("Command3"), QRect(24, 502, 220, 40));
 
-    QGroupBox* formula = addFrame(QStringLiteral("Frame1"), QStringLiteral("估算公式："), QRect(380, 64, 424, 290));
+    QGroupBox* formula = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "估算公式："), QRect(380, 64, 424, 290));
     addPicture(QStringLiteral("Image1"), pictures::pipeFormula, QRect(10, 24, 404, 256), formula);
 
-    QGroupBox* notes = addFrame(QStringLiteral("Frame2"), QStringLiteral("说明"), QRect(380, 366, 424, 176));
+    QGroupBox* notes = addFrame(QStringLiteral("Frame2"), KV_TR("Kelvaro", "说明"), QRect(380, 366, 424, 176));
     addNotes(QStringLiteral("Label7"), QString::fromUtf8(kPipeNote1), QRect(14, 30, 380, 60), notes);
     addNotes(QStringLiteral("Label2"), QString::fromUtf8(kPipeNote2), QRect(14, 100, 380, 60), notes);
   }
@@ -126,26 +127,26 @@ class PipeInsulationForm : public Form {
 
 // α and δ in the left column, t1 and tw in the right one.
 const Row kTankRows[] = {
-    {"α-包扎外表面换热系数", "Text1", "W/m K", "4.5", true, {24, 72}, true},
-    {"δ-包扎厚度", "Text4", "mm", "50", true, {24, 108}},
-    {"t1-舱柜油温", "Text2", "℃", "90", true, {430, 72}},
-    {"tw-环境温度", "Text3", "℃", "", false, {430, 108}},
+    {KV_TR("Kelvaro", "α-包扎外表面换热系数"), "Text1", "W/m K", "4.5", true, {24, 72}, true},
+    {KV_TR("Kelvaro", "δ-包扎厚度"), "Text4", "mm", "50", true, {24, 108}},
+    {KV_TR("Kelvaro", "t1-舱柜油温"), "Text2", "℃", "90", true, {430, 72}},
+    {KV_TR("Kelvaro", "tw-环境温度"), "Text3", "℃", "", false, {430, 108}},
 };
 
 class TankInsulationForm : public Form {
  public:
   explicit TankInsulationForm(Shell& shell)
       : Form(shell, {qstring(kTankInsulationForm), qstring(kTankInsulationForm), QSize(820, 540)}) {
-    addTitle(QStringLiteral("舱柜绝热包扎计算"), QRect(0, 10, width(), 44));
+    addTitle(KV_TR("Kelvaro", "舱柜绝热包扎计算"), QRect(0, 10, width(), 44));
     addRows(*this, kTankRows, 170, 110);
-    addResult(*this, QStringLiteral("外表面温度"), QStringLiteral("外表面温度t："), QStringLiteral("℃"),
+    addResult(*this, KV_TR("Kelvaro", "外表面温度"), KV_TR("Kelvaro", "外表面温度t："), QStringLiteral("℃"),
               QPoint(24, 150), 170, 110);
 
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(430, 180, 150, 40), [this] { calculate(); });
-    addClearButton(*this, QStringLiteral("Command1"), QStringLiteral("清   除"), QRect(600, 180, 150, 40),
+    addClearButton(*this, QStringLiteral("Command1"), KV_TR("Kelvaro", "清   除"), QRect(600, 180, 150, 40),
                    [this] { emptyFields({"Text3", "Text7"}); });
 
-    QGroupBox* notes = addFrame(QStringLiteral("Frame1"), QStringLiteral("说明："), QRect(20, 236, 780, 240));
+    QGroupBox* notes = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "说明："), QRect(20, 236, 780, 240));
     addPicture(QStringLiteral("Image1"), pictures::tankNotes, QRect(10, 24, 760, 206), notes);
 
     addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(20, 486, 220, 40));

@@ -11,6 +11,7 @@
 
 #include "shell/artwork.h"
 #include "shell/form.h"
+#include "shell/texts.h"
 
 namespace kelvaro::piping::pictures {
 namespace {
@@ -109,16 +110,16 @@ QPixmap drawPipeFormula(QSize size, qreal ratio) {
   drawFraction(p, math, tpta, tista, x, baseline);
 
   const Meaning meanings[] = {
-      {Dis, "包扎层外径，m；"},
-      {D0, "管子外径，m；"},
-      {kis, "绝热材料导热系数，W/mK，通常取0.074～0.082；"},
-      {his, "外表面传热系数，W/m²K，通常取5～60；"},
-      {{{"t", "p"}}, "管内介质温度，℃；"},
-      {{{"t", "is"}}, "包扎后外表面温度，℃，通常不大于50℃；"},
-      {{{"t", "a"}}, "环境温度，℃。"},
+      {Dis, KV_TR("Kelvaro", "包扎层外径，m；")},
+      {D0, KV_TR("Kelvaro", "管子外径，m；")},
+      {kis, KV_TR("Kelvaro", "绝热材料导热系数，W/mK，通常取0.074～0.082；")},
+      {his, KV_TR("Kelvaro", "外表面传热系数，W/m²K，通常取5～60；")},
+      {{{"t", "p"}}, KV_TR("Kelvaro", "管内介质温度，℃；")},
+      {{{"t", "is"}}, KV_TR("Kelvaro", "包扎后外表面温度，℃，通常不大于50℃；")},
+      {{{"t", "a"}}, KV_TR("Kelvaro", "环境温度，℃。")},
   };
   const QFontMetricsF bodyMetrics(body);
-  const double lead = drawText(p, body, QStringLiteral("式中："), 12, 100);
+  const double lead = drawText(p, body, KV_TR("Kelvaro", "式中："), 12, 100);
   const double symbolColumn = 12 + lead;
   const double dashColumn = symbolColumn + runWidth(body, Dis) + bodyMetrics.horizontalAdvance(QStringLiteral(" "));
   double y = 100;
@@ -154,13 +155,13 @@ QPixmap drawTankNotes(QSize size, qreal ratio) {
   p.drawRect(QRectF(sheet, sketch.top(), 3, sketch.height()));
   const QFont small = formFont(QStringLiteral("宋体"), 8);
   p.setPen(kAccent);
-  drawText(p, small, QStringLiteral("舱壁"), sketch.left() - 2, sketch.bottom() + 16);
-  drawText(p, small, QStringLiteral("岩棉毡"), plate + 14, sketch.bottom() + 16);
-  drawText(p, small, QStringLiteral("镀锌铁皮"), gap - 4, sketch.bottom() + 30);
+  drawText(p, small, KV_TR("Kelvaro", "舱壁"), sketch.left() - 2, sketch.bottom() + 16);
+  drawText(p, small, KV_TR("Kelvaro", "岩棉毡"), plate + 14, sketch.bottom() + 16);
+  drawText(p, small, KV_TR("Kelvaro", "镀锌铁皮"), gap - 4, sketch.bottom() + 30);
   p.setPen(QPen(kAccent, 1, Qt::DashLine));
   p.drawLine(QPointF(felt + 7, sketch.top() + 70), QPointF(sketch.right() + 10, sketch.top() + 70));
   p.setPen(kAccent);
-  drawText(p, small, QStringLiteral("空气层"), sketch.right() + 12, sketch.top() + 74);
+  drawText(p, small, KV_TR("Kelvaro", "空气层"), sketch.right() + 12, sketch.top() + 74);
 
   const QFont body = formFont(QStringLiteral("宋体"), 10);
   const QFont math = formFont(QStringLiteral("Times New Roman"), 13);
@@ -172,10 +173,10 @@ QPixmap drawTankNotes(QSize size, qreal ratio) {
     drawText(p, body, text, left + indent, y);
     y += metrics.height() + 6;
   };
-  line(QStringLiteral("1、包扎材料：岩棉毡，钢隔条 50×25×3，"));
-  line(QStringLiteral("外包镀锌铁皮。"), metrics.horizontalAdvance(QStringLiteral("1、")));
-  line(QStringLiteral("2、计算目的：求包扎后的外表面温度。"));
-  line(QStringLiteral("3、计算公式："));
+  line(KV_TR("Kelvaro", "1、包扎材料：岩棉毡，钢隔条 50×25×3，"));
+  line(KV_TR("Kelvaro", "外包镀锌铁皮。"), metrics.horizontalAdvance(KV_TR("Kelvaro", "1、")));
+  line(KV_TR("Kelvaro", "2、计算目的：求包扎后的外表面温度。"));
+  line(KV_TR("Kelvaro", "3、计算公式："));
 
   // q = (t1 − t2)/(δ1/λ1 + δ2/λ2 + δ3/λ3) and q = α(t2 − tw)
   y += 14;
@@ -198,12 +199,12 @@ QPixmap drawTankNotes(QSize size, qreal ratio) {
   // The assumptions in a column of their own.
   left = 540;
   y = 28;
-  line(QStringLiteral("4、假定条件："));
-  const double indent = metrics.horizontalAdvance(QStringLiteral("4、"));
-  line(QStringLiteral("α取3～15 W/(m²·℃)，"), indent);
-  line(QStringLiteral("通风条件越好取值越大；"), indent);
-  line(QStringLiteral("空气层按 Nu = 1.3～1.5 计算；"), indent);
-  line(QStringLiteral("钢隔条的导热忽略不计。"), indent);
+  line(KV_TR("Kelvaro", "4、假定条件："));
+  const double indent = metrics.horizontalAdvance(KV_TR("Kelvaro", "4、"));
+  line(KV_TR("Kelvaro", "α取3～15 W/(m²·℃)，"), indent);
+  line(KV_TR("Kelvaro", "通风条件越好取值越大；"), indent);
+  line(KV_TR("Kelvaro", "空气层按 Nu = 1.3～1.5 计算；"), indent);
+  line(KV_TR("Kelvaro", "钢隔条的导热忽略不计。"), indent);
   p.end();
   return pixmap;
 }

@@ -86,12 +86,11 @@ double orificeVelocity(double Q, double D) {
   return 4e6 * Q / (D * D * pi() * 3600);
 }
 
-std::string fittedFormula(std::span<const double, 6> a) {
+std::string formulaOf(std::span<const double, 6> a) {
   static constexpr std::string_view kPowers[6] = {"", "*X", "*X^2", "*X^3", "*X^4", "*X^5"};
-  std::string caption = "啮合公式为：";
   for (const double c : a)
-    if (!isShowable(c)) return caption + std::string(kOrificeFormulaBeyondRange);
-  caption += "Y=";
+    if (!isShowable(c)) return std::string(kOrificeFormulaBeyondRange);
+  std::string caption = "Y=";
   for (int i = 0; i < 6; ++i) {
     std::string s = formatFixedValue(a[i], 3);
     if (i > 0 && readStrict(s) > 0) s = "+" + s;
@@ -100,6 +99,8 @@ std::string fittedFormula(std::span<const double, 6> a) {
   }
   return caption;
 }
+
+std::string fittedFormula(std::span<const double, 6> a) { return fillIn(kFormulaCaption, {formulaOf(a)}); }
 
 Effects pressureLoss(double Q, double d, double D, const OrificeTable& table) {
   if (typedBeyondRange(Q, d, D, table)) return fails(kLossField, kOutOfRangeMessage);
@@ -130,7 +131,7 @@ Effects pressureLoss(double Q, double d, double D, const OrificeTable& table) {
       } else {
         fail(kOutOfRangeMessage);
       }
-      if (Q != 0 && D != 0) effects.push_back(Effect::show(kFormulaLabel, fittedFormula(terms)));
+      if (Q != 0 && D != 0) effects.push_back(Effect::show(kFormulaLabel, kFormulaCaption, {formulaOf(terms)}));
     }
   } else {
     // This one message comes before its blank.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/effects.h"
+#include "shell/texts.h"
 
 namespace kelvaro::piping {
 
@@ -20,20 +21,20 @@ inline constexpr std::array<std::string_view, 6> kOrificeLossTexts{"260", "90", 
                                                                    "12",  "4",  "1.3"};
 
 // The form's own messages.
-inline constexpr std::string_view kOrificeRatioMessage = "输入的节流孔径不符合本程序的要求   ";
-inline constexpr std::string_view kOrificeDataMessage = "输入的已知数据有误  ";
+inline constexpr std::string_view kOrificeRatioMessage = KV_TR("Kelvaro", "输入的节流孔径不符合本程序的要求   ");
+inline constexpr std::string_view kOrificeDataMessage = KV_TR("Kelvaro", "输入的已知数据有误  ");
 // The table cannot be fitted: two equal abscissas (the d/D row for the
 // pressure loss, the xi row for the orifice), or no curve with equal
 // alternating errors through the points.
 inline constexpr std::string_view kOrificeEqualRatiosMessage =
-    "实验数据中节流孔径与管子内径比d/D有相同的数值，无法拟合公式，请检查实验数据。";
+    KV_TR("Kelvaro", "实验数据中节流孔径与管子内径比d/D有相同的数值，无法拟合公式，请检查实验数据。");
 inline constexpr std::string_view kOrificeEqualLossesMessage =
-    "实验数据中局部损失系数ξ有相同的数值，无法拟合公式，请检查实验数据。";
-inline constexpr std::string_view kOrificeNoFitMessage = "实验数据无法拟合公式，请检查实验数据。";
+    KV_TR("Kelvaro", "实验数据中局部损失系数ξ有相同的数值，无法拟合公式，请检查实验数据。");
+inline constexpr std::string_view kOrificeNoFitMessage = KV_TR("Kelvaro", "实验数据无法拟合公式，请检查实验数据。");
 // The orifice from a pressure loss with no flow: the required coefficient
 // would divide by a zero velocity.
 inline constexpr std::string_view kOrificeNoFlowMessage =
-    "流体流量Q为0时无法求出节流孔径，请检查输入的数据。";
+    KV_TR("Kelvaro", "流体流量Q为0时无法求出节流孔径，请检查输入的数据。");
 
 // How a fit ended.
 enum class FitStatus {
@@ -58,11 +59,14 @@ FitStatus Pe_QuXian(std::span<const double> x, std::span<const double> y, int n,
 // 0 when D = 0.
 double orificeVelocity(double Q, double D);
 
-// The caption of `Label23` for the coefficients a(0)..a(5). A coefficient
-// that cannot be shown as a number (the fit of a table near the top of the
-// range of a double) leaves the formula unwritten: the caption says so.
+// The caption of `Label23` for the coefficients a(0)..a(5): %1 the formula,
+// "Y=…". A coefficient that cannot be shown as a number (the fit of a table
+// near the top of the range of a double) leaves the formula unwritten: the
+// caption says so in its place.
+inline constexpr std::string_view kFormulaCaption = KV_TR("Kelvaro", "啮合公式为：%1");
 inline constexpr std::string_view kOrificeFormulaBeyondRange =
-    "系数超出计算范围，无法写出，请检查实验数据。";
+    KV_TR("Kelvaro", "系数超出计算范围，无法写出，请检查实验数据。");
+std::string formulaOf(std::span<const double, 6> a);
 std::string fittedFormula(std::span<const double, 6> a);
 
 // The result fields of the two calculations, and the label that shows the

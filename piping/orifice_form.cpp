@@ -10,6 +10,7 @@
 #include "shell/calculator_form.h"
 #include "shell/numbers.h"
 #include "shell/shell.h"
+#include "shell/texts.h"
 
 namespace kelvaro::piping {
 namespace {
@@ -27,18 +28,18 @@ struct Quantity {
 
 // Pressure loss from the orifice (Frame2).
 const Quantity kLossQuantities[] = {
-    {"Label4", "管子内径D：", "Text3", "Label8", "mm", 0, 0},
-    {"Label5", "节流孔径d：", "Text4", "Label9", "mm", 0, 1},
-    {"Label6", "流体流量Q：", "Text5", "Label10", "m³/h", 1, 0},
-    {"Label7", "局部压力损失P：", "Text6", "Label11", "mWC", 1, 1},
+    {"Label4", KV_TR("Kelvaro", "管子内径D："), "Text3", "Label8", "mm", 0, 0},
+    {"Label5", KV_TR("Kelvaro", "节流孔径d："), "Text4", "Label9", "mm", 0, 1},
+    {"Label6", KV_TR("Kelvaro", "流体流量Q："), "Text5", "Label10", "m³/h", 1, 0},
+    {"Label7", KV_TR("Kelvaro", "局部压力损失P："), "Text6", "Label11", "mWC", 1, 1},
 };
 
 // Orifice from the pressure loss (Frame3).
 const Quantity kOrificeQuantities[] = {
-    {"Label12", "管子内径D：", "Text10", "Label16", "mm", 0, 0},
-    {"Label13", "流体流量Q：", "Text8", "Label17", "m³/h", 0, 1},
-    {"Label14", "局部压力损失P：", "Text7", "Label18", "mWC", 1, 0},
-    {"Label15", "节流孔径d：", "Text9", "Label19", "mm", 1, 1},
+    {"Label12", KV_TR("Kelvaro", "管子内径D："), "Text10", "Label16", "mm", 0, 0},
+    {"Label13", KV_TR("Kelvaro", "流体流量Q："), "Text8", "Label17", "m³/h", 0, 1},
+    {"Label14", KV_TR("Kelvaro", "局部压力损失P："), "Text7", "Label18", "mWC", 1, 0},
+    {"Label15", KV_TR("Kelvaro", "节流孔径d："), "Text9", "Label19", "mm", 1, 1},
 };
 
 class OrificeForm : public Form {
@@ -46,11 +47,11 @@ class OrificeForm : public Form {
   explicit OrificeForm(Shell& shell)
       : Form(shell, {qstring(kOrificeForm), qstring(kOrificeForm), QSize(760, 600),
                      QColor(240, 240, 240), /*resizable=*/true}) {
-    addTitle(QStringLiteral("节 流 孔 板 计 算"), QRect(180, 8, 400, 44), QColor(0, 64, 0));
+    addTitle(KV_TR("Kelvaro", "节 流 孔 板 计 算"), QRect(180, 8, 400, 44), QColor(0, 64, 0));
 
-    QGroupBox* table = addFrame(QStringLiteral("Frame1"), QStringLiteral("实验数据："), QRect(20, 58, 720, 100));
-    addLabel(QStringLiteral("Label2"), QStringLiteral("节流孔径与管子内径比d/D"), QRect(10, 24, 190, 28), table);
-    addLabel(QStringLiteral("Label3"), QStringLiteral("局部损失系数ξ"), QRect(10, 60, 190, 28), table);
+    QGroupBox* table = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "实验数据："), QRect(20, 58, 720, 100));
+    addLabel(QStringLiteral("Label2"), KV_TR("Kelvaro", "节流孔径与管子内径比d/D"), QRect(10, 24, 190, 28), table);
+    addLabel(QStringLiteral("Label3"), KV_TR("Kelvaro", "局部损失系数ξ"), QRect(10, 60, 190, 28), table);
     for (int i = 0; i < 6; ++i) {
       const QRect cell(205 + i * 84, 24, 76, 28);
       addText(arrayName(QStringLiteral("Text1"), i), qstring(kOrificeRatioTexts[i]), cell, table)
@@ -59,7 +60,7 @@ class OrificeForm : public Form {
           ->setAlignment(Qt::AlignCenter);
     }
 
-    QGroupBox* loss = addFrame(QStringLiteral("Frame2"), QStringLiteral("已知节流孔径求压力损失P："),
+    QGroupBox* loss = addFrame(QStringLiteral("Frame2"), KV_TR("Kelvaro", "已知节流孔径求压力损失P："),
                                QRect(20, 166, 720, 170));
     addQuantities(loss, kLossQuantities);
     // The form's default button.
@@ -68,13 +69,13 @@ class OrificeForm : public Form {
     setTextColor(formula, QColor(0, 0, 255));
     formula->hide();
 
-    QGroupBox* orifice = addFrame(QStringLiteral("Frame3"), QStringLiteral("已知压力损失求节流孔径d："),
+    QGroupBox* orifice = addFrame(QStringLiteral("Frame3"), KV_TR("Kelvaro", "已知压力损失求节流孔径d："),
                                   QRect(20, 344, 720, 150));
     addQuantities(orifice, kOrificeQuantities);
     QPushButton* orificeButton =
-        addButton(QStringLiteral("Command1"), QStringLiteral("计算结果"), QRect(560, 98, 140, 32), orifice);
+        addButton(QStringLiteral("Command1"), KV_TR("Kelvaro", "计算结果"), QRect(560, 98, 140, 32), orifice);
     connect(orificeButton, &QPushButton::clicked, this, [this] { calculateOrifice(); });
-    QLabel* note = addLabel(QStringLiteral("Label20"), QStringLiteral("此处计算数据仅供参考,以上面计算数据为准"),
+    QLabel* note = addLabel(QStringLiteral("Label20"), KV_TR("Kelvaro", "此处计算数据仅供参考,以上面计算数据为准"),
                             QRect(10, 100, 520, 28), orifice);
     setTextColor(note, QColor(255, 0, 0));
 

@@ -4,16 +4,17 @@
 // registered under its name here.
 
 #include <string_view>
+#include "shell/texts.h"
 
 namespace kelvaro::piping {
 
-inline constexpr std::string_view kExpansionForm = "管子膨胀量计算";
-inline constexpr std::string_view kOrificeForm = "节流孔板计算";
-inline constexpr std::string_view kFlowVelocityForm = "流量速度转换";
-inline constexpr std::string_view kHeaderForm = "支管合并管径计算";
-inline constexpr std::string_view kSleeveForm = "焊接直通套筒选择";
-inline constexpr std::string_view kPipeInsulationForm = "管子绝热包扎计算";
-inline constexpr std::string_view kTankInsulationForm = "舱柜绝热包扎计算";
+inline constexpr std::string_view kExpansionForm = KV_TR("Kelvaro", "管子膨胀量计算");
+inline constexpr std::string_view kOrificeForm = KV_TR("Kelvaro", "节流孔板计算");
+inline constexpr std::string_view kFlowVelocityForm = KV_TR("Kelvaro", "流量速度转换");
+inline constexpr std::string_view kHeaderForm = KV_TR("Kelvaro", "支管合并管径计算");
+inline constexpr std::string_view kSleeveForm = KV_TR("Kelvaro", "焊接直通套筒选择");
+inline constexpr std::string_view kPipeInsulationForm = KV_TR("Kelvaro", "管子绝热包扎计算");
+inline constexpr std::string_view kTankInsulationForm = KV_TR("Kelvaro", "舱柜绝热包扎计算");
 
 inline constexpr std::string_view kForms[] = {kExpansionForm, kOrificeForm,        kFlowVelocityForm,
                                               kHeaderForm,    kSleeveForm,         kPipeInsulationForm,

@@ -8,7 +8,9 @@
 #include "piping/piping_names.h"
 #include "piping/sleeve.h"
 #include "shell/calculator_form.h"
+#include "shell/language.h"
 #include "shell/shell.h"
+#include "shell/texts.h"
 
 namespace kelvaro::piping {
 namespace {
@@ -24,25 +26,25 @@ struct Box {
   int column, row;
 };
 const Box kBoxes[] = {
-    {"Label4", "D--外径:", "Text1", 4, "mm", 0, 0},
-    {"Label2", "T--壁厚:", "Text2", 0, "mm", 0, 1},
-    {"Label3", "L--长度:", "Text3", 1, "mm", 0, 2},
-    {"Label6", "M--质量:", "Text4", 2, "kg", 1, 0},
-    {"Label7", "标准号:", "Text5", -1, "", 1, 1},
+    {"Label4", KV_TR("Kelvaro", "D--外径:"), "Text1", 4, "mm", 0, 0},
+    {"Label2", KV_TR("Kelvaro", "T--壁厚:"), "Text2", 0, "mm", 0, 1},
+    {"Label3", KV_TR("Kelvaro", "L--长度:"), "Text3", 1, "mm", 0, 2},
+    {"Label6", KV_TR("Kelvaro", "M--质量:"), "Text4", 2, "kg", 1, 0},
+    {"Label7", KV_TR("Kelvaro", "标准号:"), "Text5", -1, "", 1, 1},
 };
 
 class SleeveForm : public Form {
  public:
   explicit SleeveForm(Shell& shell)
       : Form(shell, {qstring(kSleeveForm), qstring(kSleeveForm), QSize(640, 420)}) {
-    addTitle(QStringLiteral("焊接直通套筒选择"), QRect(150, 8, 340, 48), QColor(0, 64, 0));
+    addTitle(KV_TR("Kelvaro", "焊接直通套筒选择"), QRect(150, 8, 340, 48), QColor(0, 64, 0));
 
     bore_ = addCombo(QStringLiteral("Combo1"), qstring(kSleeveBorePrompt), QRect(30, 70, 270, 30));
     outer_ = addCombo(QStringLiteral("Combo2"), qstring(kSleeveOuterPrompt), QRect(340, 70, 270, 30));
-    connect(bore_, &QComboBox::activated, this, [this] { choose(sleeveByBore(bore_->currentText().toStdString()), outer_, &SleeveRow::outer); });
-    connect(outer_, &QComboBox::activated, this, [this] { choose(sleeveByOuter(outer_->currentText().toStdString()), bore_, &SleeveRow::bore); });
+    connect(bore_, &QComboBox::activated, this, [this] { choose(sleeveByBore(chosenEntry(QStringLiteral("Combo1")).toStdString()), outer_, &SleeveRow::outer); });
+    connect(outer_, &QComboBox::activated, this, [this] { choose(sleeveByOuter(chosenEntry(QStringLiteral("Combo2")).toStdString()), bore_, &SleeveRow::bore); });
 
-    frame_ = addFrame(QStringLiteral("Frame1"), QStringLiteral("所需直通套筒:"), QRect(30, 116, 580, 180));
+    frame_ = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "所需直通套筒:"), QRect(30, 116, 580, 180));
     for (const Box& b : kBoxes) {
       const int x = 20 + b.column * 290, y = 34 + b.row * 46;
       addLabel(QString::fromUtf8(b.label), QString::fromUtf8(b.caption), QRect(x, y, 76, 28), frame_);
@@ -60,14 +62,12 @@ class SleeveForm : public Form {
   void load() override {
     emptyFields({"Text1", "Text2", "Text3", "Text4", "Text5"});
     for (const SleeveRow& row : kSleeves) {
-      bore_->addItem(qstring(row.bore));
-      outer_->addItem(qstring(row.outer));
+      addEntry(bore_, qstring(row.bore));
+      addEntry(outer_, qstring(row.outer));
     }
     // Filling the lists leaves their prompts showing.
-    bore_->setCurrentIndex(-1);
-    bore_->setEditText(qstring(kSleeveBorePrompt));
-    outer_->setCurrentIndex(-1);
-    outer_->setEditText(qstring(kSleeveOuterPrompt));
+    showPrompt(bore_, qstring(kSleeveBorePrompt));
+    showPrompt(outer_, qstring(kSleeveOuterPrompt));
   }
 
  private:
@@ -75,7 +75,7 @@ class SleeveForm : public Form {
   // list's text starts no lookup of its own.
   void choose(const SleeveRow* row, QComboBox* other, std::string_view SleeveRow::*otherText) {
     if (!row) return;
-    other->setEditText(qstring(row->*otherText));
+    other->setEditText(translated(row->*otherText));
     frame_->show();
     applyEffects(*this, sleeveEffects(*row));
   }

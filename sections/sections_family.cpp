@@ -5,6 +5,7 @@
 #include "sections/sections_family.h"
 
 #include "sections/section_tables.h"
+#include "shell/texts.h"
 
 namespace kelvaro::sections {
 
@@ -25,92 +26,92 @@ std::vector<std::string_view> designations(std::span<const SectionRow> table) {
 }
 
 Field length(std::string control, std::string label, int unit) {
-  return {std::move(control), std::move(label), "L--长度", unit};
+  return {std::move(control), std::move(label), KV_TR("Kelvaro", "L--长度"), unit};
 }
 Field pieces(std::string control, std::string label) {
-  return {std::move(control), std::move(label), "N--数量", 0, false, "1", true};
+  return {std::move(control), std::move(label), KV_TR("Kelvaro", "N--数量"), 0, false, "1", true};
 }
 Field onePiece(std::string control, std::string label) {
-  return {std::move(control), std::move(label), "单件重量：", 1};
+  return {std::move(control), std::move(label), KV_TR("Kelvaro", "单件重量："), 1};
 }
 Field total(std::string control, std::string label, int unit) {
-  return {std::move(control), std::move(label), "总重量：", unit};
+  return {std::move(control), std::move(label), KV_TR("Kelvaro", "总重量："), unit};
 }
 
 std::vector<Description> makeForms() {
   std::vector<Description> forms;
   forms.push_back(pieceAndTotal({
-      .form = "等边角钢重量计算",
-      .title = {"Label1", "热扎等边角钢重量计算"},
-      .section = SectionBox{"Combo1", "请选择等边角钢的尺寸", designations(equalAngles()),
-                            {"Label7", "等边角钢尺寸型式：L b×b×d"}},
+      .form = KV_TR("Kelvaro", "等边角钢重量计算"),
+      .title = {"Label1", KV_TR("Kelvaro", "热扎等边角钢重量计算")},
+      .section = SectionBox{"Combo1", KV_TR("Kelvaro", "请选择等边角钢的尺寸"), designations(equalAngles()),
+                            {"Label7", KV_TR("Kelvaro", "等边角钢尺寸型式：L b×b×d")}},
       .inputs = {length("Text3", "Label6", 3)},
       .count = pieces("Text1", "Label2"),
       .result = onePiece("Text4", "Label13"),
       .total = total("Text2", "Label12", 2),
       .cal = sectionCal<equalAngles>,
-      .message = "请先选择等边角钢的型号  ",
+      .message = KV_TR("Kelvaro", "请先选择等边角钢的型号  "),
       .options = threeOptions({"Option4", "Option5", "Option6"}, "Label3"),
-      .units = {{0, "根"}, {1, "kg"}, {2, "kg"}, {3, "mm"}},
-      .notes = {{"Frame3", "说明",
-                 {{"Label9", "1、程序中理论重量及参考数值（摘自GB9787-88）"},
+      .units = {{0, KV_TR("Kelvaro", "根")}, {1, "kg"}, {2, "kg"}, {3, "mm"}},
+      .notes = {{"Frame3", KV_TR("Kelvaro", "说明"),
+                 {{"Label9", KV_TR("Kelvaro", "1、程序中理论重量及参考数值（摘自GB9787-88）")},
                   {"Label8",
-                   "2、只需要输入边宽，边厚及长度，点击“计算结果    ”或按回车键及可得出重量"}}}},
+                   KV_TR("Kelvaro", "2、只需要输入边宽，边厚及长度，点击“计算结果    ”或按回车键及可得出重量")}}}},
       .drawing = Drawing::EqualAngle,
   }));
   forms.push_back(pieceAndTotal({
-      .form = "不等边角钢重量计算",
-      .title = {"Label1", "热扎不等边角钢重量计算"},
-      .section = SectionBox{"Combo1", "请选择不等边角钢的尺寸", designations(unequalAngles()),
-                            {"Label2", "不等边角钢尺寸型式：L B×b×d"}},
+      .form = KV_TR("Kelvaro", "不等边角钢重量计算"),
+      .title = {"Label1", KV_TR("Kelvaro", "热扎不等边角钢重量计算")},
+      .section = SectionBox{"Combo1", KV_TR("Kelvaro", "请选择不等边角钢的尺寸"), designations(unequalAngles()),
+                            {"Label2", KV_TR("Kelvaro", "不等边角钢尺寸型式：L B×b×d")}},
       .inputs = {length("Text4", "Label7", 2)},
       .count = pieces("Text1", "Label3"),
       .result = onePiece("Text5", "Label6"),
       .total = total("Text2", "Label11", 3),
       .cal = sectionCal<unequalAngles>,
-      .message = "请先选择不等边角钢的型号  ",
+      .message = KV_TR("Kelvaro", "请先选择不等边角钢的型号  "),
       .options = threeOptions({"Option1", "Option2", "Option3"}, "Label10"),
-      .units = {{0, "根"}, {1, "kg"}, {2, "mm"}, {3, "kg"}},
-      .notes = {{"Frame3", "说明",
-                 {{"Label9", "1、程序中理论重量及参考数值（摘自GB9788-88）"},
+      .units = {{0, KV_TR("Kelvaro", "根")}, {1, "kg"}, {2, "mm"}, {3, "kg"}},
+      .notes = {{"Frame3", KV_TR("Kelvaro", "说明"),
+                 {{"Label9", KV_TR("Kelvaro", "1、程序中理论重量及参考数值（摘自GB9788-88）")},
                   {"Label8",
-                   "2、只需要输入长边宽度、短边宽度、边厚及长度      点击“计算结果”或按回车键及可得出重量"}}}},
+                   KV_TR("Kelvaro", "2、只需要输入长边宽度、短边宽度、边厚及长度      点击“计算结果”或按回车键及可得出重量")}}}},
       .drawing = Drawing::UnequalAngle,
   }));
   forms.push_back(pieceAndTotal({
-      .form = "槽钢重量计算",
-      .title = {"Label1", "热扎槽钢重量计算"},
-      .section = SectionBox{"Combo1", "请选择槽钢的尺寸", designations(channels()),
-                            {"Label2", "槽钢尺寸型式：[ H×B×D"}},
+      .form = KV_TR("Kelvaro", "槽钢重量计算"),
+      .title = {"Label1", KV_TR("Kelvaro", "热扎槽钢重量计算")},
+      .section = SectionBox{"Combo1", KV_TR("Kelvaro", "请选择槽钢的尺寸"), designations(channels()),
+                            {"Label2", KV_TR("Kelvaro", "槽钢尺寸型式：[ H×B×D")}},
       .inputs = {length("Text2", "Label9", 2)},
       .count = pieces("Text1", "Label6"),
       .result = onePiece("Text3", "Label8"),
       .total = total("Text4", "Label11", 3),
       .cal = sectionCal<channels>,
-      .message = "请先选择槽钢的型号  ",
+      .message = KV_TR("Kelvaro", "请先选择槽钢的型号  "),
       .options = threeOptions({"Option1", "Option2", "Option3"}, "Label10"),
-      .units = {{0, "根"}, {1, "kg"}, {2, "mm"}, {3, "kg"}},
-      .notes = {{"Frame2", "说明",
-                 {{"Label7", "1、程序中理论重量及参考数值（摘自GB707-88）"},
-                  {"Label3", "2、只需要输入型号，及长度，点击“计算结果”及    可得出重量"}}}},
+      .units = {{0, KV_TR("Kelvaro", "根")}, {1, "kg"}, {2, "mm"}, {3, "kg"}},
+      .notes = {{"Frame2", KV_TR("Kelvaro", "说明"),
+                 {{"Label7", KV_TR("Kelvaro", "1、程序中理论重量及参考数值（摘自GB707-88）")},
+                  {"Label3", KV_TR("Kelvaro", "2、只需要输入型号，及长度，点击“计算结果”及    可得出重量")}}}},
       .drawing = Drawing::Channel,
   }));
   forms.push_back(pieceAndTotal({
-      .form = "工字钢重量计算",
-      .title = {"Label1", "热扎工字钢重量计算"},
-      .section = SectionBox{"Combo1", "请选择工字钢的尺寸", designations(iBeams()),
-                            {"Label2", "工字钢尺寸型式：工H×B×D"}},
+      .form = KV_TR("Kelvaro", "工字钢重量计算"),
+      .title = {"Label1", KV_TR("Kelvaro", "热扎工字钢重量计算")},
+      .section = SectionBox{"Combo1", KV_TR("Kelvaro", "请选择工字钢的尺寸"), designations(iBeams()),
+                            {"Label2", KV_TR("Kelvaro", "工字钢尺寸型式：工H×B×D")}},
       .inputs = {length("Text2", "Label9", 2)},
       .count = pieces("Text1", "Label6"),
       .result = onePiece("Text3", "Label8"),
       .total = total("Text4", "Label11", 3),
       .cal = sectionCal<iBeams>,
-      .message = "请先选择工字钢的型号  ",
+      .message = KV_TR("Kelvaro", "请先选择工字钢的型号  "),
       .options = threeOptions({"Option1", "Option2", "Option3"}, "Label10"),
-      .units = {{0, "根"}, {1, "kg"}, {2, "mm"}, {3, "kg"}},
-      .notes = {{"Frame2", "说明",
-                 {{"Label7", "1、程序中理论重量及参考数值（摘自GB706-88）"},
-                  {"Label3", "2、只需要输入型号，及长度，点击“计算结果”及    可得出重量"}}}},
+      .units = {{0, KV_TR("Kelvaro", "根")}, {1, "kg"}, {2, "mm"}, {3, "kg"}},
+      .notes = {{"Frame2", KV_TR("Kelvaro", "说明"),
+                 {{"Label7", KV_TR("Kelvaro", "1、程序中理论重量及参考数值（摘自GB706-88）")},
+                  {"Label3", KV_TR("Kelvaro", "2、只需要输入型号，及长度，点击“计算结果”及    可得出重量")}}}},
       .drawing = Drawing::IBeam,
   }));
   return forms;

@@ -4,12 +4,14 @@
 #include <QRadioButton>
 
 #include "shell/artwork.h"
+#include "shell/language.h"
 #include "shell/shell.h"
+#include "shell/texts.h"
 
 namespace kelvaro {
 
 QString placesCaption(Places places) {
-  return places ? QStringLiteral("保留%1位小数").arg(*places) : QStringLiteral("保留N位小数");
+  return places ? translated(KV_TR("Kelvaro", "保留%1位小数")).arg(*places) : translated(KV_TR("Kelvaro", "保留N位小数"));
 }
 
 PlacesGroup::PlacesGroup(Form& form, const std::vector<PlacesOption>& options, Places selected,
@@ -37,7 +39,7 @@ void PlacesGroup::onClick(const std::function<void(Places)>& handler) {
 
 QPushButton* addCalculateButton(Form& form, const QString& name, QRect geometry, std::function<void()> handler,
                                 QWidget* parent) {
-  QPushButton* button = form.addButton(name, QStringLiteral("计算结果"), geometry, parent);
+  QPushButton* button = form.addButton(name, KV_TR("Kelvaro", "计算结果"), geometry, parent);
   QObject::connect(button, &QPushButton::clicked, button, std::move(handler));
   form.setDefaultButton(button);
   return button;
@@ -83,13 +85,23 @@ QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWid
   return button;
 }
 
+// The text of an effect as the form shows it: a designed text with values
+// put in is translated before the values go in.
+QString shownText(const Effect& e) {
+  if (e.pattern.empty()) return qstring(e.text);
+  QString text = translated(e.pattern);
+  // A value is a number, or a designed text standing in for one.
+  for (const std::string& value : e.values) text = text.arg(translated(value));
+  return text;
+}
+
 void applyEffects(Form& form, const Effects& effects) {
   for (const Effect& e : effects) {
     switch (e.kind) {
-      case Effect::Kind::Message: form.shell().message(qstring(e.text)); break;
-      case Effect::Kind::Write: form.setText(qstring(e.control), qstring(e.text)); break;
+      case Effect::Kind::Message: form.shell().message(shownText(e)); break;
+      case Effect::Kind::Write: form.setText(qstring(e.control), shownText(e)); break;
       case Effect::Kind::Show:
-        form.setText(qstring(e.control), qstring(e.text));
+        form.setText(qstring(e.control), shownText(e));
         // A name the form lacks has been reported by setText already.
         if (QWidget* control = form.control(qstring(e.control))) control->show();
         break;

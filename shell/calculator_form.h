@@ -12,6 +12,7 @@
 #include "shell/effects.h"
 #include "shell/form.h"
 #include "shell/numbers.h"
+#include "shell/texts.h"
 
 class QPushButton;
 class QRadioButton;
@@ -56,10 +57,10 @@ QPushButton* addBackButton(Form& form, const QString& name, const QString& capti
                            QWidget* parent = nullptr);
 QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWidget* parent = nullptr);
 
-inline const QString kExitCaption = QStringLiteral(" 结束并退出  E X I T");
-inline const QString kBackToMain = QStringLiteral("返回主界面 BACK UP");
-inline const QString kBackToVolumes = QStringLiteral("体积计算界面 BACK UP");
-inline const QString kBackToWeights = QStringLiteral("重量计算界面 BACK UP");
+inline const QString kExitCaption = KV_TR("Kelvaro", " 结束并退出  E X I T");
+inline const QString kBackToMain = KV_TR("Kelvaro", "返回主界面 BACK UP");
+inline const QString kBackToVolumes = KV_TR("Kelvaro", "体积计算界面 BACK UP");
+inline const QString kBackToWeights = KV_TR("Kelvaro", "重量计算界面 BACK UP");
 
 // Carries out what a calculation found, in the list's order: message boxes
 // through the shell, texts into the named controls; then marks what the

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/texts.h"
+
 namespace kelvaro {
 
 struct Effect {
@@ -20,6 +22,10 @@ struct Effect {
   Kind kind = Kind::Message;
   std::string control;  // empty for a message
   std::string text;
+  // A text made of a designed text with values put in keeps both, so that
+  // the form can show the designed text's translation with the same values.
+  std::string pattern{};
+  std::vector<std::string> values{};
 
   static Effect message(std::string_view text) { return {Kind::Message, {}, std::string(text)}; }
   static Effect write(std::string_view control, std::string_view text) {
@@ -29,8 +35,15 @@ struct Effect {
   static Effect show(std::string_view control, std::string_view text) {
     return {Kind::Show, std::string(control), std::string(text)};
   }
+  static Effect show(std::string_view control, std::string_view pattern, std::vector<std::string> values) {
+    std::string text = fillIn(pattern, values);
+    return {Kind::Show, std::string(control), std::move(text), std::string(pattern), std::move(values)};
+  }
 
-  bool operator==(const Effect&) const = default;
+  // Two effects are the same when they do the same to the form.
+  bool operator==(const Effect& other) const {
+    return kind == other.kind && control == other.control && text == other.text;
+  }
 };
 
 using Effects = std::vector<Effect>;

@@ -10,13 +10,14 @@
 
 #include "shell/effects.h"
 #include "shell/numbers.h"
+#include "shell/texts.h"
 
 namespace kelvaro {
 
 // The program's own word for a calculation whose result is not a finite
 // number (an overflow, a division by zero, a typed number beyond range).
 inline constexpr std::string_view kOutOfRangeMessage =
-    "数值超出计算范围，无法得出结果，请检查输入的数据。";
+    KV_TR("Kelvaro", "数值超出计算范围，无法得出结果，请检查输入的数据。");
 
 // What a form says after a calculation.
 enum class Notice {

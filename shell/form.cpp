@@ -28,6 +28,7 @@
 
 #include "shell/copied_calculation.h"
 #include "shell/field.h"
+#include "shell/language.h"
 #include "shell/numbers.h"
 #include "shell/picture_label.h"
 #include "shell/program_style.h"
@@ -49,7 +50,7 @@ QFont formFont(const QString& family, double points, bool bold) {
 
 Form::Form(Shell& shell, const Window& window) : QWidget(nullptr), shell_(shell), name_(window.name) {
   setObjectName(window.name);
-  setWindowTitle(window.caption);
+  setWindowTitle(translated(window.caption));
   setWindowIcon(artwork::windowIcon());
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -110,7 +111,7 @@ QLabel* Form::addLabel(const QString& name, const QString& text, QRect geometry,
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label->setText(text);
+  label->setText(translated(text));
   adopt(label, name, geometry, parent);
   return label;
 }
@@ -127,14 +128,14 @@ QLineEdit* Form::addText(const QString& name, const QString& text, QRect geometr
 }
 
 QPushButton* Form::addButton(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
-  auto* button = new QPushButton(caption, host(parent));
+  auto* button = new QPushButton(translated(caption), host(parent));
   button->setAutoDefault(false);
   adopt(button, name, geometry, parent);
   return button;
 }
 
 QRadioButton* Form::addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
-  auto* option = new QRadioButton(caption, host(parent));
+  auto* option = new QRadioButton(translated(caption), host(parent));
   adopt(option, name, geometry, parent);
   return option;
 }
@@ -155,7 +156,7 @@ QComboBox* Form::addCombo(const QString& name, const QString& text, QRect geomet
   // Qt's completion would turn "l45x45x6" or "0.7mpa" into an entry.
   combo->setCompleter(nullptr);
   combo->setMaxVisibleItems(16);
-  combo->setEditText(text);
+  combo->setEditText(translated(text));
   adopt(combo, name, geometry, parent);
   combo->lineEdit()->installEventFilter(this);
   combo->installEventFilter(this);  // keys reach the field through the list
@@ -163,7 +164,7 @@ QComboBox* Form::addCombo(const QString& name, const QString& text, QRect geomet
 }
 
 QGroupBox* Form::addFrame(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
-  auto* frame = new QGroupBox(caption, host(parent));
+  auto* frame = new QGroupBox(translated(caption), host(parent));
   adopt(frame, name, geometry, parent);
   return frame;
 }
@@ -213,7 +214,7 @@ class NotesLabel : public QLabel {
 }  // namespace
 
 QLabel* Form::addNotes(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
-  auto* label = new NotesLabel(text, host(parent));
+  auto* label = new NotesLabel(translated(text), host(parent));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   adopt(label, name, geometry, parent);
@@ -253,12 +254,29 @@ void Form::setText(const QString& name, const QString& text) {
   } else if (auto* display = qobject_cast<DisplayLabel*>(w)) {
     display->setShown(text);
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
-    label->setText(text);
+    label->setText(translated(text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-    button->setText(text);
+    button->setText(translated(text));
+  } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
+    frame->setTitle(translated(text));
   } else if (w) {
     programmingError(QStringLiteral("the control %1 of the form %2 takes no text").arg(name, name_));
   }
+}
+
+void Form::addEntry(QComboBox* list, const QString& entry) { list->addItem(translated(entry), entry); }
+
+void Form::showPrompt(QComboBox* list, const QString& prompt) {
+  list->setCurrentIndex(-1);
+  list->setEditText(translated(prompt));
+}
+
+QString Form::chosenEntry(const QString& name) const {
+  auto* list = get<QComboBox>(name);
+  if (!list) return {};
+  const QString shown = list->currentText();
+  const int index = list->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  return index >= 0 ? list->itemData(index).toString() : shown;
 }
 
 void Form::emptyFields(std::initializer_list<const char*> names) {

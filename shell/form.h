@@ -83,6 +83,8 @@ class Form : public QWidget {
   }
 
   // Making controls. `parent` is a frame of the form, or the form itself.
+  // Their designed texts and captions (and the window's caption) are shown
+  // in the interface language; a text box's text is shown as it is.
   QLabel* addLabel(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
   QLineEdit* addText(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
   QPushButton* addButton(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
@@ -108,7 +110,8 @@ class Form : public QWidget {
 
   // The texts of text boxes, editable lists, labels and buttons (and a
   // frame's caption), by control name; other controls have none. Writing to
-  // a control without a text is a programming error.
+  // a control without a text is a programming error. A label's, button's or
+  // frame's text is written in the interface language, a box's as it is.
   QString text(const QString& name) const;
   void setText(const QString& name, const QString& text);
   void emptyFields(std::initializer_list<const char*> names);
@@ -122,6 +125,14 @@ class Form : public QWidget {
   // Marks, in each field read since the last call, the part of its text
   // that the reading left unread, and clears the mark of fields read whole.
   void markUnread();
+
+  // The entries of a list are shown in the interface language and keep
+  // their designed text, which the calculations know them by.
+  static void addEntry(QComboBox* list, const QString& entry);
+  // A list showing its prompt, no entry chosen.
+  static void showPrompt(QComboBox* list, const QString& prompt);
+  // The designed text of the entry a list shows, or its text as typed.
+  QString chosenEntry(const QString& name) const;
 
   // Events.
   void onClick(QWidget* control, std::function<void()> handler);  // labels and pictures

@@ -11,6 +11,7 @@
 #include "shell/programming_error.h"
 #include "shell/shell.h"
 #include "shell/version.h"
+#include "shell/texts.h"
 
 namespace kelvaro {
 namespace {
@@ -102,17 +103,17 @@ class MainMenu : public Form {
     QLabel* picture = addPicture(QStringLiteral("Image1"), artwork::emblem, QRect(80, 16, 72, 61));
     opensOnClick(*this, picture, entry(kMainMenu, "Image1").target);
 
-    QLabel* welcome = addLabel(QStringLiteral("Label1"), QStringLiteral("欢迎使用Kelvaro"), QRect(200, 20, 320, 48));
+    QLabel* welcome = addLabel(QStringLiteral("Label1"), KV_TR("Kelvaro", "欢迎使用Kelvaro"), QRect(200, 20, 320, 48));
     welcome->setFont(formFont(QStringLiteral("华文新魏"), 26.25, true));
     welcome->setAlignment(Qt::AlignCenter);
     setTextColor(welcome, QColor(192, 0, 0));
 
     QLabel* version =
-        addLabel(QStringLiteral("Label2"), QStringLiteral("版本：V%1").arg(qstring(kVersion)), QRect(560, 28, 140, 28));
+        addLabel(QStringLiteral("Label2"), translated(KV_TR("Kelvaro", "版本：V%1")).arg(qstring(kVersion)), QRect(560, 28, 140, 28));
     version->setFont(formFont(QStringLiteral("宋体"), 14.25));
     setTextColor(version, kDarkTeal);
 
-    QLabel* exit = addLabel(QStringLiteral("Label10"), QStringLiteral("结束并退出EXIT"), QRect(440, 500, 260, 40));
+    QLabel* exit = addLabel(QStringLiteral("Label10"), KV_TR("Kelvaro", "结束并退出EXIT"), QRect(440, 500, 260, 40));
     exit->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
     exit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextColor(exit, kExitTeal);
@@ -153,15 +154,15 @@ class ButtonMenu : public Form {
       opensOnClick(*this, button, e.target);
     }
     if (look.columns == 4) {
-      QGroupBox* frame = addFrame(QStringLiteral("Frame1"), QStringLiteral("重量计算"),
+      QGroupBox* frame = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "重量计算"),
                                   QRect(gap, top + 3 * 72, look.size.width() - 2 * gap, 64));
-      addLabel(QStringLiteral("Label3"), QStringLiteral("说明：请选择要计算的项目，鼠标点击及可进入。"),
+      addLabel(QStringLiteral("Label3"), KV_TR("Kelvaro", "说明：请选择要计算的项目，鼠标点击及可进入。"),
                QRect(16, 24, frame->width() - 32, 28), frame);
     }
     const int bottom = look.size.height() - 52;
-    QLabel* exit = addLabel(QStringLiteral("Label7"), QStringLiteral("结束并退出EXIT"),
+    QLabel* exit = addLabel(QStringLiteral("Label7"), KV_TR("Kelvaro", "结束并退出EXIT"),
                             QRect(look.size.width() - 470, bottom, 210, 36));
-    QLabel* back = addLabel(QStringLiteral("Label6"), QStringLiteral("返回主界面BACK UP"),
+    QLabel* back = addLabel(QStringLiteral("Label6"), KV_TR("Kelvaro", "返回主界面BACK UP"),
                             QRect(look.size.width() - 250, bottom, 236, 36));
     for (QLabel* label : {exit, back}) {
       label->setFont(formFont(QStringLiteral("华文新魏"), 18, true));
@@ -206,7 +207,7 @@ class LabelMenu : public Form {
       opensOnClick(*this, label, e.target);
       y += 52;
     }
-    QGroupBox* noteFrame = addFrame(QStringLiteral("Frame1"), QStringLiteral("说明："), QRect(20, 150, 480, 60), chooser);
+    QGroupBox* noteFrame = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "说明："), QRect(20, 150, 480, 60), chooser);
     noteFrame->setFont(formFont(QStringLiteral("宋体"), 9));
     setTextColor(noteFrame, Qt::black);
     QLabel* note = addLabel(QStringLiteral("Label5"), look.note, QRect(10, 22, 460, 30), noteFrame);
@@ -214,7 +215,7 @@ class LabelMenu : public Form {
 
     const int bottom = height() - 56;
     if (!look.notes.empty()) {
-      QGroupBox* notes = addFrame(QStringLiteral("Frame13"), QStringLiteral("说明："), QRect(16, 300, 390, 206));
+      QGroupBox* notes = addFrame(QStringLiteral("Frame13"), KV_TR("Kelvaro", "说明："), QRect(16, 300, 390, 206));
       const char* names[] = {"Label112", "Label6", "Label4", "Label7"};
       const int heights[] = {64, 40, 28, 48};
       int ny = 20;
@@ -234,34 +235,34 @@ class AboutForm : public Form {
  public:
   explicit AboutForm(Shell& shell)
       : Form(shell, {qstring(kAboutForm), qstring(kAboutForm), QSize(706, 440), QColor(192, 255, 192)}) {
-    QGroupBox* info = addFrame(QStringLiteral("Frame1"), QStringLiteral("版体信息"), QRect(12, 8, 682, 112));
+    QGroupBox* info = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "版体信息"), QRect(12, 8, 682, 112));
     addLabel(QStringLiteral("Label1"),
-             QStringLiteral("1、本程序版本号V%1，2005-04-18首次编写，2006-02-07第17次修订；"
-                            "由Kelvaro轮机专业设计组编写。")
+             translated(KV_TR("Kelvaro", "1、本程序版本号V%1，2005-04-18首次编写，2006-02-07第17次修订；"
+                              "由Kelvaro轮机专业设计组编写。"))
                  .arg(qstring(kVersion)),
              QRect(12, 20, 660, 28), info);
-    addLabel(QStringLiteral("Label2"), QStringLiteral("2、如有不便，请勿用。"), QRect(12, 48, 660, 24), info);
+    addLabel(QStringLiteral("Label2"), KV_TR("Kelvaro", "2、如有不便，请勿用。"), QRect(12, 48, 660, 24), info);
     addLabel(QStringLiteral("Label3"),
-             QStringLiteral("3、希望大家能给我宝贵的建议，让程序更加丰富、界面更友好、操作更简便。\n"),
+             KV_TR("Kelvaro", "3、希望大家能给我宝贵的建议，让程序更加丰富、界面更友好、操作更简便。\n"),
              QRect(12, 72, 660, 36), info);
 
-    QGroupBox* aims = addFrame(QStringLiteral("Frame2"), QStringLiteral("程序设计的目的"), QRect(12, 126, 682, 262));
+    QGroupBox* aims = addFrame(QStringLiteral("Frame2"), KV_TR("Kelvaro", "程序设计的目的"), QRect(12, 126, 682, 262));
     struct Line {
       const char* name;
       const char* text;
       int indent;
     };
     const Line lines[] = {
-        {"Label6", "1、本程序是为了更方便轮机专业的部份计算而编写，操作简单、方便、实用，同时也能够提高你的工作效率。", 0},
-        {"Label5", "2、本程序把轮机专业常用的钢板、槽钢、角钢等的重量计算归纳到一起，打破了以往查五金手册才能计算钢材重量的不便。以便", 0},
-        {"Label7", "轮机专业在设绘基座图时能够快速通过本程序计算出耗材的重量。", 20},
-        {"Label4", "3、本程序提供万年历计算、方便计算日期、天数。", 0},
-        {"Label9", "4、本程序提供舱柜加热计算，并可英文导出EXCEL作为理论依据，供船东参考。", 0},
-        {"Label10", "5、本程序提供管子的膨胀量计算，并可英文导出EXCEL作为理论依据，供船东参考，也可中文导出EXCEL作为理论依据。", 0},
-        {"Label12", "6、本程序提供流速与流量的相互转换。", 0},
-        {"Label13", "7、本程序提供节流孔板的局部压力计算，同亦能进行节流孔孔径计算。", 0},
-        {"Label14", "8、本程序提供管路及油舱柜的绝热包扎计算。", 0},
-        {"Label15", "9、本程序提供2-10根支管汇总成一根总管后不改变流通面积(流速)的情况下总管通径的估算。", 0},
+        {"Label6", KV_TR("Kelvaro", "1、本程序是为了更方便轮机专业的部份计算而编写，操作简单、方便、实用，同时也能够提高你的工作效率。"), 0},
+        {"Label5", KV_TR("Kelvaro", "2、本程序把轮机专业常用的钢板、槽钢、角钢等的重量计算归纳到一起，打破了以往查五金手册才能计算钢材重量的不便。以便"), 0},
+        {"Label7", KV_TR("Kelvaro", "轮机专业在设绘基座图时能够快速通过本程序计算出耗材的重量。"), 20},
+        {"Label4", KV_TR("Kelvaro", "3、本程序提供万年历计算、方便计算日期、天数。"), 0},
+        {"Label9", KV_TR("Kelvaro", "4、本程序提供舱柜加热计算，并可英文导出EXCEL作为理论依据，供船东参考。"), 0},
+        {"Label10", KV_TR("Kelvaro", "5、本程序提供管子的膨胀量计算，并可英文导出EXCEL作为理论依据，供船东参考，也可中文导出EXCEL作为理论依据。"), 0},
+        {"Label12", KV_TR("Kelvaro", "6、本程序提供流速与流量的相互转换。"), 0},
+        {"Label13", KV_TR("Kelvaro", "7、本程序提供节流孔板的局部压力计算，同亦能进行节流孔孔径计算。"), 0},
+        {"Label14", KV_TR("Kelvaro", "8、本程序提供管路及油舱柜的绝热包扎计算。"), 0},
+        {"Label15", KV_TR("Kelvaro", "9、本程序提供2-10根支管汇总成一根总管后不改变流通面积(流速)的情况下总管通径的估算。"), 0},
     };
     int y = 20;
     for (const Line& line : lines) {
@@ -277,7 +278,7 @@ class AboutForm : public Form {
     backOnClick(*this, back);
     wireHover(*this, {{back, QColor(0, 128, 0), kHover}});
 
-    QLabel* credit = addLabel(QStringLiteral("Label8"), QStringLiteral("Kelvaro轮机专业设计组  2005-04-18"),
+    QLabel* credit = addLabel(QStringLiteral("Label8"), KV_TR("Kelvaro", "Kelvaro轮机专业设计组  2005-04-18"),
                               QRect(400, 400, 290, 28));
     credit->setFont(formFont(QStringLiteral("宋体"), 12));
     credit->setAlignment(Qt::AlignCenter);
@@ -299,17 +300,17 @@ void addShellForms(FormCatalog& catalog) {
   });
   catalog.add(qstring(kInsulationMenu), [](Shell& s) {
     return std::make_unique<LabelMenu>(
-        s, LabelMenuLook{kInsulationMenu, QStringLiteral("绝   热   计   算"), QStringLiteral("请选择计算类型："),
-                         QStringLiteral("用鼠标选择计算类型，点击及可进入相应的计算界面"), false, {}});
+        s, LabelMenuLook{kInsulationMenu, KV_TR("Kelvaro", "绝   热   计   算"), KV_TR("Kelvaro", "请选择计算类型："),
+                         KV_TR("Kelvaro", "用鼠标选择计算类型，点击及可进入相应的计算界面"), false, {}});
   });
   catalog.add(qstring(kHeatingMenu), [](Shell& s) {
     return std::make_unique<LabelMenu>(
-        s, LabelMenuLook{kHeatingMenu, QStringLiteral("货油加热系统计算"), QStringLiteral("请选择加热工质："),
-                         QStringLiteral("用鼠标选择加热工质，点击及可进入相应的计算界面"), true,
-                         {QStringLiteral("1、公式及相关参数参考人民交通出版社《轮机工程手册》下   ，第1253页、第1254页，及中国船舶工业总公司出版的《    船舶设计手机》-轮机分册第265-266页，第328-331页。"),
-                          QStringLiteral("2、计算程序表框中红色的输入值为常用推荐值，根据计算的    实际情况，可以修改。"),
-                          QStringLiteral("3、如果要导出至EXCEL，必须用英文填写好船名和油舱名。"),
-                          QStringLiteral("4、程序中允许不填写与计算无关的参数，如：程序中设有4    个邻舱，如果与计算无关的邻舱，其参数可以不填写。")}});
+        s, LabelMenuLook{kHeatingMenu, KV_TR("Kelvaro", "货油加热系统计算"), KV_TR("Kelvaro", "请选择加热工质："),
+                         KV_TR("Kelvaro", "用鼠标选择加热工质，点击及可进入相应的计算界面"), true,
+                         {KV_TR("Kelvaro", "1、公式及相关参数参考人民交通出版社《轮机工程手册》下   ，第1253页、第1254页，及中国船舶工业总公司出版的《    船舶设计手机》-轮机分册第265-266页，第328-331页。"),
+                          KV_TR("Kelvaro", "2、计算程序表框中红色的输入值为常用推荐值，根据计算的    实际情况，可以修改。"),
+                          KV_TR("Kelvaro", "3、如果要导出至EXCEL，必须用英文填写好船名和油舱名。"),
+                          KV_TR("Kelvaro", "4、程序中允许不填写与计算无关的参数，如：程序中设有4    个邻舱，如果与计算无关的邻舱，其参数可以不填写。")}});
   });
   catalog.add(qstring(kAboutForm), [](Shell& s) { return std::make_unique<AboutForm>(s); });
 }

@@ -2,15 +2,13 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTranslator>
 
 #include "export/workbook.h"
 #include "shell/designed_look.h"
 #include "shell/form.h"
+#include "shell/language.h"
 #include "shell/navigation.h"
 #include "shell/program_style.h"
 #include "shell/programming_error.h"
@@ -102,13 +100,14 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Shell::message(const QString& text) {
-  if (messageSink_) messageSink_(text, QStringLiteral("Kelvaro"));
+  if (messageSink_) messageSink_(translated(text), QStringLiteral("Kelvaro"));
 }
 
 void Shell::exportSheet(const Sheet& sheet) {
   // A sheet that cannot reach the spreadsheet whole is not exported at all.
-  if (const auto refusal = tooLongForACell(sheet)) {
-    message(QString::fromStdString(*refusal));
+  if (const auto refusal = cellTooLong(sheet)) {
+    message(translated(kCellTooLongMessage)
+                .arg(qstring(refusal->cell), qstring(refusal->head), QString::number(kMaxCellCharacters)));
     return;
   }
   if (exportSink_) exportSink_(sheet);
@@ -116,7 +115,7 @@ void Shell::exportSheet(const Sheet& sheet) {
 
 QDateTime Shell::now() const { return fixedNow_.isValid() ? fixedNow_ : QDateTime::currentDateTime(); }
 
-void prepareApplication() {
+void prepareApplication(Language language) {
   // The Windows faces the forms were designed with, and their nearest
   // Debian counterparts: a kaishu face for the two calligraphic ones.
   QFont::insertSubstitutions(QStringLiteral("华文行楷"),
@@ -133,12 +132,7 @@ void prepareApplication() {
   // After the style, whose light palette it takes, and for good.
   new DesignedLook(formFont(QStringLiteral("宋体"), 9), qApp);
   QApplication::setQuitOnLastWindowClosed(false);
-
-  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-  auto* translator = new QTranslator(qApp);
-  if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(translator);
+  useLanguage(language);
 }
 
 }  // namespace kelvaro

@@ -15,6 +15,7 @@
 #include "export/sheet.h"
 #include "shell/form.h"
 #include "shell/form_catalog.h"
+#include "shell/language.h"
 
 namespace kelvaro {
 
@@ -43,7 +44,7 @@ class Shell : public QObject {
   const FormCatalog& catalog() const { return catalog_; }
 
   // The message box of every form: modal, titled "Kelvaro", one OK button,
-  // no icon. The sink replaces the real box (the driver records it).
+  // no icon, its designed text in the interface language. The sink replaces the real box (the driver records it).
   void message(const QString& text);
   void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
 
@@ -83,9 +84,9 @@ class Shell : public QObject {
 };
 
 // Maps the Windows font names the forms ask for to installed CJK fonts, sets
-// the Chinese locale for Qt's own texts, the one widget style and the
-// designed look (shell/designed_look.h), which no desktop theme changes.
-// Called once, right after the application object is made.
-void prepareApplication();
+// the interface language (with the locale of Qt's own texts), the one widget
+// style and the designed look (shell/designed_look.h), which no desktop theme
+// changes. Called once, right after the application object is made.
+void prepareApplication(Language language = Language::Chinese);
 
 }  // namespace kelvaro

@@ -5,6 +5,7 @@
 #include "solids/solids_family.h"
 
 #include "solids/solid_calcs.h"
+#include "shell/texts.h"
 
 namespace kelvaro::solids {
 
@@ -30,7 +31,7 @@ Field result(std::string control, std::string label, std::string caption, int un
 
 const std::vector<std::string> kOption1to3{"Option1", "Option2", "Option3"};
 
-const Note kDensityNote{"Frame2", "说明", {{"Label7", "钢的密度为7.85*10**3  kg/m**3"}}};
+const Note kDensityNote{"Frame2", KV_TR("Kelvaro", "说明"), {{"Label7", KV_TR("Kelvaro", "钢的密度为7.85*10**3  kg/m**3")}}};
 
 // A member row of the volume forms: name, inputs in screen order, the
 // tested input, `cal`, message, drawing.
@@ -53,7 +54,7 @@ Description volumeForm(VolumeRow row) {
   d.title = {"Label1", row.title.empty() ? row.form : row.title};
   d.flow = Flow::A;
   d.inputs = std::move(row.inputs);
-  d.heading = {"Label4", "体  积"};
+  d.heading = {"Label4", KV_TR("Kelvaro", "体  积")};
   d.result = result(d.inputs.size() == 3 ? "Text4" : "Text3", "", "", 1);
   d.tested = {d.inputs.front().control};
   d.cal = row.cal;
@@ -78,7 +79,7 @@ Description weightTwin(const Description& twin, std::string form, Cal cal,
   d.caption = form;
   d.title = {"Label1", form};
   d.cal = cal;
-  d.heading = {std::move(headingLabel), "重  量"};
+  d.heading = {std::move(headingLabel), KV_TR("Kelvaro", "重  量")};
   d.units.erase(d.units.begin() + 1, d.units.begin() + 3);
   d.units.insert(d.units.begin() + 1, UnitLabel{1, std::move(unit)});
   d.notes = {kDensityNote};
@@ -89,93 +90,93 @@ Description weightTwin(const Description& twin, std::string form, Cal cal,
 std::vector<Description> makeForms() {
   std::vector<Description> forms;
 
-  const Field diameter = input("Text1", "Label2", "D--直径", 0, halved);
-  const Field height2 = input("Text2", "Label3", "H--高度", 3);
-  const Field height3 = input("Text3", "Label6", "H--高度", 4);
-  const Field edgeA = input("Text1", "Label2", "a--边长", 0);
-  const Field edgeB = input("Text2", "Label3", "b--边长", 3);
+  const Field diameter = input("Text1", "Label2", KV_TR("Kelvaro", "D--直径"), 0, halved);
+  const Field height2 = input("Text2", "Label3", KV_TR("Kelvaro", "H--高度"), 3);
+  const Field height3 = input("Text3", "Label6", KV_TR("Kelvaro", "H--高度"), 4);
+  const Field edgeA = input("Text1", "Label2", KV_TR("Kelvaro", "a--边长"), 0);
+  const Field edgeB = input("Text2", "Label3", KV_TR("Kelvaro", "b--边长"), 3);
   // The plates: both edges and the thickness in mm, the count in 块, the
   // two weights in kg.
-  const std::vector<UnitLabel> plateUnits = {{0, "mm"}, {1, "kg"}, {2, "块"},
+  const std::vector<UnitLabel> plateUnits = {{0, "mm"}, {1, "kg"}, {2, KV_TR("Kelvaro", "块")},
                                              {3, "mm"}, {4, "kg"}, {5, "mm"}};
 
   // Volumes, in the order of the sub-menu 体积计算.
-  const Description cylinder = volumeForm({"圆柱体体积计算", {diameter, height2},
-                                           calOf<cylinderVolume>, "输入的半径R有误  ",
+  const Description cylinder = volumeForm({KV_TR("Kelvaro", "圆柱体体积计算"), {diameter, height2},
+                                           calOf<cylinderVolume>, KV_TR("Kelvaro", "输入的半径R有误  "),
                                            Drawing::Cylinder});
-  const Description cone = volumeForm({"圆锥体体积计算", {diameter, height2},
-                                       calOf<coneVolume>, "输入的半径R有误  ", Drawing::Cone});
+  const Description cone = volumeForm({KV_TR("Kelvaro", "圆锥体体积计算"), {diameter, height2},
+                                       calOf<coneVolume>, KV_TR("Kelvaro", "输入的半径R有误  "), Drawing::Cone});
   const Description box = volumeForm(
-      {"方形体计算",
-       {edgeA, edgeB, input("Text3", "Label6", "c--边长", 4)},
-       calOf<boxVolume>, "输入的数据有误  ", Drawing::Box, "方形体体积计算", threeOptions(kOption1to3, "Label10")});
+      {KV_TR("Kelvaro", "方形体计算"),
+       {edgeA, edgeB, input("Text3", "Label6", KV_TR("Kelvaro", "c--边长"), 4)},
+       calOf<boxVolume>, KV_TR("Kelvaro", "输入的数据有误  "), Drawing::Box, KV_TR("Kelvaro", "方形体体积计算"), threeOptions(kOption1to3, "Label10")});
   const Description tube = volumeForm(
-      {"圆筒体积计算",
-       {input("Text1", "Label2", "D--外直径", 0, halved),
-        input("Text2", "Label3", "d--内直径", 3, halved), height3},
-       calOf<tubeVolume>, "输入的数据有误  ", Drawing::Tube});
+      {KV_TR("Kelvaro", "圆筒体积计算"),
+       {input("Text1", "Label2", KV_TR("Kelvaro", "D--外直径"), 0, halved),
+        input("Text2", "Label3", KV_TR("Kelvaro", "d--内直径"), 3, halved), height3},
+       calOf<tubeVolume>, KV_TR("Kelvaro", "输入的数据有误  "), Drawing::Tube});
   const Description torus = volumeForm(
-      {"圆环体积计算",
-       {input("Text1", "Label2", "R--外半径", 0), input("Text2", "Label3", "r--内半径", 3)},
-       calOf<torusVolume>, "输入的数据有误  ", Drawing::Torus});
-  const Description sphere = volumeForm({"球体体积计算", {input("Text1", "Label2", "D--直径", 0)},
-                                         calOf<sphereVolume>, "输入的直径D有误  ",
+      {KV_TR("Kelvaro", "圆环体积计算"),
+       {input("Text1", "Label2", KV_TR("Kelvaro", "R--外半径"), 0), input("Text2", "Label3", KV_TR("Kelvaro", "r--内半径"), 3)},
+       calOf<torusVolume>, KV_TR("Kelvaro", "输入的数据有误  "), Drawing::Torus});
+  const Description sphere = volumeForm({KV_TR("Kelvaro", "球体体积计算"), {input("Text1", "Label2", KV_TR("Kelvaro", "D--直径"), 0)},
+                                         calOf<sphereVolume>, KV_TR("Kelvaro", "输入的直径D有误  "),
                                          Drawing::Sphere});
   const Description frustum = volumeForm(
-      {"圆台体积计算",
-       {input("Text1", "Label2", "D--大直径", 0, halved),
-        input("Text2", "Label3", "d--小直径", 3, halved), height3},
-       calOf<frustumVolume>, "输入的数据有误  ", Drawing::Frustum});
+      {KV_TR("Kelvaro", "圆台体积计算"),
+       {input("Text1", "Label2", KV_TR("Kelvaro", "D--大直径"), 0, halved),
+        input("Text2", "Label3", KV_TR("Kelvaro", "d--小直径"), 3, halved), height3},
+       calOf<frustumVolume>, KV_TR("Kelvaro", "输入的数据有误  "), Drawing::Frustum});
   const Description cap = volumeForm(
-      {"球冠体积计算",
-       {input("Text1", "Label2", "A--下半径", 0), input("Text2", "Label3", "H--高度", 3)},
-       calOf<capVolume>, "输入的下半径A有误  ", Drawing::SphericalCap});
+      {KV_TR("Kelvaro", "球冠体积计算"),
+       {input("Text1", "Label2", KV_TR("Kelvaro", "A--下半径"), 0), input("Text2", "Label3", KV_TR("Kelvaro", "H--高度"), 3)},
+       calOf<capVolume>, KV_TR("Kelvaro", "输入的下半径A有误  "), Drawing::SphericalCap});
   forms.insert(forms.end(), {cylinder, cone, box, tube, torus, sphere, frustum, cap});
 
   // Single-result weights.
-  forms.push_back(weightTwin(tube, "圆筒重量计算", calOf<tubeWeight>, "Label8", "kg "));
-  forms.push_back(weightTwin(frustum, "圆台重量计算", calOf<frustumWeight>, "Label4", "kg"));
-  forms.push_back(weightTwin(sphere, "球体重量计算", calOf<sphereWeight>, "Label4", "kg"));
-  forms.push_back(weightTwin(cap, "球冠重量计算", calOf<capWeight>, "Label4", "kg"));
+  forms.push_back(weightTwin(tube, KV_TR("Kelvaro", "圆筒重量计算"), calOf<tubeWeight>, "Label8", "kg "));
+  forms.push_back(weightTwin(frustum, KV_TR("Kelvaro", "圆台重量计算"), calOf<frustumWeight>, "Label4", "kg"));
+  forms.push_back(weightTwin(sphere, KV_TR("Kelvaro", "球体重量计算"), calOf<sphereWeight>, "Label4", "kg"));
+  forms.push_back(weightTwin(cap, KV_TR("Kelvaro", "球冠重量计算"), calOf<capWeight>, "Label4", "kg"));
 
   // Piece-and-total weights.
   forms.push_back(pieceAndTotal({
-      .form = "圆柱体重量计算",
+      .form = KV_TR("Kelvaro", "圆柱体重量计算"),
       .inputs = {diameter, height2},
-      .count = pieces("Text4", "Label6", "N--数量", 2),
-      .result = result("Text3", "Label8", "单件重量：", 1),
-      .total = result("Text5", "Label9", "总重量：", 4),
+      .count = pieces("Text4", "Label6", KV_TR("Kelvaro", "N--数量"), 2),
+      .result = result("Text3", "Label8", KV_TR("Kelvaro", "单件重量："), 1),
+      .total = result("Text5", "Label9", KV_TR("Kelvaro", "总重量："), 4),
       .tested = {"Text1"},
       .cal = calOf<solidCylinderWeight>,
-      .message = "未输入直径值D，或输入值有误   ",
+      .message = KV_TR("Kelvaro", "未输入直径值D，或输入值有误   "),
       .options = fourOptions("Label10"),
-      .units = {{0, "mm"}, {1, "kg "}, {2, "个"}, {3, "mm"}, {4, "kg "}},
+      .units = {{0, "mm"}, {1, "kg "}, {2, KV_TR("Kelvaro", "个")}, {3, "mm"}, {4, "kg "}},
       .notes = {kDensityNote},
       .drawing = Drawing::Cylinder,
   }));
   forms.push_back(pieceAndTotal({
-      .form = "普通钢板重量计算",
-      .inputs = {edgeA, edgeB, input("Text3", "Label6", "c--厚度", 5)},
-      .count = pieces("Text6", "Label11", "n--数量", 2),
-      .result = result("Text4", "Label8", "单件重量：", 1),
-      .total = result("Text5", "Label9", "总重量：", 4),
+      .form = KV_TR("Kelvaro", "普通钢板重量计算"),
+      .inputs = {edgeA, edgeB, input("Text3", "Label6", KV_TR("Kelvaro", "c--厚度"), 5)},
+      .count = pieces("Text6", "Label11", KV_TR("Kelvaro", "n--数量"), 2),
+      .result = result("Text4", "Label8", KV_TR("Kelvaro", "单件重量："), 1),
+      .total = result("Text5", "Label9", KV_TR("Kelvaro", "总重量："), 4),
       .tested = {"Text1", "Text2", "Text3"},
       .cal = calOf<plateWeight>,
-      .message = "输入的边长a或b有误   ",
+      .message = KV_TR("Kelvaro", "输入的边长a或b有误   "),
       .options = threeOptions(kOption1to3, "Label10"),
       .units = plateUnits,
       .notes = {kDensityNote},
       .drawing = Drawing::Plate,
   }));
   forms.push_back(pieceAndTotal({
-      .form = "直角三角板重量计算",
-      .inputs = {edgeA, edgeB, input("Text3", "Label6", "t--厚度", 5)},
-      .count = pieces("Text5", "Label9", "n--数量", 2),
-      .result = result("Text4", "Label10", "单件重量：", 1),
-      .total = result("Text6", "Label11", "总重量：", 4),
+      .form = KV_TR("Kelvaro", "直角三角板重量计算"),
+      .inputs = {edgeA, edgeB, input("Text3", "Label6", KV_TR("Kelvaro", "t--厚度"), 5)},
+      .count = pieces("Text5", "Label9", KV_TR("Kelvaro", "n--数量"), 2),
+      .result = result("Text4", "Label10", KV_TR("Kelvaro", "单件重量："), 1),
+      .total = result("Text6", "Label11", KV_TR("Kelvaro", "总重量："), 4),
       .tested = {"Text1", "Text2"},
       .cal = calOf<trianglePlateWeight>,
-      .message = "输入的边长a或b有误   ",
+      .message = KV_TR("Kelvaro", "输入的边长a或b有误   "),
       .options = threeOptions(kOption1to3, "Label8"),
       .units = plateUnits,
       .notes = {kDensityNote},
@@ -185,15 +186,15 @@ std::vector<Description> makeForms() {
   // The web plate: `cal` takes a, b, H1, H2, t, R1, R2; the form shows H2
   // above H1 and the radii before the thickness.
   forms.push_back(pieceAndTotal({
-      .form = "腹板重量计算",
-      .inputs = {input("Text1", "Label8", "a--上底边", 2), input("Text2", "Label9", "b--下底边", 5),
-                 input("Text4", "Label3", "H2--短高", 0), input("Text3", "Label2", "H1--长高", 3),
-                 input("Text9", "Label14", "R1--圆角", 8), input("Text10", "Label15", "R2--圆角", 9),
-                 input("Text5", "Label6", "t--厚度", 4)},
+      .form = KV_TR("Kelvaro", "腹板重量计算"),
+      .inputs = {input("Text1", "Label8", KV_TR("Kelvaro", "a--上底边"), 2), input("Text2", "Label9", KV_TR("Kelvaro", "b--下底边"), 5),
+                 input("Text4", "Label3", KV_TR("Kelvaro", "H2--短高"), 0), input("Text3", "Label2", KV_TR("Kelvaro", "H1--长高"), 3),
+                 input("Text9", "Label14", KV_TR("Kelvaro", "R1--圆角"), 8), input("Text10", "Label15", KV_TR("Kelvaro", "R2--圆角"), 9),
+                 input("Text5", "Label6", KV_TR("Kelvaro", "t--厚度"), 4)},
       .calOrder = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text9", "Text10"},
-      .count = pieces("Text7", "Label11", "n--数量", 6),
-      .result = result("Text6", "Label12", "单件重量：", 1),
-      .total = result("Text8", "Label13", "总重量：", 7),
+      .count = pieces("Text7", "Label11", KV_TR("Kelvaro", "n--数量"), 6),
+      .result = result("Text6", "Label12", KV_TR("Kelvaro", "单件重量："), 1),
+      .total = result("Text8", "Label13", KV_TR("Kelvaro", "总重量："), 7),
       .tested = {"Text1", "Text2", "Text3"},
       .cal =
           [](const CalInput& in) -> CalOutput {
@@ -202,17 +203,17 @@ std::vector<Description> makeForms() {
             const WebPlateOutcome w = webPlateWeight(v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
             switch (w.shape) {
               case WebShape::TopNotShorter:
-                return {w.outcome, "上底边a不能大于等于下底边b，请确认数字是否输入正确  "};
+                return {w.outcome, KV_TR("Kelvaro", "上底边a不能大于等于下底边b，请确认数字是否输入正确  ")};
               case WebShape::LongNotTaller:
-                return {w.outcome, "长高H1不能小于等于短高H2，请确认数字是否输入正确  "};
+                return {w.outcome, KV_TR("Kelvaro", "长高H1不能小于等于短高H2，请确认数字是否输入正确  ")};
               case WebShape::Fine:
                 break;
             }
             return {w.outcome};
           },
-      .message = "输入的边长有误,请重输   ",
+      .message = KV_TR("Kelvaro", "输入的边长有误,请重输   "),
       .options = threeOptions(kOption1to3, "Label10"),
-      .units = {{0, "mm"}, {1, "kg"}, {2, "mm"}, {3, "mm"}, {4, "mm"}, {5, "mm"}, {6, "块"},
+      .units = {{0, "mm"}, {1, "kg"}, {2, "mm"}, {3, "mm"}, {4, "mm"}, {5, "mm"}, {6, KV_TR("Kelvaro", "块")},
                 {7, "kg"}, {8, "mm"}, {9, "mm"}},
       .notes = {kDensityNote},
       .drawing = Drawing::WebPlate,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shell/effects.h"
+#include "shell/texts.h"
 
 namespace kelvaro::tools {
 
@@ -52,7 +53,7 @@ inline constexpr std::string_view kInvalidPower = "ILLEGAL.  INVALIED ENTRIES";
 inline constexpr std::string_view kNegativePower = "ILLEGAL. POWER LESTHAN 0.";
 inline constexpr std::string_view kNegativeFactorial = "ILLEGAL  NEAGETIVE  FACTORIAL";
 inline constexpr std::string_view kFactorialTooLarge = "VALUE TOO LARGE";
-inline constexpr std::string_view kCannotCompute = "不能计算  ";
+inline constexpr std::string_view kCannotCompute = KV_TR("Kelvaro", "不能计算  ");
 inline constexpr std::string_view kLnNonPositive = " ILLEGAL.  LOG  NON  POSITIVE ";
 inline constexpr std::string_view kLogNonPositive = " ILLEGAL. LOG  NON  POSITIVE ";
 inline constexpr std::string_view kTooBig = " OVERFLOW. VALUE TOO BIG ";

@@ -18,6 +18,7 @@
 #include "tools/calculator.h"
 #include "tools/calculator_keys.h"
 #include "tools/tools_names.h"
+#include "shell/texts.h"
 
 namespace kelvaro::tools {
 namespace {
@@ -66,7 +67,7 @@ class CalculatorForm : public Form {
   explicit CalculatorForm(Shell& shell)
       : Form(shell, {qstring(kCalculatorForm), qstring(kCalculatorForm), QSize(760, 510)}),
         calculator_(hooks()) {
-    addTitle(QStringLiteral("科 学 计 算 器"), QRect(10, 6, 740, 40));
+    addTitle(KV_TR("Kelvaro", "科 学 计 算 器"), QRect(10, 6, 740, 40));
 
     // The entry text lives in a hidden text box; the display label shows it.
     addText(QStringLiteral("Text1"), QString(), QRect(10, 52, 100, 24))->hide();

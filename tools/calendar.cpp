@@ -110,12 +110,14 @@ Effects countEffects(std::optional<DateTime> first, std::optional<DateTime> seco
   return {Effect::write("Text3", first && second ? dayCountText(*first, *second) : std::string())};
 }
 
-std::string clockLine(DateTime now) {
+std::string clockTime(DateTime now) {
   const std::chrono::hh_mm_ss tod{now - std::chrono::floor<days>(now)};
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", int(tod.hours().count()),
                 int(tod.minutes().count()), int(tod.seconds().count()));
-  return std::string("现在：") + buf;
+  return buf;
 }
+
+std::string clockLine(DateTime now) { return fillIn(kClockLine, {clockTime(now)}); }
 
 }  // namespace kelvaro::tools

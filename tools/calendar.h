@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "shell/effects.h"
+#include "shell/texts.h"
 
 namespace kelvaro::tools {
 
@@ -25,7 +26,7 @@ inline constexpr std::chrono::year_month_day kLastDate{
 // Shown instead of a shifted date that would fall outside kFirstDate..kLastDate
 // (a huge number of days, or one beyond the range of a double).
 inline constexpr std::string_view kShiftOutOfRangeMessage =
-    "推算的日期超出计算范围（0001-01-01至9999-12-31），无法得出结果，请检查输入的天数。";
+    KV_TR("Kelvaro", "推算的日期超出计算范围（0001-01-01至9999-12-31），无法得出结果，请检查输入的天数。");
 
 // The date-time of a calendar date and a time of day in milliseconds after
 // midnight; nullopt for a date that does not exist or lies outside
@@ -70,6 +71,8 @@ Effects shiftEffects(std::optional<DateTime> picked, double n, Shift direction);
 Effects countEffects(std::optional<DateTime> first, std::optional<DateTime> second);
 
 // "现在：" and the time of day of `now` as "hh:mm:ss" (24-hour clock).
+inline constexpr std::string_view kClockLine = KV_TR("Kelvaro", "现在：%1");
+std::string clockTime(DateTime now);
 std::string clockLine(DateTime now);
 
 }  // namespace kelvaro::tools

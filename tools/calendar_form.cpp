@@ -11,10 +11,12 @@
 #include <algorithm>
 
 #include "shell/calculator_form.h"
+#include "shell/language.h"
 #include "shell/shell.h"
 #include "tools/calendar.h"
 #include "tools/date_picker.h"
 #include "tools/tools_names.h"
+#include "shell/texts.h"
 
 namespace kelvaro::tools {
 namespace {
@@ -26,10 +28,10 @@ struct Note {
   const char* text;
 };
 const Note kNotes[] = {
-    {"Label10", "1、type1中是已知某一天日期，计算其之前或之后     X天时的日期。"},
-    {"Label9", "2、type1中操作简单，先选择日期或输入日期，然     后输入天数，点击“向后”按钮及可算出之后的    日期，点击“向前”及可得出之前的日期。"},
-    {"Label11", "3、type2中是已知某两个日期，计算其之间相差的     天数。"},
-    {"Label12", "4、type2中操作简单，选择或输入两个日期，然后     单击“计算结果”按钮及可得两日期相差的天数。"},
+    {"Label10", KV_TR("Kelvaro", "1、type1中是已知某一天日期，计算其之前或之后     X天时的日期。")},
+    {"Label9", KV_TR("Kelvaro", "2、type1中操作简单，先选择日期或输入日期，然     后输入天数，点击“向后”按钮及可算出之后的    日期，点击“向前”及可得出之前的日期。")},
+    {"Label11", KV_TR("Kelvaro", "3、type2中是已知某两个日期，计算其之间相差的     天数。")},
+    {"Label12", KV_TR("Kelvaro", "4、type2中操作简单，选择或输入两个日期，然后     单击“计算结果”按钮及可得两日期相差的天数。")},
 };
 
 // A date picker's row in its frame: the caption label and the picker.
@@ -53,8 +55,8 @@ std::optional<DateTime> valueOf(const QDateTimeEdit* picker) {
 }
 
 // The clock line needs the time of day only.
-std::string clockLineAt(const QTime& time) {
-  return clockLine(DateTime{std::chrono::milliseconds{time.msecsSinceStartOfDay()}});
+QString clockLineAt(const QTime& time) {
+  return translated(kClockLine).arg(qstring(clockTime(DateTime{std::chrono::milliseconds{time.msecsSinceStartOfDay()}})));
 }
 
 // The shell's clock as the form uses it: to the whole second a picker shows.
@@ -68,7 +70,7 @@ class CalendarForm : public Form {
  public:
   explicit CalendarForm(Shell& shell)
       : Form(shell, {qstring(kCalendarForm), qstring(kCalendarForm), QSize(760, 600)}) {
-    addTitle(QStringLiteral("万 年 历 计 算"), QRect(230, 10, 300, 40));
+    addTitle(KV_TR("Kelvaro", "万 年 历 计 算"), QRect(230, 10, 300, 40));
 
     auto* month = new QCalendarWidget;
     month->setGridVisible(true);
@@ -83,14 +85,14 @@ class CalendarForm : public Form {
 
     // type1: the date shift.
     QGroupBox* shift = addFrame(QStringLiteral("Frame1"), QStringLiteral("type1"), QRect(370, 60, 370, 150));
-    addLabel(QStringLiteral("Label3"), QStringLiteral("日期："), QRect(14, 26, 90, 28), shift);
+    addLabel(QStringLiteral("Label3"), KV_TR("Kelvaro", "日期："), QRect(14, 26, 90, 28), shift);
     addPicker(QStringLiteral("DTPicker1"), QRect(108, 26, 200, 28), shift);
-    QPushButton* later = addButton(QStringLiteral("Command1"), QStringLiteral("向 后"), QRect(14, 66, 80, 30), shift);
+    QPushButton* later = addButton(QStringLiteral("Command1"), KV_TR("Kelvaro", "向 后"), QRect(14, 66, 80, 30), shift);
     addText(QStringLiteral("Text1"), QStringLiteral("28"), QRect(108, 67, 110, 28), shift)
         ->setAlignment(Qt::AlignCenter);
-    addLabel(QStringLiteral("Label2"), QStringLiteral("天"), QRect(224, 67, 30, 28), shift);
-    QPushButton* earlier = addButton(QStringLiteral("Command2"), QStringLiteral("向 前"), QRect(266, 66, 80, 30), shift);
-    addLabel(QStringLiteral("Label4"), QStringLiteral("结果日期："), QRect(14, 108, 90, 28), shift);
+    addLabel(QStringLiteral("Label2"), KV_TR("Kelvaro", "天"), QRect(224, 67, 30, 28), shift);
+    QPushButton* earlier = addButton(QStringLiteral("Command2"), KV_TR("Kelvaro", "向 前"), QRect(266, 66, 80, 30), shift);
+    addLabel(QStringLiteral("Label4"), KV_TR("Kelvaro", "结果日期："), QRect(14, 108, 90, 28), shift);
     addText(QStringLiteral("Text2"), QString(), QRect(108, 108, 200, 28), shift)->setAlignment(Qt::AlignCenter);
     connect(later, &QPushButton::clicked, this, [this] { shiftDate(Shift::Later); });
     connect(earlier, &QPushButton::clicked, this, [this] { shiftDate(Shift::Earlier); });
@@ -98,8 +100,8 @@ class CalendarForm : public Form {
     // type2: the day count.
     QGroupBox* count = addFrame(QStringLiteral("Frame2"), QStringLiteral("type2"), QRect(370, 220, 370, 186));
     const PickerRow rows[] = {
-        {"Label6", "第一日期：", "DTPicker2"},
-        {"Label8", "第二日期：", "DTPicker3"},
+        {"Label6", KV_TR("Kelvaro", "第一日期："), "DTPicker2"},
+        {"Label8", KV_TR("Kelvaro", "第二日期："), "DTPicker3"},
     };
     int y = 26;
     for (const PickerRow& row : rows) {
@@ -108,15 +110,15 @@ class CalendarForm : public Form {
       y += 38;
     }
     // Not the default button: Enter presses nothing on this form.
-    QPushButton* days = addButton(QStringLiteral("Command5"), QStringLiteral("计算结果"), QRect(14, y + 2, 100, 30), count);
+    QPushButton* days = addButton(QStringLiteral("Command5"), KV_TR("Kelvaro", "计算结果"), QRect(14, y + 2, 100, 30), count);
     connect(days, &QPushButton::clicked, this, [this] { countDays(); });
     y += 42;
-    addLabel(QStringLiteral("Label5"), QStringLiteral("相差日期："), QRect(14, y, 90, 28), count);
+    addLabel(QStringLiteral("Label5"), KV_TR("Kelvaro", "相差日期："), QRect(14, y, 90, 28), count);
     addText(QStringLiteral("Text3"), QString(), QRect(108, y, 200, 28), count)->setAlignment(Qt::AlignCenter);
-    addLabel(QStringLiteral("Label7"), QStringLiteral("天"), QRect(314, y, 30, 28), count);
+    addLabel(QStringLiteral("Label7"), KV_TR("Kelvaro", "天"), QRect(314, y, 30, 28), count);
 
     // The notes under the clock; each run of blanks starts a new line.
-    QGroupBox* notes = addFrame(QStringLiteral("Frame3"), QStringLiteral("说明"), QRect(20, 356, 340, 200));
+    QGroupBox* notes = addFrame(QStringLiteral("Frame3"), KV_TR("Kelvaro", "说明"), QRect(20, 356, 340, 200));
     static const QRegularExpression blanks(QStringLiteral(" {2,}"));
     y = 24;
     for (const Note& note : kNotes) {
@@ -131,7 +133,7 @@ class CalendarForm : public Form {
     addExitButton(*this, QStringLiteral("Command3"), QRect(510, 526, 230, 40));
 
     addTimer(QStringLiteral("Timer1"), 500, [this] {
-      setText(QStringLiteral("Label13"), qstring(clockLineAt(this->shell().now().time())));
+      setText(QStringLiteral("Label13"), clockLineAt(this->shell().now().time()));
     });
   }
 

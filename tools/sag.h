@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "shell/flows.h"
+#include "shell/texts.h"
 
 namespace kelvaro::tools::sag {
 
@@ -33,19 +34,19 @@ struct Input {
 
 // In the order cal takes them: d, x, L, G.
 inline constexpr std::array<Input, 4> kInputs{{
-    {"Label8", "d--钢丝直径", "Text1", "0", 2, "mm"},
-    {"Label9", "x--任意点到端点距离", "Text2", "0", 5, "m"},
-    {"Label2", "L--两端点的距离", "Text3", "0", 0, "m"},
-    {"Label3", "G--重锤重量", "Text4", "1", 3, "Kg"},
+    {"Label8", KV_TR("Kelvaro", "d--钢丝直径"), "Text1", "0", 2, "mm"},
+    {"Label9", KV_TR("Kelvaro", "x--任意点到端点距离"), "Text2", "0", 5, "m"},
+    {"Label2", KV_TR("Kelvaro", "L--两端点的距离"), "Text3", "0", 0, "m"},
+    {"Label3", KV_TR("Kelvaro", "G--重锤重量"), "Text4", "1", 3, "Kg"},
 }};
 
-inline constexpr std::string_view kFormName = "挠度计算";
-inline constexpr std::string_view kCaption = "拉线挠度计算";
-inline constexpr std::string_view kTitle = "拉 线 挠 度 计 算";  // Label1
-inline constexpr std::string_view kDrawingFrame = "图形";         // Frame1, holds Image1
+inline constexpr std::string_view kFormName = KV_TR("Kelvaro", "挠度计算");
+inline constexpr std::string_view kCaption = KV_TR("Kelvaro", "拉线挠度计算");
+inline constexpr std::string_view kTitle = KV_TR("Kelvaro", "拉 线 挠 度 计 算");  // Label1
+inline constexpr std::string_view kDrawingFrame = KV_TR("Kelvaro", "图形");         // Frame1, holds Image1
 
 // The result: Label4 over Text5, unit Label5(4).
-inline constexpr std::string_view kResultHeading = "挠度值";
+inline constexpr std::string_view kResultHeading = KV_TR("Kelvaro", "挠度值");
 inline constexpr std::string_view kResultField = "Text5";
 inline constexpr std::string_view kResultDesigned = "0";
 inline constexpr int kResultUnitIndex = 4;
@@ -53,20 +54,20 @@ inline constexpr std::string_view kResultUnit = "mm";
 
 // The decimal-places group Option1..Option3 with its caption Label10; there is
 // no option for the result text itself. Three places at start.
-inline constexpr std::string_view kPlacesCaption = "计算结果数据小数位数";
+inline constexpr std::string_view kPlacesCaption = KV_TR("Kelvaro", "计算结果数据小数位数");
 inline constexpr std::array<int, 3> kPlaces{1, 2, 3};
 inline constexpr int kStartPlaces = 3;
 
-inline constexpr std::string_view kClearCaption = "清  除";  // Command1, two blanks
+inline constexpr std::string_view kClearCaption = KV_TR("Kelvaro", "清  除");  // Command1, two blanks
 
 // The note frame Frame2 with Label7.
-inline constexpr std::string_view kNoteFrame = "说明";
-inline constexpr std::string_view kNote = "钢丝的密度为7.85*10**3  kg/m**3";
+inline constexpr std::string_view kNoteFrame = KV_TR("Kelvaro", "说明");
+inline constexpr std::string_view kNote = KV_TR("Kelvaro", "钢丝的密度为7.85*10**3  kg/m**3");
 
 // Shown by the calculate button for a weight that is not positive (two
 // trailing blanks).
 inline constexpr std::string_view kWeightMessage =
-    "未输入重锤的重量，请输入重锤的重量,且重锤的重量必须大于零  ";
+    KV_TR("Kelvaro", "未输入重锤的重量，请输入重锤的重量,且重锤的重量必须大于零  ");
 
 // What Load, the clear button and the back button empty (G too, although
 // designed "1").

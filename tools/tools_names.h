@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "tools/sag.h"
+#include "shell/texts.h"
 
 namespace kelvaro::tools {
 
-inline constexpr std::string_view kCalculatorForm = "科学计算器";  // also its caption
-inline constexpr std::string_view kCalendarForm = "万年历计算";    // also its caption
+inline constexpr std::string_view kCalculatorForm = KV_TR("Kelvaro", "科学计算器");  // also its caption
+inline constexpr std::string_view kCalendarForm = KV_TR("Kelvaro", "万年历计算");    // also its caption
 
 inline constexpr std::string_view kForms[] = {kCalculatorForm, kCalendarForm, sag::kFormName};
 
