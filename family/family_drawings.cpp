@@ -6,6 +6,7 @@
 #include <QtMath>
 
 #include "shell/artwork.h"
+#include "shell/language.h"
 #include "shell/texts.h"
 
 #include <vector>
@@ -137,7 +138,7 @@ void prism(Sketch& s, const QPolygonF& front, QPointF depth, const std::vector<i
   s.polygon(front);
 }
 
-QString t(const char* utf8) { return QString::fromUtf8(utf8); }
+QString t(const char* utf8) { return translated(utf8); }
 
 // An upright solid of revolution around x = 150: a top circle of radius
 // rTop (a point when 0) and a base of radius rBase seen as an ellipse of

@@ -3,6 +3,7 @@
 // documents know them. Each form is registered under its name here.
 
 #include <string_view>
+
 #include "shell/texts.h"
 
 namespace kelvaro::heating {

@@ -163,7 +163,7 @@ class FlowVelocityForm : public Form {
   }
 
   void showView(bool pipe) {
-    title_->setText(pipe ? KV_TR("Kelvaro", "管 子 流 量 速 度 转 换") : KV_TR("Kelvaro", "风 道 流 量 速 度 转 换"));
+    title_->setText(translated(pipe ? KV_TR("Kelvaro", "管 子 流 量 速 度 转 换") : KV_TR("Kelvaro", "风 道 流 量 速 度 转 换")));
     setTextColor(title_, pipe ? QColor(0, 0, 255) : QColor(255, 0, 0));
     chooser_->hide();
     for (const Converter& c : kPipe) control(QString::fromUtf8(c.frame))->setVisible(pipe);

@@ -9,8 +9,8 @@
 #include "piping/header.h"
 #include "piping/piping_names.h"
 #include "shell/calculator_form.h"
-#include "shell/numbers.h"
 #include "shell/language.h"
+#include "shell/numbers.h"
 #include "shell/shell.h"
 #include "shell/texts.h"
 

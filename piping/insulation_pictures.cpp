@@ -11,6 +11,7 @@
 
 #include "shell/artwork.h"
 #include "shell/form.h"
+#include "shell/language.h"
 #include "shell/texts.h"
 
 namespace kelvaro::piping::pictures {
@@ -73,10 +74,12 @@ double drawFraction(QPainter& p, const QFont& font, const Run& top, const Run& b
   return width;
 }
 
+// The text is a designed one, drawn in the interface language.
 double drawText(QPainter& p, const QFont& font, const QString& text, double x, double baseline) {
+  const QString shown = translated(text);
   p.setFont(font);
-  p.drawText(QPointF(x, baseline), text);
-  return QFontMetricsF(font).horizontalAdvance(text);
+  p.drawText(QPointF(x, baseline), shown);
+  return QFontMetricsF(font).horizontalAdvance(shown);
 }
 
 // The rows of symbol meanings below the pipe formula.
@@ -174,7 +177,7 @@ QPixmap drawTankNotes(QSize size, qreal ratio) {
     y += metrics.height() + 6;
   };
   line(KV_TR("Kelvaro", "1、包扎材料：岩棉毡，钢隔条 50×25×3，"));
-  line(KV_TR("Kelvaro", "外包镀锌铁皮。"), metrics.horizontalAdvance(KV_TR("Kelvaro", "1、")));
+  line(KV_TR("Kelvaro", "外包镀锌铁皮。"), metrics.horizontalAdvance(translated(KV_TR("Kelvaro", "1、"))));
   line(KV_TR("Kelvaro", "2、计算目的：求包扎后的外表面温度。"));
   line(KV_TR("Kelvaro", "3、计算公式："));
 
@@ -200,7 +203,7 @@ QPixmap drawTankNotes(QSize size, qreal ratio) {
   left = 540;
   y = 28;
   line(KV_TR("Kelvaro", "4、假定条件："));
-  const double indent = metrics.horizontalAdvance(KV_TR("Kelvaro", "4、"));
+  const double indent = metrics.horizontalAdvance(translated(KV_TR("Kelvaro", "4、")));
   line(KV_TR("Kelvaro", "α取3～15 W/(m²·℃)，"), indent);
   line(KV_TR("Kelvaro", "通风条件越好取值越大；"), indent);
   line(KV_TR("Kelvaro", "空气层按 Nu = 1.3～1.5 计算；"), indent);

@@ -4,6 +4,7 @@
 // registered under its name here.
 
 #include <string_view>
+
 #include "shell/texts.h"
 
 namespace kelvaro::piping {

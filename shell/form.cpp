@@ -257,8 +257,6 @@ void Form::setText(const QString& name, const QString& text) {
     label->setText(translated(text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
     button->setText(translated(text));
-  } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
-    frame->setTitle(translated(text));
   } else if (w) {
     programmingError(QStringLiteral("the control %1 of the form %2 takes no text").arg(name, name_));
   }

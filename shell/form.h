@@ -110,8 +110,8 @@ class Form : public QWidget {
 
   // The texts of text boxes, editable lists, labels and buttons (and a
   // frame's caption), by control name; other controls have none. Writing to
-  // a control without a text is a programming error. A label's, button's or
-  // frame's text is written in the interface language, a box's as it is.
+  // a control without a text is a programming error. A label's or
+  // button's text is written in the interface language, a box's as it is.
   QString text(const QString& name) const;
   void setText(const QString& name, const QString& text);
   void emptyFields(std::initializer_list<const char*> names);

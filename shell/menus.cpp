@@ -10,8 +10,8 @@
 #include "shell/navigation.h"
 #include "shell/programming_error.h"
 #include "shell/shell.h"
-#include "shell/version.h"
 #include "shell/texts.h"
+#include "shell/version.h"
 
 namespace kelvaro {
 namespace {

@@ -6,14 +6,16 @@
 #include <span>
 #include <string_view>
 
+#include "shell/texts.h"
+
 namespace kelvaro {
 
 inline constexpr std::string_view kMainMenu = "Kelvaro";
-inline constexpr std::string_view kVolumeMenu = "体积计算";
-inline constexpr std::string_view kWeightMenu = "重量计算";
-inline constexpr std::string_view kInsulationMenu = "绝热计算";
-inline constexpr std::string_view kHeatingMenu = "货油加热系统计算";
-inline constexpr std::string_view kAboutForm = "版体信息";
+inline constexpr std::string_view kVolumeMenu = KV_TR("Kelvaro", "体积计算");
+inline constexpr std::string_view kWeightMenu = KV_TR("Kelvaro", "重量计算");
+inline constexpr std::string_view kInsulationMenu = KV_TR("Kelvaro", "绝热计算");
+inline constexpr std::string_view kHeatingMenu = KV_TR("Kelvaro", "货油加热系统计算");
+inline constexpr std::string_view kAboutForm = KV_TR("Kelvaro", "版体信息");
 
 // The forms of the shell itself, each registered under its name here.
 inline constexpr std::string_view kShellForms[] = {kMainMenu,       kVolumeMenu,  kWeightMenu,

@@ -4,8 +4,8 @@
 
 #include "solids/solids_family.h"
 
-#include "solids/solid_calcs.h"
 #include "shell/texts.h"
+#include "solids/solid_calcs.h"
 
 namespace kelvaro::solids {
 

@@ -15,10 +15,10 @@
 #include "shell/calculator_form.h"
 #include "shell/field.h"
 #include "shell/shell.h"
+#include "shell/texts.h"
 #include "tools/calculator.h"
 #include "tools/calculator_keys.h"
 #include "tools/tools_names.h"
-#include "shell/texts.h"
 
 namespace kelvaro::tools {
 namespace {

@@ -13,10 +13,10 @@
 #include "shell/calculator_form.h"
 #include "shell/language.h"
 #include "shell/shell.h"
+#include "shell/texts.h"
 #include "tools/calendar.h"
 #include "tools/date_picker.h"
 #include "tools/tools_names.h"
-#include "shell/texts.h"
 
 namespace kelvaro::tools {
 namespace {

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 
 #include "shell/artwork.h"
+#include "shell/language.h"
 #include "shell/texts.h"
 
 namespace kelvaro::tools {
@@ -93,7 +94,7 @@ QPixmap drawSag(QSize size, qreal ratio) {
   p.drawRect(weight);
   p.setPen(ink);
   p.drawText(QRectF(weight.left() - 70, weight.top(), 64, weight.height()),
-             Qt::AlignRight | Qt::AlignVCenter, KV_TR("Kelvaro", "重锤 G"));
+             Qt::AlignRight | Qt::AlignVCenter, translated(KV_TR("Kelvaro", "重锤 G")));
 
   // The point at x and its sag f, measured down from the level line.
   const double t = 0.32;  // where the point lies along the span
@@ -103,7 +104,7 @@ QPixmap drawSag(QSize size, qreal ratio) {
   p.setBrush(measure);
   dimension(p, above, point, QString(), {});
   p.drawText(QRectF(point.x() + 5, (level + point.y()) / 2 - 10, 60, 20),
-             Qt::AlignLeft | Qt::AlignVCenter, KV_TR("Kelvaro", "挠度 f"));
+             Qt::AlignLeft | Qt::AlignVCenter, translated(KV_TR("Kelvaro", "挠度 f")));
 
   // x and L along the bottom.
   const double xLine = 160, lLine = 184;

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "tools/sag.h"
 #include "shell/texts.h"
+#include "tools/sag.h"
 
 namespace kelvaro::tools {
 

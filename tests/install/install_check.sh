@@ -39,6 +39,7 @@ desktop-file-validate "$dest/usr/share/applications/kelvaro.desktop" || fail "de
 appstreamcli validate --no-net "$dest/usr/share/metainfo/io.kelvaro.Kelvaro.metainfo.xml" >/dev/null \
   || fail "metainfo not valid"
 grep -q "^Icon=kelvaro$" "$dest/usr/share/applications/kelvaro.desktop" || fail "the entry names another icon"
+grep -q "^Exec=kelvaro --lang en$" "$dest/usr/share/applications/kelvaro.desktop" || fail "the entry has no English action"
 
 # Nothing installed points back into the source tree or the build (but for
 # the sanitizers' reports, which name the sources they were built from).
@@ -56,4 +57,9 @@ status=0; run usr/bin/kelvaro --no-such-option 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ended with $status, not 2"
 run "$check" "$dest/usr/bin/kelvaro-script" "$src/tests/shell/protocol_example.scenario" \
   || fail "the installed kelvaro-script does not answer the protocol's example"
+status=0; run usr/bin/kelvaro --lang xx 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "an unknown language ended with $status, not 2"
+# The English texts are built into the programs.
+printf '%s\n' '["open", "圆柱体体积计算"]' '["get", "Command2"]' | run usr/bin/kelvaro-script --lang en \
+  | grep -qF '{"control": "Command2", "text": "Calculate"' || fail "the installed kelvaro-script speaks no English"
 echo "install check: the installed tree is complete and its programs run"
