@@ -33,6 +33,7 @@
 #include "shell/picture_label.h"
 #include "shell/program_style.h"
 #include "shell/programming_error.h"
+#include "shell/texts.h"
 #include "shell/shell.h"
 
 namespace kelvaro {
@@ -451,7 +452,7 @@ void Form::contextMenuEvent(QContextMenuEvent* event) {
   if (!hasField) return QWidget::contextMenuEvent(event);
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->addAction(QStringLiteral("复制计算内容"), this, &Form::copyCalculation);
+  menu->addAction(translated(KV_TR("Kelvaro", "复制计算内容")), this, &Form::copyCalculation);
   menu->popup(event->globalPos());
 }
 

@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>α-包扎外表面换热系数</source>
-        <translation>α - lagging surface heat transfer coefficient</translation>
+        <translation>α - lagging surface coeff.</translation>
     </message>
     <message>
         <source>δ-包扎厚度</source>
@@ -879,7 +879,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>返回主界面 BACK UP</source>
-        <translation>BACK UP to main menu</translation>
+        <translation>BACK UP to menu</translation>
     </message>
     <message>
         <source>数值超出计算范围，无法得出结果，请检查输入的数据。</source>
@@ -907,7 +907,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>返回主界面BACK UP</source>
-        <translation>BACK UP to main menu</translation>
+        <translation>BACK UP to menu</translation>
     </message>
     <message>
         <source>版体信息</source>
@@ -915,7 +915,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>1、本程序版本号V%1，2005-04-18首次编写，2006-02-07第17次修订；由Kelvaro轮机专业设计组编写。</source>
-        <translation>1. Version V%1, first written 2005-04-18, 17th revision 2006-02-07; by the Kelvaro marine engineering design group.</translation>
+        <translation>1. Version V%1, first written 2005-04-18, 17th revision 2006-02-07; by the Kelvaro design group.</translation>
     </message>
     <message>
         <source>2、如有不便，请勿用。</source>
@@ -973,7 +973,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>Kelvaro轮机专业设计组  2005-04-18</source>
-        <translation>Kelvaro marine engineering design group  2005-04-18</translation>
+        <translation>Kelvaro design group  2005-04-18</translation>
     </message>
     <message>
         <source>绝   热   计   算</source>
@@ -1069,7 +1069,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source> 需查表，原油约为2</source>
-        <translation> from tables; crude oil about 2</translation>
+        <translation> see tables; crude oil ≈2</translation>
     </message>
     <message>
         <source>油加温时间t</source>
@@ -1175,7 +1175,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>加热盘传热系数k</source>
-        <translation>Coil heat transfer coeff. k</translation>
+        <translation>Coil coefficient k</translation>
     </message>
     <message>
         <source>对钢管:k=100-120,铝黄铜管:k=200-220</source>
@@ -1263,7 +1263,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>选择加热蒸汽压力</source>
-        <translation>Choose the steam pressure</translation>
+        <translation>Steam pressure</translation>
     </message>
     <message>
         <source>货油加热系统计算（蒸汽）</source>
@@ -1387,7 +1387,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>包扎层外径，m；</source>
-        <translation>outside diameter of the lagging, m;</translation>
+        <translation>lagging outside diameter, m;</translation>
     </message>
     <message>
         <source>管子外径，m；</source>
@@ -1395,19 +1395,19 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>绝热材料导热系数，W/mK，通常取0.074～0.082；</source>
-        <translation>thermal conductivity of the insulation, W/mK, usually 0.074~0.082;</translation>
+        <translation>insulation conductivity, W/mK, 0.074~0.082;</translation>
     </message>
     <message>
         <source>外表面传热系数，W/m²K，通常取5～60；</source>
-        <translation>surface heat transfer coefficient, W/m²K, usually 5~60;</translation>
+        <translation>surface coefficient, W/m²K, 5~60;</translation>
     </message>
     <message>
         <source>管内介质温度，℃；</source>
-        <translation>temperature of the medium in the pipe, ℃;</translation>
+        <translation>medium temperature, ℃;</translation>
     </message>
     <message>
         <source>包扎后外表面温度，℃，通常不大于50℃；</source>
-        <translation>lagging surface temperature, ℃, usually 50℃ at most;</translation>
+        <translation>lagging surface temp., ℃, ≤ 50℃;</translation>
     </message>
     <message>
         <source>环境温度，℃。</source>
@@ -1415,11 +1415,11 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>式中：</source>
-        <translation>where:</translation>
+        <translation>where: </translation>
     </message>
     <message>
         <source>舱壁</source>
-        <translation>bulkhead</translation>
+        <translation>BHD</translation>
     </message>
     <message>
         <source>岩棉毡</source>
@@ -1467,7 +1467,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>通风条件越好取值越大；</source>
-        <translation>higher for better ventilation;</translation>
+        <translation>more for better airing;</translation>
     </message>
     <message>
         <source>空气层按 Nu = 1.3～1.5 计算；</source>
@@ -1475,7 +1475,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>钢隔条的导热忽略不计。</source>
-        <translation>conduction of the spacers neglected.</translation>
+        <translation>spacers not counted.</translation>
     </message>
     <message>
         <source>输入的节流孔径不符合本程序的要求   </source>
@@ -1928,6 +1928,14 @@ Please open this file in a spreadsheet application.</translation>
     <message>
         <source>绝热计算</source>
         <translation>Insulation lagging</translation>
+    </message>
+    <message>
+        <source>系数超出计算范围，无法写出，请检查实验数据。</source>
+        <translation>a coefficient is beyond the range of the calculation and cannot be written; please check the test data.</translation>
+    </message>
+    <message>
+        <source>复制计算内容</source>
+        <translation>Copy the calculation</translation>
     </message>
 </context>
 </TS>
