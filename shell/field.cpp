@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/language.h"
+#include "shell/texts.h"
+
 namespace kelvaro {
 namespace {
 
@@ -70,7 +73,7 @@ QString fieldTip(const QString& text, bool cut, const QString& readAs) {
     const QString whole = text.size() > kTipCharacters ? text.left(kTipCharacters) + kEllipsis : text;
     for (qsizetype at = 0; at < whole.size(); at += kTipLine) lines << whole.mid(at, kTipLine);
   }
-  if (!readAs.isEmpty()) lines << QStringLiteral("按 %1 计算").arg(readAs);
+  if (!readAs.isEmpty()) lines << translated(KV_TR("Kelvaro", "按 %1 计算")).arg(readAs);
   return lines.join(u'\n');
 }
 

@@ -1937,5 +1937,9 @@ Please open this file in a spreadsheet application.</translation>
         <source>复制计算内容</source>
         <translation>Copy the calculation</translation>
     </message>
+    <message>
+        <source>按 %1 计算</source>
+        <translation>Calculated with %1</translation>
+    </message>
 </context>
 </TS>
