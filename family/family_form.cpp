@@ -148,9 +148,9 @@ class FamilyForm : public Form {
     heading->setFont(formFont(QStringLiteral("宋体"), 12, true));
     setTextColor(heading, kHeadingColour);
     y += 30;
-    addField(d_.result, y);
+    markResult(addField(d_.result, y));
     y += kRow;
-    if (d_.total) addField(*d_.total, y);
+    if (d_.total) markResult(addField(*d_.total, y));
 
     const int footY = height() - kMargin - 2 * 46 + 6;
     const int footX = kWidth - kMargin - kFootWidth;

@@ -208,6 +208,8 @@ void HeatingForm::addResults(QRect geometry, int columns) {
     addRows(frame, QPoint(8, y), right, captionWidth, kResultFieldWidth);
   else
     addRows(frame, QPoint(column, 24), right, captionWidth, kResultFieldWidth);
+  for (const auto* rows : {&left, &right})
+    for (const FieldRow& row : *rows) markResult(control(row.control));
 }
 
 void HeatingForm::addExportNames(QRect geometry) {

@@ -70,7 +70,7 @@ class ExpansionForm : public Form {
     for (const Row& row : results) {
       addLabel(QString::fromUtf8(row.label), QString::fromUtf8(row.caption), QRect(20, y, 190, 26))
           ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      addText(QString::fromUtf8(row.field), QStringLiteral("0"), QRect(220, y, 150, 26));
+      markResult(addText(QString::fromUtf8(row.field), QStringLiteral("0"), QRect(220, y, 150, 26)));
       addLabel(arrayName(QStringLiteral("Label5"), row.unit), QString::fromUtf8(row.unitText), QRect(376, y, 40, 26));
       y += 36;
     }

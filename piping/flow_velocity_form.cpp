@@ -136,7 +136,8 @@ class FlowVelocityForm : public Form {
                                QRect(10, y, 110, 28), frame);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (result) setFaceColor(caption, kResultFace);
-    addText(QString::fromUtf8(f.name), QString::fromUtf8(f.designed), QRect(126, y, 140, 28), frame);
+    QLineEdit* field = addText(QString::fromUtf8(f.name), QString::fromUtf8(f.designed), QRect(126, y, 140, 28), frame);
+    if (result) markResult(field);
     addUnit(f.unit, QRect(272, y, 56, 28), frame);
   }
 

@@ -44,7 +44,7 @@ class HeaderForm : public Form {
     int y = 176;
     for (const Result& r : results) {
       addLabel(QString::fromUtf8(r.captionName), QString::fromUtf8(r.caption), QRect(20, y, 140, 28));
-      addText(QString::fromUtf8(r.field), QString(), QRect(160, y, 100, 28));
+      markResult(addText(QString::fromUtf8(r.field), QString(), QRect(160, y, 100, 28)));
       addLabel(QString::fromUtf8(r.unitName), QStringLiteral("mm"), QRect(266, y, 40, 28));
       y += 40;
     }

@@ -68,6 +68,7 @@ void addResult(Form& form, const QString& heading, const QString& caption, const
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QLineEdit* field =
       form.addText(QStringLiteral("Text7"), QString(), QRect(at.x() + captionWidth + 6, y, fieldWidth, kRowHeight));
+  form.markResult(field);
   form.addLabel(QStringLiteral("Label9"), unit, QRect(field->geometry().right() + 6, y, 40, kRowHeight));
 }
 

@@ -63,6 +63,7 @@ class OrificeForm : public Form {
     QGroupBox* loss = addFrame(QStringLiteral("Frame2"), KV_TR("Kelvaro", "已知节流孔径求压力损失P："),
                                QRect(20, 166, 720, 170));
     addQuantities(loss, kLossQuantities);
+    markResult(control(QStringLiteral("Text6")));
     // The form's default button.
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(560, 98, 140, 32), [this] { calculateLoss(); }, loss);
     QLabel* formula = addLabel(qstring(kFormulaLabel), QString(), QRect(10, 134, 700, 30), loss);
@@ -72,6 +73,7 @@ class OrificeForm : public Form {
     QGroupBox* orifice = addFrame(QStringLiteral("Frame3"), KV_TR("Kelvaro", "已知压力损失求节流孔径d："),
                                   QRect(20, 344, 720, 150));
     addQuantities(orifice, kOrificeQuantities);
+    markResult(control(QStringLiteral("Text9")));
     QPushButton* orificeButton =
         addButton(QStringLiteral("Command1"), KV_TR("Kelvaro", "计算结果"), QRect(560, 98, 140, 32), orifice);
     connect(orificeButton, &QPushButton::clicked, this, [this] { calculateOrifice(); });

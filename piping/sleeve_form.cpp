@@ -48,7 +48,8 @@ class SleeveForm : public Form {
     for (const Box& b : kBoxes) {
       const int x = 20 + b.column * 290, y = 34 + b.row * 46;
       addLabel(QString::fromUtf8(b.label), QString::fromUtf8(b.caption), QRect(x, y, 76, 28), frame_);
-      addText(QString::fromUtf8(b.field), QString::fromUtf8(b.field), QRect(x + 80, y, b.unit < 0 ? 170 : 120, 28), frame_);
+      markResult(addText(QString::fromUtf8(b.field), QString::fromUtf8(b.field),
+                         QRect(x + 80, y, b.unit < 0 ? 170 : 120, 28), frame_));
       if (b.unit >= 0)
         addLabel(arrayName(QStringLiteral("Label5"), b.unit), QString::fromUtf8(b.unitText), QRect(x + 206, y, 40, 28),
                  frame_);

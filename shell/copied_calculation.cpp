@@ -157,7 +157,10 @@ std::string cell(std::string_view text) {
 
 }  // namespace
 
-std::vector<CopiedRow> copiedRows(const std::vector<LaidOut>& controls) {
+namespace {
+
+// The rows, and where each field went among them.
+std::vector<CopiedRow> rowsOf(const std::vector<LaidOut>& controls, std::vector<FieldPlace>& places) {
   std::vector<CopiedRow> rows;
   std::vector<const LaidOut*> lastOfRow;  // the field that ends each row so far
   for (const LaidOut& f : controls) {
@@ -168,6 +171,7 @@ std::vector<CopiedRow> copiedRows(const std::vector<LaidOut>& controls) {
       const auto it = std::find(lastOfRow.begin(), lastOfRow.end(), &controls[*left]);
       if (it != lastOfRow.end()) {
         CopiedRow& row = rows[std::size_t(it - lastOfRow.begin())];
+        places.push_back({std::size_t(it - lastOfRow.begin()), row.values.size()});
         row.values.push_back(f.text);
         *it = &f;
         row.unit.clear();
@@ -183,10 +187,24 @@ std::vector<CopiedRow> copiedRows(const std::vector<LaidOut>& controls) {
       row.caption = captionText(controls[*above].text);
     row.values.push_back(f.text);
     findUnit(controls, f, row);
+    places.push_back({rows.size(), 0});
     rows.push_back(std::move(row));
     lastOfRow.push_back(&f);
   }
   return rows;
+}
+
+}  // namespace
+
+std::vector<CopiedRow> copiedRows(const std::vector<LaidOut>& controls) {
+  std::vector<FieldPlace> places;
+  return rowsOf(controls, places);
+}
+
+std::vector<FieldPlace> fieldPlaces(const std::vector<LaidOut>& controls) {
+  std::vector<FieldPlace> places;
+  rowsOf(controls, places);
+  return places;
 }
 
 std::string copiedText(std::string_view title, const std::vector<CopiedRow>& rows) {

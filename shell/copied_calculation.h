@@ -38,6 +38,13 @@ struct CopiedRow {
 // label between them, in the order the fields are given.
 std::vector<CopiedRow> copiedRows(const std::vector<LaidOut>& controls);
 
+// Where each field of `controls` went in copiedRows: its row, and its place
+// among that row's values. One entry per field, in the order given.
+struct FieldPlace {
+  std::size_t row = 0, value = 0;
+};
+std::vector<FieldPlace> fieldPlaces(const std::vector<LaidOut>& controls);
+
 // The title line, then one line per row: caption, values and unit between
 // tabs (an empty unit still has its column); tabs and line breaks inside a
 // cell become blanks. Every line ends in a line feed.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -37,6 +38,8 @@
 #include "shell/shell.h"
 
 namespace kelvaro {
+
+const QEvent::Type Form::kOrderEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 QString arrayName(const QString& array, int index) {
   return QStringLiteral("%1(%2)").arg(array).arg(index);
@@ -103,6 +106,8 @@ void Form::adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* 
   widget->setObjectName(name);
   widget->setGeometry(geometry);
   controls_.push_back(widget);
+  // Every control is watched: one shown or hidden moves the keyboard order.
+  widget->installEventFilter(this);
 }
 
 QLabel* Form::addLabel(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
@@ -314,6 +319,19 @@ void Form::markUnread() {
 void Form::onClick(QWidget* control, std::function<void()> handler) {
   clickHandlers_[control] = std::move(handler);
   control->installEventFilter(this);
+  // Reached by Tab, not by the mouse: a click on a label does what it did.
+  // Pictures stay off the keyboard's way (each has an entry that does the
+  // same). The focus goes to a stop of its own over the label, empty and
+  // passing the mouse through: a label that takes the focus itself lays its
+  // text out as a document and draws it so, a cost at every paint.
+  if (qobject_cast<PictureLabel*>(control)) return;
+  auto* stop = new QWidget(control);
+  stop->setGeometry(control->rect());
+  stop->setAttribute(Qt::WA_TransparentForMouseEvents);
+  stop->setFocusPolicy(Qt::TabFocus);
+  control->setFocusProxy(stop);
+  stop->installEventFilter(this);
+  keyStops_[stop] = control;
 }
 
 void Form::onHover(QWidget* control, std::function<void()> handler) {
@@ -348,13 +366,12 @@ void Form::pressEnter(QWidget* focus) {
   if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) defaultButton_->click();
 }
 
-void Form::copyCalculation() {
+std::vector<LaidOut> Form::laidOut(const std::vector<QWidget*>& controls, std::vector<QWidget*>* fields) const {
   const auto among = [](const std::vector<QWidget*>& list, QWidget* w) {
     return std::find(list.begin(), list.end(), w) != list.end();
   };
   std::vector<LaidOut> laidOut;
-  for (QWidget* w : controls_) {
-    if (!w->isVisibleTo(this)) continue;
+  for (QWidget* w : controls) {
     LaidOut::Kind kind = LaidOut::Kind::Field;
     QString text;
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -369,10 +386,18 @@ void Form::copyCalculation() {
     } else {
       continue;
     }
+    if (fields && kind == LaidOut::Kind::Field) fields->push_back(w);
     const QPoint at = w->mapTo(this, QPoint(0, 0));
     laidOut.push_back({kind, text.toStdString(), at.x(), at.y(), w->width(), w->height()});
   }
-  const std::vector<CopiedRow> rows = copiedRows(laidOut);
+  return laidOut;
+}
+
+void Form::copyCalculation() {
+  std::vector<QWidget*> shown;
+  for (QWidget* w : controls_)
+    if (w->isVisibleTo(this)) shown.push_back(w);
+  const std::vector<CopiedRow> rows = copiedRows(laidOut(shown));
   if (rows.empty()) return;
   const std::string title = windowTitle().toStdString();
   auto* data = new QMimeData;
@@ -428,6 +453,11 @@ void Form::setBold(QWidget* control, bool bold) {
 }
 
 bool Form::event(QEvent* event) {
+  if (event->type() == kOrderEvent) {
+    orderPending_ = false;
+    orderTabChain();
+    return true;
+  }
   // The pointer is a picture too, drawn for the ratio of the screen the form
   // is on: known for sure once the form is shown, and changed when the form
   // is moved to another screen.
@@ -485,6 +515,9 @@ void Form::paintEvent(QPaintEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+  // The keys and the focus of a clicked label reach its stop.
+  QWidget* label = nullptr;
+  if (auto it = keyStops_.find(watched); it != keyStops_.end()) label = it->second;
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
@@ -505,8 +538,81 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
           return true;
         }
       }
+      if (label && key->modifiers() == Qt::NoModifier) {
+        // A clicked label by the keyboard, as a push button: Enter presses it,
+        // Space when it comes up again, the arrows move on.
+        switch (key->key()) {
+          case Qt::Key_Return:
+          case Qt::Key_Enter:
+            if (!key->isAutoRepeat()) activate(label);
+            return true;
+          case Qt::Key_Space:
+            if (!key->isAutoRepeat()) spacePressed_ = label;
+            return true;
+          case Qt::Key_Up:
+          case Qt::Key_Left:
+            focusNextPrevChild(false);
+            return true;
+          case Qt::Key_Down:
+          case Qt::Key_Right:
+            focusNextPrevChild(true);
+            return true;
+          default:
+            break;
+        }
+      }
       break;
     }
+    case QEvent::KeyRelease: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (label && key->key() == Qt::Key_Space && !key->isAutoRepeat() && label == spacePressed_) {
+        spacePressed_ = nullptr;
+        activate(label);
+        return true;
+      }
+      break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+      auto* reached = label ? label : static_cast<QWidget*>(watched);
+      if (reached == spacePressed_) spacePressed_ = nullptr;
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      const bool byKeyboard = event->type() == QEvent::FocusIn &&
+                              (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                               reason == Qt::ShortcutFocusReason);
+      if (byKeyboard && enterOptionGroup(reached, reason)) return true;
+      if (auto it = keyboardFocusHandlers_.find(reached); it != keyboardFocusHandlers_.end())
+        if (byKeyboard || event->type() == QEvent::FocusOut) it->second(byKeyboard);
+      // A clicked label the keyboard reached also shows the focus frame of a
+      // push button: some look as designed under the mouse (a label designed
+      // bold, made bold by the hover).
+      if (label) {
+        if (byKeyboard || label == keyboardFocused_) {
+          keyboardFocused_ = byKeyboard ? label : nullptr;
+          label->update();
+        }
+        return true;  // the stop draws nothing
+      }
+      break;
+    }
+    case QEvent::Paint:
+      if (watched == keyboardFocused_) return drawFocusOver(keyboardFocused_, event);
+      break;
+    case QEvent::Hide: {
+      // The focus is about to move off a control that goes: once the order
+      // is new, it goes to the first input instead.
+      QWidget* focus = QApplication::focusWidget();
+      auto* hidden = static_cast<QWidget*>(watched);
+      if (focus && (focus == hidden || hidden->isAncestorOf(focus))) focusLostToHiding_ = true;
+      break;
+    }
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+      if (arranged_ && !orderPending_) {
+        orderPending_ = true;
+        QCoreApplication::postEvent(this, new QEvent(kOrderEvent));
+      }
+      break;
     case QEvent::MouseButtonPress:
       // Taken here so that the release comes back to the same control.
       if (clickHandlers_.count(watched) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)

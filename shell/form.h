@@ -5,6 +5,7 @@
 // MouseMove, a timer) and Enter pressing the form's default button.
 
 #include <QColor>
+#include <QEvent>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -28,6 +29,7 @@ class QTimer;
 namespace kelvaro {
 
 class Shell;
+struct LaidOut;
 
 // A text of the core (UTF-8) as Qt shows it.
 inline QString qstring(std::string_view utf8) {
@@ -134,7 +136,8 @@ class Form : public QWidget {
   // The designed text of the entry a list shows, or its text as typed.
   QString chosenEntry(const QString& name) const;
 
-  // Events.
+  // Events. A clicked label is a keyboard stop too: Enter or Space presses
+  // it, and the arrow keys move on, as on a push button.
   void onClick(QWidget* control, std::function<void()> handler);  // labels and pictures
   void onHover(QWidget* control, std::function<void()> handler);  // MouseMove over a control
   void onBackgroundHover(std::function<void()> handler);          // MouseMove over the form
@@ -153,6 +156,20 @@ class Form : public QWidget {
   // A form without fields (the menus) copies nothing and leaves the
   // clipboard as it was.
   void copyCalculation();
+
+  // The keyboard. Run by the shell once the form is loaded, before it is
+  // shown: every control gets its accessible name, Tab follows the reading
+  // order of the form, and the first input field takes the focus. Controls
+  // shown or hidden later take their place in the order when they change.
+  void arrangeKeyboard();
+  // A field the calculations write and do not read: Tab reaches it after
+  // the inputs, where it stands among the buttons.
+  void markResult(QWidget* field);
+  // What a click on `control` does, for the keys that press it.
+  void activate(QWidget* control);
+  // Told when the keyboard moves the focus onto `control` (true: Tab, the
+  // arrow keys) and when the focus leaves it again (false).
+  void onKeyboardFocus(QWidget* control, std::function<void(bool)> handler);
 
   // The background under the controls: a colour, and optionally a picture
   // as large as the form.
@@ -181,6 +198,13 @@ class Form : public QWidget {
   void wrongKind(const QString& name, const char* kind) const;
   void adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* parent);
   void drawPointers();
+  void orderTabChain();
+  void nameControls();
+  bool drawFocusOver(QWidget* label, QEvent* paint);
+  bool enterOptionGroup(QWidget* reached, Qt::FocusReason reason);
+  // The fields and labels among `controls` as the copied calculation reads
+  // them; `fields` gets the fields, in the same order.
+  std::vector<LaidOut> laidOut(const std::vector<QWidget*>& controls, std::vector<QWidget*>* fields = nullptr) const;
 
   Shell& shell_;
   QString name_;
@@ -195,6 +219,15 @@ class Form : public QWidget {
   std::function<void()> backgroundHover_;
   std::map<QString, std::function<void()>> timerHandlers_;
   QPushButton* defaultButton_ = nullptr;
+  std::vector<QWidget*> results_;
+  std::map<QObject*, std::function<void(bool)>> keyboardFocusHandlers_;
+  bool arranged_ = false;         // the keyboard has been arranged once
+  bool orderPending_ = false;     // a control was shown or hidden since
+  bool focusLostToHiding_ = false;
+  QWidget* spacePressed_ = nullptr;     // a clicked label Space went down on
+  QWidget* keyboardFocused_ = nullptr;  // a clicked label the keyboard reached
+  std::map<QObject*, QWidget*> keyStops_;  // the focus stop of a clicked label, and the label
+  static const QEvent::Type kOrderEvent;  // posted: the keyboard order is due
 };
 
 }  // namespace kelvaro

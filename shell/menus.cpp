@@ -3,6 +3,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
+
+#include <memory>
 
 #include "shell/artwork.h"
 #include "shell/calculator_form.h"
@@ -30,21 +33,59 @@ struct HoverLabel {
   std::optional<QColor> hover;  // none: only bold changes
 };
 
+// The keyboard shows the hover look on the entry it reached, for as long as
+// that entry has the focus; then the label shows again what the mouse left.
 void wireHover(Form& form, std::vector<HoverLabel> labels) {
-  for (const HoverLabel& h : labels) {
-    QLabel* label = h.label;
-    std::optional<QColor> hover = h.hover;
-    form.onHover(label, [label, hover] {
-      Form::setBold(label, true);
-      if (hover) Form::setTextColor(label, *hover);
+  struct Look {
+    bool bold;
+    QColor colour;
+  };
+  struct State {
+    HoverLabel h;
+    Look mouse;  // as designed until the mouse moves
+    bool keyboard = false;
+    Look hover() const { return {true, h.hover.value_or(mouse.colour)}; }
+    void show() const {
+      const Look look = keyboard ? hover() : mouse;
+      Form::setBold(h.label, look.bold);
+      Form::setTextColor(h.label, look.colour);
+    }
+  };
+  auto states = std::make_shared<std::vector<State>>();
+  for (const HoverLabel& h : labels) states->push_back({h, {h.label->font().bold(), Form::textColor(h.label)}});
+  for (std::size_t i = 0; i < states->size(); ++i) {
+    QLabel* label = (*states)[i].h.label;
+    form.onHover(label, [states, i] {
+      State& s = (*states)[i];
+      s.mouse = s.hover();
+      s.show();
+    });
+    form.onKeyboardFocus(label, [states, i](bool reached) {
+      State& s = (*states)[i];
+      s.keyboard = reached;
+      s.show();
     });
   }
-  form.onBackgroundHover([labels] {
-    for (const HoverLabel& h : labels) {
-      Form::setBold(h.label, false);
-      Form::setTextColor(h.label, h.rest);
+  form.onBackgroundHover([states] {
+    for (State& s : *states) {
+      s.mouse = {false, s.h.rest};
+      s.show();
     }
   });
+}
+
+// The entries' numbers as keys: "1" to "9" press the first nine entries of
+// a menu (the picture, which has no caption, has no number).
+void numberKeys(Form& form, std::string_view menu) {
+  int number = 0;
+  for (const MenuEntry& e : menuEntries(menu)) {
+    if (e.caption.empty()) continue;
+    if (++number > 9) break;
+    QWidget* control = form.control(qstring(e.control));
+    auto* key = new QShortcut(QKeySequence(Qt::Key_0 + number), &form);
+    Form* f = &form;
+    QObject::connect(key, &QShortcut::activated, &form, [f, control] { f->activate(control); });
+  }
 }
 
 void opensOnClick(Form& form, QWidget* control, std::string_view target) {
@@ -102,6 +143,8 @@ class MainMenu : public Form {
     }
     QLabel* picture = addPicture(QStringLiteral("Image1"), artwork::emblem, QRect(80, 16, 72, 61));
     opensOnClick(*this, picture, entry(kMainMenu, "Image1").target);
+    picture->setAccessibleName(qstring(entry(kMainMenu, "Image1").target));
+    numberKeys(*this, kMainMenu);
 
     QLabel* welcome = addLabel(QStringLiteral("Label1"), KV_TR("Kelvaro", "欢迎使用Kelvaro"), QRect(200, 20, 320, 48));
     welcome->setFont(formFont(QStringLiteral("华文新魏"), 26.25, true));
@@ -153,6 +196,7 @@ class ButtonMenu : public Form {
       setFaceColor(button, look.face);
       opensOnClick(*this, button, e.target);
     }
+    numberKeys(*this, look.name);
     if (look.columns == 4) {
       QGroupBox* frame = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "重量计算"),
                                   QRect(gap, top + 3 * 72, look.size.width() - 2 * gap, 64));
@@ -207,6 +251,7 @@ class LabelMenu : public Form {
       opensOnClick(*this, label, e.target);
       y += 52;
     }
+    numberKeys(*this, look.name);
     QGroupBox* noteFrame = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "说明："), QRect(20, 150, 480, 60), chooser);
     noteFrame->setFont(formFont(QStringLiteral("宋体"), 9));
     setTextColor(noteFrame, Qt::black);

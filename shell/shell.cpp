@@ -53,8 +53,12 @@ bool Shell::open(const QString& formName) {
   Form* previous = current_;
   current_ = form.release();
   current_->load();
+  current_->arrangeKeyboard();
   current_->show();
   centre(current_);
+  // However it was opened (a click, a key, a back button), the form is the
+  // window the keyboard types into.
+  current_->activateWindow();
   if (openObserver_) openObserver_(formName);
   if (previous) retire(previous);
   return true;

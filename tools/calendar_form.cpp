@@ -93,7 +93,9 @@ class CalendarForm : public Form {
     addLabel(QStringLiteral("Label2"), KV_TR("Kelvaro", "天"), QRect(224, 67, 30, 28), shift);
     QPushButton* earlier = addButton(QStringLiteral("Command2"), KV_TR("Kelvaro", "向 前"), QRect(266, 66, 80, 30), shift);
     addLabel(QStringLiteral("Label4"), KV_TR("Kelvaro", "结果日期："), QRect(14, 108, 90, 28), shift);
-    addText(QStringLiteral("Text2"), QString(), QRect(108, 108, 200, 28), shift)->setAlignment(Qt::AlignCenter);
+    QLineEdit* shifted = addText(QStringLiteral("Text2"), QString(), QRect(108, 108, 200, 28), shift);
+    shifted->setAlignment(Qt::AlignCenter);
+    markResult(shifted);
     connect(later, &QPushButton::clicked, this, [this] { shiftDate(Shift::Later); });
     connect(earlier, &QPushButton::clicked, this, [this] { shiftDate(Shift::Earlier); });
 
@@ -114,7 +116,9 @@ class CalendarForm : public Form {
     connect(days, &QPushButton::clicked, this, [this] { countDays(); });
     y += 42;
     addLabel(QStringLiteral("Label5"), KV_TR("Kelvaro", "相差日期："), QRect(14, y, 90, 28), count);
-    addText(QStringLiteral("Text3"), QString(), QRect(108, y, 200, 28), count)->setAlignment(Qt::AlignCenter);
+    QLineEdit* difference = addText(QStringLiteral("Text3"), QString(), QRect(108, y, 200, 28), count);
+    difference->setAlignment(Qt::AlignCenter);
+    markResult(difference);
     addLabel(QStringLiteral("Label7"), KV_TR("Kelvaro", "天"), QRect(314, y, 30, 28), count);
 
     // The notes under the clock; each run of blanks starts a new line.

@@ -37,8 +37,9 @@ class SagForm : public Form {
     y += 52;
 
     addLabel(QStringLiteral("Label4"), qstring(sag::kResultHeading), QRect(386, y, 120, 26));
-    addText(qstring(sag::kResultField), qstring(sag::kResultDesigned), QRect(470, y, 150, 26))
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLineEdit* result = addText(qstring(sag::kResultField), qstring(sag::kResultDesigned), QRect(470, y, 150, 26));
+    result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    markResult(result);
     addLabel(arrayName(QStringLiteral("Label5"), sag::kResultUnitIndex), qstring(sag::kResultUnit),
              QRect(626, y, 40, 26));
 

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QStyleHints>
 
 #include <cstdio>
 
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
   // The pointer in a corner, away from every centred form: a control under it
   // would be drawn hovered whenever its enter event came before the picture.
   QCursor::setPos(screen, screen->geometry().topLeft());
+  // The field that has the focus when a form opens shows the text cursor,
+  // which would be drawn or not by the moment of the picture: it stays on.
+  QGuiApplication::styleHints()->setCursorFlashTime(0);
   int failures = 0;
   for (const auto& entry : shell.catalog().all()) {
     auto shown = [&] {

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
@@ -87,6 +88,9 @@ class ShellWidgetsTest : public QObject {
   void initTestCase() {
     prepareApplication();
     setOnProgrammingError(OnProgrammingError::Stop);
+    // The field that has the focus when a form opens shows the text cursor,
+    // which a blink would draw or not by the moment of a picture: it stays on.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
   }
 
   void messageBoxHasTheTitleOneTranslatedOkAndNoIcon() {

@@ -1,0 +1,197 @@
+// The keyboard's way through a form: the Tab order from the places of the
+// controls, the focus on the first input, and the names a screen reader
+// reads, all from the design's geometry and texts.
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
+
+#include "shell/copied_calculation.h"
+#include "shell/form.h"
+#include "shell/picture_label.h"
+#include "shell/reading_order.h"
+
+namespace kelvaro {
+namespace {
+
+// Where Tab goes first: the fields the user types or picks into, then the
+// option groups, then all the rest (buttons, menu entries, results and the
+// month view, which only browses) as they stand.
+enum class Stop { Field, Option, Other };
+
+bool contains(const std::vector<QWidget*>& list, const QWidget* w) {
+  return std::find(list.begin(), list.end(), w) != list.end();
+}
+
+bool isField(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+         qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+Box boxOf(const QWidget* w) {
+  const QRect g = w->geometry();
+  return {g.x(), g.y(), g.width(), g.height()};
+}
+
+}  // namespace
+
+void Form::markResult(QWidget* field) { results_.push_back(field); }
+
+void Form::onKeyboardFocus(QWidget* control, std::function<void(bool)> handler) {
+  keyboardFocusHandlers_[control] = std::move(handler);
+  control->installEventFilter(this);
+}
+
+void Form::activate(QWidget* control) {
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    if (button->isEnabled()) button->click();
+    return;
+  }
+  auto it = clickHandlers_.find(control);
+  if (it == clickHandlers_.end()) return;
+  auto handler = it->second;  // the handler may close this form
+  handler();
+}
+
+bool Form::enterOptionGroup(QWidget* reached, Qt::FocusReason reason) {
+  // Tab into a group of options lands on the selected one, as on any
+  // desktop (Qt lands on the one that last had the focus).
+  auto* option = qobject_cast<QRadioButton*>(reached);
+  if (!option || option->isChecked() || !option->autoExclusive()) return false;
+  for (QWidget* w : controls_) {
+    auto* other = qobject_cast<QRadioButton*>(w);
+    if (other && other != option && other->parentWidget() == option->parentWidget() && other->autoExclusive() &&
+        other->isChecked() && other->isVisibleTo(this) && other->isEnabled()) {
+      other->setFocus(reason);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Form::drawFocusOver(QWidget* label, QEvent* paint) {
+  // The label draws itself, then the style's focus frame goes over it, as
+  // over a push button the keyboard reached.
+  static_cast<QObject*>(label)->event(paint);
+  QPainter painter(label);
+  QStyleOptionFocusRect option;
+  option.initFrom(label);
+  option.rect = label->rect().adjusted(1, 1, -1, -1);
+  option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+  label->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, label);
+  return true;
+}
+
+void Form::nameControls() {
+  // A field is named as the copied calculation reads it: its caption, with
+  // its unit; each field of a line of fields (a table's row) by its place.
+  // Read frame by frame, so that views that share a place do not mix.
+  std::map<QWidget*, std::vector<QWidget*>> byFrame;
+  for (QWidget* w : controls_) byFrame[w->parentWidget()].push_back(w);
+  for (const auto& [frame, members] : byFrame) {
+    std::vector<QWidget*> fields;
+    const std::vector<LaidOut> laid = laidOut(members, &fields);
+    const std::vector<CopiedRow> rows = copiedRows(laid);
+    const std::vector<FieldPlace> places = fieldPlaces(laid);
+    for (std::size_t i = 0; i < fields.size() && i < places.size(); ++i) {
+      QWidget* field = fields[i];
+      if (!field->accessibleName().isEmpty()) continue;  // named by its form
+      const CopiedRow& row = rows[places[i].row];
+      QString caption = qstring(row.caption).simplified();
+      if (auto* combo = qobject_cast<QComboBox*>(field); combo && caption.isEmpty())
+        caption = combo->currentText().simplified();  // its prompt
+      if (row.values.size() > 1) caption = QStringLiteral("%1 %2").arg(caption).arg(places[i].value + 1).trimmed();
+      const QString unit = qstring(row.unit).simplified();
+      field->setAccessibleName(unit.isEmpty() || caption.isEmpty() ? caption + unit
+                                                                    : QStringLiteral("%1 (%2)").arg(caption, unit));
+    }
+  }
+  // Buttons and entries by their captions.
+  for (QWidget* w : controls_) {
+    if (!w->accessibleName().isEmpty()) continue;
+    QString name;
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+      name = button->text().simplified();
+    else if (auto* label = qobject_cast<QLabel*>(w); label && clickHandlers_.count(w))
+      name = label->text().simplified();
+    if (name.isEmpty()) continue;
+    w->setAccessibleName(name);
+    if (QWidget* stop = w->focusProxy(); stop && keyStops_.count(stop)) stop->setAccessibleName(name);
+  }
+}
+
+void Form::orderTabChain() {
+  // The stops: named controls that take the focus by Tab.
+  // (A clicked label takes the focus through its stop.)
+  const auto stopOf = [&](QWidget* w) -> QWidget* {
+    QWidget* proxy = w->focusProxy();
+    return proxy && keyStops_.count(proxy) ? proxy : w;
+  };
+  std::vector<QWidget*> shown, hidden;
+  for (QWidget* w : controls_) {
+    if (!w->isEnabled() || (stopOf(w)->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) continue;
+    (w->isVisibleTo(this) ? shown : hidden).push_back(w);
+  }
+  // Each frame in reading order among the controls beside it, and its own
+  // controls in reading order inside it.
+  std::vector<QWidget*> read;
+  const auto readInside = [&](const auto& self, QWidget* container) -> void {
+    std::vector<QWidget*> items;
+    for (QWidget* w : shown) {
+      QWidget* item = w;
+      while (item->parentWidget() && item->parentWidget() != container) item = item->parentWidget();
+      if (item->parentWidget() == container && !contains(items, item)) items.push_back(item);
+    }
+    std::vector<Box> boxes;
+    for (QWidget* item : items) boxes.push_back(boxOf(item));
+    for (std::size_t i : readingOrder(boxes)) {
+      if (contains(shown, items[i]))
+        read.push_back(items[i]);
+      else
+        self(self, items[i]);
+    }
+  };
+  readInside(readInside, this);
+
+  const auto kindOf = [&](const QWidget* w) {
+    if (contains(results_, w)) return Stop::Other;
+    if (isField(w)) return Stop::Field;
+    if (qobject_cast<const QRadioButton*>(w)) return Stop::Option;
+    return Stop::Other;  // buttons, entries, the month view
+  };
+  std::stable_sort(read.begin(), read.end(),
+                   [&](const QWidget* a, const QWidget* b) { return kindOf(a) < kindOf(b); });
+  read.insert(read.end(), hidden.begin(), hidden.end());
+  for (std::size_t i = 1; i < read.size(); ++i) setTabOrder(stopOf(read[i - 1]), stopOf(read[i]));
+
+  QWidget* focus = focusWidget();
+  const bool lost = focusLostToHiding_ || !focus || !focus->isVisibleTo(this);
+  focusLostToHiding_ = false;
+  if (lost && !read.empty() && read.front()->isVisibleTo(this)) {
+    QWidget* first = read.front();
+    first->setFocus(Qt::OtherFocusReason);
+    // As Tab leaves a field: its text selected, so that typing replaces a
+    // designed value (the red recommended ones) instead of running into it.
+    QLineEdit* edit = qobject_cast<QLineEdit*>(first);
+    if (auto* combo = qobject_cast<QComboBox*>(first)) edit = combo->lineEdit();
+    if (edit) edit->selectAll();
+  }
+}
+
+void Form::arrangeKeyboard() {
+  if (!arranged_) nameControls();
+  arranged_ = true;
+  orderTabChain();
+}
+
+}  // namespace kelvaro

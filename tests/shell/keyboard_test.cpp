@@ -1,0 +1,292 @@
+// The keyboard on every form, through the scenario driver's own lines: the
+// focus after a form is opened from its menu, by the mouse and by the keys;
+// the way Tab takes through its inputs to the first button; and the names a
+// screen reader gives its controls.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/all_form_names.h"
+#include "app/all_forms.h"
+#include "app/scenario_driver.h"
+#include "shell/form.h"
+#include "shell/navigation.h"
+#include "shell/shell.h"
+
+using namespace kelvaro;
+
+namespace {
+
+// One driver run, in this process.
+class DriverRun {
+ public:
+  // As the program starts: the main menu and nothing else.
+  DriverRun() : driver_(shell_, out_, QDir::tempPath()) { shell_.open(qstring(kMainMenu)); }
+
+  // The output lines of `line`.
+  std::vector<std::string> say(const std::string& line) {
+    out_.str({});
+    driver_.step(QString::fromStdString(line));
+    std::vector<std::string> lines;
+    std::istringstream in(out_.str());
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+  }
+  // The control with the focus, by the driver's focus line.
+  std::string focus() {
+    const auto lines = say(R"(["focus"])");
+    const std::string prefix = R"({"focus": ")";
+    if (lines.size() != 1 || lines[0].rfind(prefix, 0) != 0) return "?";
+    return lines[0].substr(prefix.size(), lines[0].size() - prefix.size() - 2);
+  }
+  Shell& shell() { return shell_; }
+
+ private:
+  Shell shell_{allForms()};
+  std::ostringstream out_;
+  ScenarioDriver driver_;
+};
+
+std::string quoted(std::string_view s) { return jsonString(qstring(s)).toStdString(); }
+
+// The entries that lead from the main menu to `form`, menu by menu.
+struct Step {
+  std::string_view menu;
+  const MenuEntry* entry;
+  int number;  // 1 for the menu's first entry
+};
+std::vector<Step> pathTo(std::string_view form) {
+  if (form == kMainMenu) return {};
+  for (std::string_view menu : kShellForms) {
+    int number = 0;
+    for (const MenuEntry& e : menuEntries(menu)) {
+      if (e.caption.empty()) continue;  // the picture
+      ++number;
+      if (e.target != form) continue;
+      std::vector<Step> path = pathTo(menu);
+      path.push_back({menu, &e, number});
+      return path;
+    }
+  }
+  return {};
+}
+
+// Opens `form` from the main menu, clicking its entries.
+void openByClicks(DriverRun& run, std::string_view form) {
+  for (const Step& s : pathTo(form)) run.say("[\"click\", " + quoted(s.entry->control) + "]");
+}
+
+// Opens `form` from the main menu by the keys alone: an entry's number, or
+// for the entries past 9, Tab from the first entry and Enter.
+void openByKeys(DriverRun& run, std::string_view form) {
+  for (const Step& s : pathTo(form)) {
+    std::string keys = std::to_string(s.number);
+    if (s.number > 9) {
+      keys.clear();
+      for (int i = 1; i < s.number; ++i) keys += "Tab, ";
+      keys += "Return";
+    }
+    run.say("[\"key\", \"" + keys + "\"]");
+  }
+}
+
+// Where Tab goes on each form, from the control that has the focus when the
+// form opens: every input in reading order, then the first button (for the
+// menus, every entry). A stop of several parts (a date picker's year, month
+// and day) counts once.
+const std::map<std::string, std::vector<std::string>> kTabOrder = {
+    {"Kelvaro", {"Label14", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label11",
+                 "Label12", "Label13", "Label15", "Label16", "Label10", "Label14"}},
+    {"体积计算", {"Command1", "Command2", "Command3", "Command7", "Command5", "Command4", "Command6", "Command8",
+              "Label7", "Label6", "Command1"}},
+    {"重量计算", {"Command1", "Command2", "Command3", "Command4", "Command5", "Command8", "Command9", "Command10",
+              "Command6", "Command7", "Command11", "Command12", "Label7", "Label6", "Command1"}},
+    {"绝热计算", {"Label2", "Label3", "Command3", "Command4", "Label2"}},
+    {"货油加热系统计算", {"Label2", "Label3", "Command3", "Command4", "Label2"}},
+    {"版体信息", {"Label11"}},
+    {"圆柱体体积计算", {"Text1", "Text2", "Option4", "Command2"}},
+    {"圆锥体体积计算", {"Text1", "Text2", "Option4", "Command2"}},
+    {"圆环体积计算", {"Text1", "Text2", "Option4", "Command2"}},
+    {"圆台体积计算", {"Text1", "Text2", "Text3", "Option4", "Command2"}},
+    {"圆筒体积计算", {"Text1", "Text2", "Text3", "Option4", "Command2"}},
+    {"方形体计算", {"Text1", "Text2", "Text3", "Option2", "Command2"}},
+    {"球体体积计算", {"Text1", "Option4", "Command2"}},
+    {"球冠体积计算", {"Text1", "Text2", "Option4", "Command2"}},
+    {"槽钢重量计算", {"Combo1", "Text2", "Text1", "Option2", "Command2"}},
+    {"等边角钢重量计算", {"Combo1", "Text3", "Text1", "Option5", "Command2"}},
+    {"不等边角钢重量计算", {"Combo1", "Text4", "Text1", "Option2", "Command2"}},
+    {"工字钢重量计算", {"Combo1", "Text2", "Text1", "Option2", "Command2"}},
+    {"普通钢板重量计算", {"Text1", "Text2", "Text3", "Text6", "Option2", "Command2"}},
+    {"腹板重量计算", {"Text1", "Text2", "Text4", "Text3", "Text9", "Text10", "Text5", "Text7", "Option2", "Command2"}},
+    {"直角三角板重量计算", {"Text1", "Text2", "Text3", "Text5", "Option2", "Command2"}},
+    {"圆柱体重量计算", {"Text1", "Text2", "Text4", "Option4", "Command2"}},
+    {"圆筒重量计算", {"Text1", "Text2", "Text3", "Option4", "Command2"}},
+    {"圆台重量计算", {"Text1", "Text2", "Text3", "Option4", "Command2"}},
+    {"球体重量计算", {"Text1", "Option4", "Command2"}},
+    {"球冠重量计算", {"Text1", "Text2", "Option4", "Command2"}},
+    {"管子膨胀量计算", {"Text1", "Text2", "Text3", "Text5", "Option2", "Command2"}},
+    // The chooser first; its views are in tests/piping/keyboard_rows.scenario.
+    {"流量速度转换", {"Label9", "Label10", "Command4"}},
+    {"万年历计算", {"DTPicker1", "Text1", "DTPicker2", "DTPicker3", "MonthView1"}},
+    {"挠度计算", {"Text1", "Text2", "Text3", "Text4", "Option3", "Command1"}},
+    {"货油加热系统计算蒸汽",
+     {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8",  "Text35",
+      "Text36", "Text37", "Text9",  "Text10", "Text11", "Text12", "Text13", "Text38", "Text39", "Text40",
+      "Text14", "Text15", "Text16", "Text17", "Text18", "Combo2", "Text33", "Text19", "Text20", "Text21",
+      "Text27", "Text34", "Text28", "Text23"}},
+    {"货油加热系统计算热油",
+     {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8",  "Text37",
+      "Text38", "Text39", "Text28", "Text33", "Text34", "Text19", "Text20", "Text9",  "Text10", "Text11",
+      "Text12", "Text13", "Text40", "Text41", "Text42", "Text14", "Text15", "Text16", "Text17", "Text18",
+      "Text21", "Text27", "Text36", "Text35", "Text23"}},
+    {"节流孔板计算", {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)", "Text2(0)", "Text2(1)",
+                "Text2(2)", "Text2(3)", "Text2(4)", "Text2(5)", "Text3", "Text4", "Text5", "Text10", "Text8",
+                "Text7", "Text6", "Command2"}},
+    {"管子绝热包扎计算", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Command2"}},
+    {"舱柜绝热包扎计算", {"Text1", "Text4", "Text2", "Text3", "Text7", "Command2"}},
+    // The branch rows appear later (tests/piping/keyboard_rows.scenario).
+    {"支管合并管径计算", {"Combo1", "Command2"}},
+    {"科学计算器", {"Option2(0)", "Command5(0)"}},
+    // The sleeve's boxes appear later (tests/piping/keyboard_rows.scenario).
+    {"焊接直通套筒选择", {"Combo1", "Combo2", "Command1"}},
+};
+
+// The stops Tab reaches from the focus, `count` of them, each part of a
+// stop of several parts counted once.
+std::vector<std::string> tabWalk(DriverRun& run, std::size_t count) {
+  std::vector<std::string> walk{run.focus()};
+  for (int presses = 0; walk.size() < count && presses < 200; ++presses) {
+    run.say(R"(["key", "Tab"])");
+    const std::string now = run.focus();
+    if (now != walk.back()) walk.push_back(now);
+  }
+  return walk;
+}
+
+TEST(Keyboard, TheTableNamesEveryForm) {
+  for (std::string_view form : allFormNames()) EXPECT_EQ(kTabOrder.count(std::string(form)), 1u) << form;
+  EXPECT_EQ(kTabOrder.size(), allFormNames().size());
+}
+
+TEST(Keyboard, EveryFormOpenedFromItsMenuFocusesItsFirstInputAndTabWalksTheInputsFirst) {
+  for (const auto& [form, order] : kTabOrder) {
+    for (const bool byKeys : {false, true}) {
+      DriverRun run;
+      byKeys ? openByKeys(run, form) : openByClicks(run, form);
+      ASSERT_TRUE(run.shell().current());
+      ASSERT_EQ(run.shell().current()->formName().toStdString(), form) << (byKeys ? "by keys" : "by clicks");
+      EXPECT_EQ(run.focus(), order.front()) << form << (byKeys ? " by keys" : " by clicks");
+      if (!byKeys) {
+        EXPECT_EQ(tabWalk(run, order.size()), order) << form;
+      }
+    }
+  }
+}
+
+TEST(Keyboard, ShiftTabWalksBackTheSameWay) {
+  for (const char* form : {"腹板重量计算", "舱柜绝热包扎计算", "节流孔板计算"}) {
+    DriverRun run;
+    openByClicks(run, form);
+    const std::vector<std::string>& order = kTabOrder.at(form);
+    std::vector<std::string> back{run.focus()};
+    // Back from the first input: the form's last stop, then on backwards
+    // to the first input again.
+    for (int presses = 0; presses < 60 && (back.size() < 2 || back.back() != order.front()); ++presses) {
+      run.say(R"(["key", "Shift+Tab"])");
+      if (run.focus() != back.back()) back.push_back(run.focus());
+    }
+    std::vector<std::string> inputs(order.begin(), order.end() - 1);
+    ASSERT_GE(back.size(), inputs.size());
+    EXPECT_EQ(std::vector<std::string>(back.end() - static_cast<long>(inputs.size()), back.end()),
+              std::vector<std::string>(inputs.rbegin(), inputs.rend()))
+        << form;
+  }
+}
+
+TEST(Keyboard, ABackButtonOpensItsMenuOnItsFirstEntry) {
+  struct Case {
+    const char* form;
+    const char* back;
+    const char* firstEntry;
+  };
+  const Case cases[] = {
+      {"圆柱体体积计算", "Command6", "Command1"},
+      {"普通钢板重量计算", "Command6", "Command1"},
+      {"管子膨胀量计算", "Command1", "Label14"},
+  };
+  for (const Case& c : cases) {
+    DriverRun run;
+    openByClicks(run, c.form);
+    run.say(std::string(R"(["enter", ")") + c.back + "\"]");
+    EXPECT_EQ(run.focus(), c.firstEntry) << c.form;
+  }
+}
+
+// Accessible names: a caption with its unit, a table's cells by their
+// place, a list by its prompt, buttons and entries by their captions.
+TEST(Keyboard, ControlsAreNamedByTheirCaptionsAndUnits) {
+  struct Case {
+    const char* form;
+    const char* control;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"Kelvaro", "Label14", "1、体积计算"},
+      {"Kelvaro", "Image1", "版体信息"},
+      {"重量计算", "Command1", "槽钢 重量计算"},
+      {"圆柱体体积计算", "Text1", "D--直径 (mm)"},
+      {"圆柱体体积计算", "Text3", "体 积 (m³)"},
+      {"圆柱体体积计算", "Command7", "结束并退出 E X I T"},
+      {"圆柱体体积计算", "Option4", "保留N位小数"},
+      {"节流孔板计算", "Text5", "流体流量Q (m³/h)"},
+      {"流量速度转换", "Text6", "管子外径d (mm)"},
+      {"管子绝热包扎计算", "Text2", "his-传热系数 (W/m²K)"},
+      {"货油加热系统计算蒸汽", "Text32", "加热面积比R (m²/m³)"},
+      {"货油加热系统计算蒸汽", "Text14", "油与水线下舷板面传热系数k1 (w/(m².K))"},
+      {"节流孔板计算", "Text1(0)", "节流孔径与管子内径比d/D 1"},
+      {"节流孔板计算", "Text2(5)", "局部损失系数ξ 6"},
+      {"支管合并管径计算", "Combo1", "请选择支管的数量"},
+      {"支管合并管径计算", "Text1(9)", "支管10通径DN10 (mm)"},
+      {"焊接直通套筒选择", "Text5", "标准号"},
+      {"万年历计算", "DTPicker2", "第一日期"},
+      {"万年历计算", "Text1", "天"},
+  };
+  for (const Case& c : cases) {
+    DriverRun run;
+    run.say("[\"open\", " + quoted(c.form) + "]");
+    QWidget* control = run.shell().current()->findControl(QString::fromUtf8(c.control));
+    ASSERT_TRUE(control) << c.form << " " << c.control;
+    EXPECT_EQ(control->accessibleName().toStdString(), c.name) << c.form << " " << c.control;
+  }
+}
+
+TEST(Keyboard, EveryStopOfEveryFormHasAName) {
+  for (std::string_view form : allFormNames()) {
+    DriverRun run;
+    run.say("[\"open\", " + quoted(form) + "]");
+    for (QWidget* w : run.shell().current()->controls()) {
+      // The month view only browses and has no caption; the calculator's
+      // entry text is never shown.
+      const QWidget* takes = w->focusProxy() ? w->focusProxy() : w;  // a clicked label's stop
+      const bool stop = (takes->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(run.shell().current());
+      if (!stop || w->objectName() == QLatin1String("MonthView1")) continue;
+      const QString name = w->accessibleName();
+      EXPECT_FALSE(name.isEmpty()) << form << " " << w->objectName().toStdString();
+      EXPECT_EQ(name, name.simplified()) << form << " " << w->objectName().toStdString();
+    }
+  }
+}
+
+}  // namespace
