@@ -35,13 +35,16 @@ import sys
 import tempfile
 
 
-def run(bench, kind, name, min_time):
-    """Wall ms, CPU ms and counters of one benchmark, in a fresh process."""
+def run(bench, kind, name, min_time, optional=False):
+    """Wall ms, CPU ms and counters of one benchmark, in a fresh process
+    (None when `optional` and BENCH has no such benchmark)."""
     out = subprocess.run(
         [bench, "--benchmark_filter=^" + kind + "/" + name + "$", "--benchmark_format=json",
          "--benchmark_min_time=%g" % min_time],
         check=True, capture_output=True, text=True).stdout
-    results = json.loads(out)["benchmarks"]
+    results = json.loads(out)["benchmarks"] if out.strip() else []
+    if not results and optional:
+        return None
     if len(results) != 1:
         sys.exit("open_figures.py: %s/%s ran %d benchmarks, not one" % (kind, name, len(results)))
     result = results[0]
@@ -86,7 +89,9 @@ def wall(args, names):
     for _ in range(args.rounds):
         for name in names:
             if args.old:
-                times[name]["old"].append(run(args.old, "open", name, args.min_time)[0])
+                earlier = run(args.old, "open", name, args.min_time, optional=True)
+                if earlier:
+                    times[name]["old"].append(earlier[0])
             opened, opened_cpu, result = run(args.bench, "open", name, args.min_time)
             parts[name] = (result.get("show", 0.0), result.get("paint", 0.0))
             floor, floor_cpu, floor_result = run(args.bench, "floor", name, args.min_time)
@@ -105,7 +110,7 @@ def wall(args, names):
         row = [name, "%.2f" % t["open"], "%.2f" % t["floor"], "%.2f" % t["ratio"], "%.2f" % t["cpu"],
                "%.2f" % t["fastest"], "%.2f" % parts[name][0], "%.2f" % parts[name][1]]
         if args.old:
-            row += ["%.2f" % t["old"], "%.2f" % (t["open"] / t["old"])]
+            row += ["%.2f" % t["old"], "%.2f" % (t["open"] / t["old"])] if "old" in t else ["-", "-"]
         rows.append((t["open"], t["ratio"], row))
     rows.sort(key=lambda r: r[0])
     worst = max((r[1], r[2][0]) for r in rows)
