@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -85,15 +86,21 @@ std::vector<Step> readProperties(const QWidget& widget, const Kind& kind) {
 }
 
 // An editable list is given a field rather than made editable, which builds
-// its pop-up at once: the cheaper of Qt's two ways.
+// its pop-up at once: the cheaper of Qt's two ways. A list that completes
+// nothing (the program's) has a field that comes with a completer of its
+// own, so that the list does not make one over its entries first.
 Step readList(const QComboBox& list) {
   QStringList items;
   for (int i = 0; i < list.count(); ++i) items << list.itemText(i);
-  return [items, editable = list.isEditable(), text = list.currentText()](QWidget* made) {
+  return [items, editable = list.isEditable(), completes = list.completer() != nullptr,
+          text = list.currentText()](QWidget* made) {
     auto* combo = static_cast<QComboBox*>(made);
     combo->addItems(items);
     if (editable) {
-      combo->setLineEdit(new QLineEdit);
+      auto* field = new QLineEdit;
+      if (!completes) field->setCompleter(new QCompleter(field));
+      combo->setLineEdit(field);
+      if (!completes) combo->setCompleter(nullptr);
       combo->setEditText(text);
     } else {
       combo->setCurrentText(text);
