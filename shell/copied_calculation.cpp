@@ -113,6 +113,9 @@ void findUnit(const std::vector<LaidOut>& all, const LaidOut& last, CopiedRow& r
   int reach = right(last) + kNear;
   int labelRight = -1;  // the box of the last label of the unit
   std::size_t labelAt = 0, labelAtHtml = 0;  // where its text begins
+  std::string labelText;                     // its text as laid out,
+  std::size_t labelLead = 0;                 // of which these leading blanks went
+  std::size_t grown = 0, grownHtml = 0;      // what its raised digits added so far
   for (const LaidOut* c : after) {
     if (isCaption(c)) break;
     const bool fieldBefore = std::any_of(all.begin(), all.end(), [&](const LaidOut& f) {
@@ -122,6 +125,27 @@ void findUnit(const std::vector<LaidOut>& all, const LaidOut& last, CopiedRow& r
     if (c->kind == Kind::Raised) {
       const std::string digits = trimmed(c->text);
       const std::string raised = superscript(digits), raisedHtml = "<sup>" + escaped(digits) + "</sup>";
+      if (c->before >= 0 && c->x < labelRight) {
+        // Where it stands: over a blank it takes the blank's place ("W/m K"
+        // and 2), else it comes between two letters ("m/h" and 3: "m³/h").
+        const std::size_t inLabel =
+            std::min(std::size_t(std::max(c->before, int(labelLead))) - labelLead, labelText.size() - labelLead);
+        const std::size_t at = std::min(labelAt + inLabel + grown, row.unit.size());
+        const std::size_t atHtml =
+            std::min(labelAtHtml + escaped(labelText.substr(labelLead, inLabel)).size() + grownHtml, row.unitHtml.size());
+        if (at < row.unit.size() && row.unit[at] == ' ') {
+          row.unit.replace(at, 1, raised);
+          row.unitHtml.replace(atHtml, 1, raisedHtml);
+          grown += raised.size() - 1;
+          grownHtml += raisedHtml.size() - 1;
+        } else {
+          row.unit.insert(at, raised);
+          row.unitHtml.insert(atHtml, raisedHtml);
+          grown += raised.size();
+          grownHtml += raisedHtml.size();
+        }
+        continue;
+      }
       const std::size_t blank = row.unit.find(' ', labelAt);
       if (c->x < labelRight && blank != std::string::npos) {
         row.unit.replace(blank, 1, raised);
@@ -138,6 +162,9 @@ void findUnit(const std::vector<LaidOut>& all, const LaidOut& last, CopiedRow& r
       const std::string text = row.unit.empty() ? trimmed(c->text) : std::string(c->text);
       labelAt = row.unit.size();
       labelAtHtml = row.unitHtml.size();
+      labelText = c->text;
+      labelLead = row.unit.empty() ? std::min(c->text.find_first_not_of(" \t\n\r"), c->text.size()) : 0;
+      grown = grownHtml = 0;
       row.unit += text;
       row.unitHtml += escaped(text);
       labelRight = right(*c);

@@ -23,6 +23,9 @@ struct LaidOut {
   Kind kind = Kind::Label;
   std::string text;
   int x = 0, y = 0, width = 0, height = 0;
+  // A raised digit: where it stands in the text of the label under it, as
+  // the index (UTF-8) of the character it comes before; -1 when not known.
+  int before = -1;
 };
 
 struct CopiedRow {

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QContextMenuEvent>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -366,6 +367,24 @@ void Form::pressEnter(QWidget* focus) {
   if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) defaultButton_->click();
 }
 
+int Form::raisedBefore(const QWidget* raised) const {
+  // The unit label the digit is drawn over, and the first of its characters
+  // that ends right of the digit's left edge, by the label's own font.
+  for (QWidget* w : controls_) {
+    auto* unit = qobject_cast<QLabel*>(w);
+    if (!unit || w == raised || w->parentWidget() != raised->parentWidget() ||
+        std::find(raised_.begin(), raised_.end(), w) != raised_.end() || !w->geometry().intersects(raised->geometry()))
+      continue;
+    const QString text = unit->text();
+    const QFontMetrics metrics(unit->font());
+    const int offset = raised->x() - unit->x() - unit->contentsRect().x();
+    qsizetype at = 0;
+    while (at < text.size() && metrics.horizontalAdvance(text.left(at)) < offset - 1) ++at;
+    return int(text.left(at).toUtf8().size());
+  }
+  return -1;
+}
+
 std::vector<LaidOut> Form::laidOut(const std::vector<QWidget*>& controls, std::vector<QWidget*>* fields) const {
   const auto among = [](const std::vector<QWidget*>& list, QWidget* w) {
     return std::find(list.begin(), list.end(), w) != list.end();
@@ -389,6 +408,7 @@ std::vector<LaidOut> Form::laidOut(const std::vector<QWidget*>& controls, std::v
     if (fields && kind == LaidOut::Kind::Field) fields->push_back(w);
     const QPoint at = w->mapTo(this, QPoint(0, 0));
     laidOut.push_back({kind, text.toStdString(), at.x(), at.y(), w->width(), w->height()});
+    if (kind == LaidOut::Kind::Raised) laidOut.back().before = raisedBefore(w);
   }
   return laidOut;
 }

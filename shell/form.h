@@ -205,6 +205,7 @@ class Form : public QWidget {
   // The fields and labels among `controls` as the copied calculation reads
   // them; `fields` gets the fields, in the same order.
   std::vector<LaidOut> laidOut(const std::vector<QWidget*>& controls, std::vector<QWidget*>* fields = nullptr) const;
+  int raisedBefore(const QWidget* raised) const;
 
   Shell& shell_;
   QString name_;

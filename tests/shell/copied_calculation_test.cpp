@@ -62,3 +62,37 @@ TEST(CopiedCalculation, NoFieldsNoRows) {
   EXPECT_TRUE(copiedRows({{K::Label, "1、体积计算", 32, 104, 300, 30}}).empty());
   EXPECT_TRUE(copiedRows({}).empty());
 }
+
+// A raised digit whose place in the unit's text the form measured goes
+// there: between two letters, or in the place of a blank; several in one
+// unit each where it stands.
+TEST(CopiedCalculation, RaisedDigitsWhereTheyStand) {
+  struct Case {
+    const char* unit;
+    std::vector<std::pair<const char*, int>> raised;  // digit, index of the character it comes before
+    const char* text;
+    const char* html;
+  };
+  const Case cases[] = {
+      {"m/h", {{"3", 1}}, "m³/h", "m<sup>3</sup>/h"},
+      {"W/m K", {{"2", 3}}, "W/m²K", "W/m<sup>2</sup>K"},
+      {" w/(m .K)", {{"2", 5}}, "w/(m².K)", "w/(m<sup>2</sup>.K)"},
+      {"m /m", {{"2", 1}, {"3", 4}}, "m²/m³", "m<sup>2</sup>/m<sup>3</sup>"},
+      {"kg/m", {{"3", 4}}, "kg/m³", "kg/m<sup>3</sup>"},
+  };
+  for (const Case& c : cases) {
+    std::vector<LaidOut> form = {{K::Label, "Q:", 0, 0, 60, 26}, {K::Field, "1", 64, 0, 100, 26},
+                                 {K::Label, c.unit, 170, 0, 60, 26}};
+    int x = 172;
+    for (const auto& [digit, before] : c.raised) {
+      LaidOut r{K::Raised, digit, x, -2, 8, 14};
+      r.before = before;
+      form.push_back(r);
+      x += 10;
+    }
+    const std::vector<CopiedRow> rows = copiedRows(form);
+    ASSERT_EQ(rows.size(), 1u) << c.unit;
+    EXPECT_EQ(rows[0].unit, c.text) << c.unit;
+    EXPECT_EQ(rows[0].unitHtml, c.html) << c.unit;
+  }
+}

@@ -251,6 +251,7 @@ TEST(Keyboard, ControlsAreNamedByTheirCaptionsAndUnits) {
       {"圆柱体体积计算", "Command7", "结束并退出 E X I T"},
       {"圆柱体体积计算", "Option4", "保留N位小数"},
       {"节流孔板计算", "Text5", "流体流量Q (m³/h)"},
+      {"流量速度转换", "Text5", "流量Q (m³/h)"},
       {"流量速度转换", "Text6", "管子外径d (mm)"},
       {"管子绝热包扎计算", "Text2", "his-传热系数 (W/m²K)"},
       {"货油加热系统计算蒸汽", "Text32", "加热面积比R (m²/m³)"},
