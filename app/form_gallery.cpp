@@ -15,6 +15,7 @@
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {
+  constexpr const char* usage = "usage: kelvaro-gallery [--lang LANG] [--ratio R] DIR [FORM...]\n";
   kelvaro::Language language = kelvaro::Language::Chinese;
   QByteArray ratio;
   std::vector<const char*> rest;
@@ -29,12 +30,18 @@ int main(int argc, char** argv) {
       language = *named;
     } else if (a == "--ratio" && i + 1 < argc) {
       ratio = argv[++i];
+    } else if (a == "--help" || a == "-h") {
+      std::cout << usage;
+      return 0;
+    } else if (a.starts_with('-')) {  // no folder or form name starts so
+      std::cerr << "kelvaro-gallery: unknown option " << a << "\n" << usage;
+      return 2;
     } else {
       rest.push_back(argv[i]);
     }
   }
   if (rest.empty()) {
-    std::cerr << "usage: kelvaro-gallery [--lang LANG] [--ratio R] DIR [FORM...]\n";
+    std::cerr << usage;
     return 2;
   }
   kelvaro::useDriverPlatform();
