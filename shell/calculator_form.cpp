@@ -11,7 +11,8 @@
 namespace kelvaro {
 
 QString placesCaption(Places places) {
-  return places ? translated(KV_TR("Kelvaro", "保留%1位小数")).arg(*places) : translated(KV_TR("Kelvaro", "保留N位小数"));
+  // The captions are the designed ones, "保留1位小数" … (family/family.h).
+  return translated(places ? QStringLiteral("保留%1位小数").arg(*places) : QStringLiteral("保留N位小数"));
 }
 
 PlacesGroup::PlacesGroup(Form& form, const std::vector<PlacesOption>& options, Places selected,

@@ -186,6 +186,7 @@ QLabel* Form::addRaised(const QString& name, const QString& text, QRect geometry
   raised->setIndent(0);
   raised->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   raised_.push_back(raised);
+  raised->setProperty(kRaisedProperty, true);
   return raised;
 }
 
@@ -222,6 +223,7 @@ class NotesLabel : public QLabel {
 
 QLabel* Form::addNotes(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
   auto* label = new NotesLabel(translated(text), host(parent));
+  label->setProperty(kNotesProperty, true);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   adopt(label, name, geometry, parent);

@@ -42,6 +42,11 @@ QString arrayName(const QString& array, int index);
 // The text of a notes label as it is shown: each run of blanks a line break.
 QString notesAsShown(const QString& text);
 
+// The properties that mark a notes label (Form::addNotes) and a raised
+// digit set into a unit's text (Form::addRaised).
+inline constexpr const char* kNotesProperty = "kelvaroNotes";
+inline constexpr const char* kRaisedProperty = "kelvaroRaised";
+
 // A font as the forms name it ("宋体", 14.25 pt, bold); the Windows family
 // names are mapped to installed CJK fonts when the program starts.
 QFont formFont(const QString& family, double points, bool bold = false);

@@ -12,6 +12,7 @@
 #include "shell/navigation.h"
 #include "shell/program_style.h"
 #include "shell/programming_error.h"
+#include "shell/text_fit.h"
 
 namespace kelvaro {
 namespace {
@@ -53,6 +54,9 @@ bool Shell::open(const QString& formName) {
   Form* previous = current_;
   current_ = form.release();
   current_->load();
+  // Room for the texts as shown before the keyboard's order, which reads
+  // the form's layout.
+  fitTexts(*current_);
   current_->arrangeKeyboard();
   current_->show();
   centre(current_);
