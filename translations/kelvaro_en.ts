@@ -866,10 +866,6 @@ Please open this file in a spreadsheet application.</translation>
 %1</translation>
     </message>
     <message>
-        <source>保留%1位小数</source>
-        <translation>%1 decimal places</translation>
-    </message>
-    <message>
         <source>保留N位小数</source>
         <translation>All digits</translation>
     </message>
