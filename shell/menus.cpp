@@ -143,7 +143,7 @@ class MainMenu : public Form {
     }
     QLabel* picture = addPicture(QStringLiteral("Image1"), artwork::emblem, QRect(80, 16, 72, 61));
     opensOnClick(*this, picture, entry(kMainMenu, "Image1").target);
-    picture->setAccessibleName(qstring(entry(kMainMenu, "Image1").target));
+    picture->setAccessibleName(translated(entry(kMainMenu, "Image1").target));
     numberKeys(*this, kMainMenu);
 
     QLabel* welcome = addLabel(QStringLiteral("Label1"), KV_TR("Kelvaro", "欢迎使用Kelvaro"), QRect(200, 20, 320, 48));

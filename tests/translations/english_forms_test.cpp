@@ -1,5 +1,6 @@
 // The English interface, form by form: no Chinese character in a window
-// title or in any text a control shows (captions, list entries, tooltips),
+// title or in any text a control shows (captions, list entries, tooltips,
+// accessible names),
 // but for the designed names the boxes hold; Qt's own texts and the
 // calendar's month and day names in English; numbers unchanged.
 
@@ -28,9 +29,9 @@ const QRegularExpression kChinese(QStringLiteral("[\\x{3000}-\\x{303f}\\x{3400}-
 // The designed name in the box "船名+管子名称" of the pipe-expansion form.
 const QStringList kDesignedNames = {QStringLiteral("1100TUE-9排气管")};
 
-// Every text a control shows.
+// Every text a control shows, and the name a screen reader says.
 QStringList shownTexts(const QWidget* w) {
-  QStringList texts{w->toolTip()};
+  QStringList texts{w->toolTip(), w->accessibleName()};
   if (auto* label = qobject_cast<const QLabel*>(w)) texts << label->text();
   if (auto* button = qobject_cast<const QAbstractButton*>(w)) texts << button->text();
   if (auto* frame = qobject_cast<const QGroupBox*>(w)) texts << frame->title();
