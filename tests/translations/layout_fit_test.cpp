@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <functional>
+
 #include "app/all_forms.h"
 #include "shell/programming_error.h"
 #include "shell/shell.h"
@@ -29,6 +31,19 @@ QString rectText(const QRect& r) {
   return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// What `check` finds wrong with each form of the catalog, opened in turn.
+QStringList faultsOfEveryForm(const std::function<void(const Form&, QStringList&)>& check) {
+  Shell shell(allForms());
+  shell.setTimersRun(false);
+  shell.setEndHandler([] {});
+  QStringList faults;
+  for (const auto& entry : shell.catalog().all()) {
+    if (!shell.open(entry.first)) faults << entry.first + QStringLiteral(": does not open");
+    else check(*shell.current(), faults);
+  }
+  return faults;
+}
+
 }  // namespace
 
 class LayoutFitTest : public QObject {
@@ -41,19 +56,13 @@ class LayoutFitTest : public QObject {
   }
 
   void everyTextFitsItsControl() {
-    Shell shell(allForms());
-    shell.setTimersRun(false);
-    shell.setEndHandler([] {});
-    QStringList faults;
-    for (const auto& entry : shell.catalog().all()) {
-      QVERIFY(shell.open(entry.first));
-      const Form* form = shell.current();
-      for (const QWidget* w : form->controls()) {
+    const QStringList faults = faultsOfEveryForm([](const Form& form, QStringList& faults) {
+      for (const QWidget* w : form.controls()) {
         const Shortfall s = shortfall(w);
         if (s)
-          faults << QStringLiteral("%1: %2 px short across, %3 px down").arg(where(form, w)).arg(s.across).arg(s.down);
+          faults << QStringLiteral("%1: %2 px short across, %3 px down").arg(where(&form, w)).arg(s.across).arg(s.down);
       }
-    }
+    });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
@@ -61,13 +70,8 @@ class LayoutFitTest : public QObject {
   // no pixel with what a visible neighbour shows, and stays inside its
   // frame or window.
   void noControlCoversAnotherOrLeavesItsFrame() {
-    Shell shell(allForms());
-    shell.setTimersRun(false);
-    shell.setEndHandler([] {});
-    QStringList faults;
-    for (const auto& entry : shell.catalog().all()) {
-      QVERIFY(shell.open(entry.first));
-      const Form* form = shell.current();
+    const QStringList faults = faultsOfEveryForm([](const Form& shown, QStringList& faults) {
+      const Form* form = &shown;
       const std::vector<QWidget*>& controls = form->controls();
       for (std::size_t i = 0; i < controls.size(); ++i) {
         const QWidget* a = controls[i];
@@ -91,7 +95,7 @@ class LayoutFitTest : public QObject {
                           .arg(where(form, a), rectText(inkRect(a)), b->objectName(), rectText(inkRect(b)));
         }
       }
-    }
+    });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 };
