@@ -60,8 +60,8 @@ std::optional<std::size_t> captionBefore(const std::vector<LaidOut>& all, const 
   return std::nullopt;
 }
 
-// The label just above `f`: overlapping it across, its foot within a line's
-// height of the field's top, no field between.
+// The label just above `f`: overlapping it across, its foot within a field's
+// height of the field's top (a heading over a result, a caption over a list).
 std::optional<std::size_t> labelAbove(const std::vector<LaidOut>& all, const LaidOut& f) {
   std::optional<std::size_t> best;
   for (std::size_t i = 0; i < all.size(); ++i) {
