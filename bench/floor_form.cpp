@@ -110,13 +110,14 @@ Step readList(const QComboBox& list) {
 
 // The labels of the program that paint themselves: a picture control, whose
 // plain label is given the picture it draws (drawn once, here), and the
-// notes label, whose plain label is given the lines it shows.
+// notes label, whose plain label is given the lines it shows (wrapped by the
+// plain label's rules, so not drawn alike: see unlike()).
 std::optional<Step> readSelfPainted(const QWidget& widget) {
-  const auto* label = qobject_cast<const QLabel*>(&widget);
-  if (!label || typeid(widget) == typeid(QLabel)) return std::nullopt;
-  if (const auto* picture = qobject_cast<const PictureLabel*>(label))
+  if (const auto* picture = qobject_cast<const PictureLabel*>(&widget))
     return [drawn = picture->picture()(picture->size(), artwork::drawnAt(picture->devicePixelRatioF()))](
                QWidget* made) { static_cast<QLabel*>(made)->setPixmap(drawn); };
+  const auto* label = qobject_cast<const NotesLabel*>(&widget);
+  if (!label) return std::nullopt;
   return [shown = notesAsShown(label->text())](QWidget* made) {
     auto* plain = static_cast<QLabel*>(made);
     plain->setWordWrap(true);
@@ -174,7 +175,8 @@ FloorPlan::FloorPlan(const Form& form) {
       if (!widget || widget->isWindow()) continue;
       const Kind& kind = kindOf(*widget);
       parts_.push_back({parent, kind.type->className(), readWidget(*widget, kind)});
-      if (kind.type == &QWidget::staticMetaObject && typeid(*widget) != typeid(QWidget))
+      if ((kind.type == &QWidget::staticMetaObject && typeid(*widget) != typeid(QWidget)) ||
+          qobject_cast<const NotesLabel*>(widget))
         unlike_.push_back(QRect(widget->mapTo(&form, QPoint()), widget->size()));
       if (kind.holdsControls) read(*widget, int(parts_.size()) - 1);
     }

@@ -32,8 +32,9 @@ class FloorPlan {
 
   // Where the floor is not drawn as the form (in the form's coordinates):
   // a widget of a class of its own that paints itself, other than the
-  // program's labels, stands as a plain QWidget (the dashed key boxes of
-  // the calculator).
+  // program's pictures, stands as a plain QWidget (the dashed key boxes of
+  // the calculator), and a notes label as a plain label with its lines,
+  // which wraps them by other rules.
   const std::vector<QRect>& unlike() const { return unlike_; }
 
  private:

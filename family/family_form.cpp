@@ -109,8 +109,7 @@ class FamilyForm : public Form {
       QGroupBox* box = addFrame(qstring(note.frame), qstring(note.caption), QRect(kMargin, y, kLeftWidth, h));
       int ly = 22;
       for (const Label& label : note.labels) {
-        addLabel(qstring(label.control), qstring(label.text), QRect(10, ly, kLeftWidth - 20, kNoteLine * 2), box)
-            ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        addNotes(qstring(label.control), qstring(label.text), QRect(10, ly, kLeftWidth - 20, kNoteLine * 2), box);
         ly += kNoteLine * 2;
       }
       y += h + 8;

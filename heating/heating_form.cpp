@@ -233,8 +233,7 @@ void HeatingForm::addButtons(QRect calculateAt, QRect clearAt, QRect exportAt, Q
 }
 
 void HeatingForm::addNotes(QRect geometry) {
-  QLabel* notes = addLabel(nextLabel(), kNotes, geometry);
-  notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Form::addNotes(nextLabel(), kNotes, geometry);
 }
 
 double HeatingForm::number(const QString& control) const { return readNumber(control); }

@@ -50,10 +50,9 @@ class HeaderForm : public Form {
     }
 
     QGroupBox* notes = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "说明："), QRect(20, 270, 300, 130));
-    addLabel(QStringLiteral("Label24"),
+    addNotes(QStringLiteral("Label24"),
              KV_TR("Kelvaro", "1、本程序主要用于计算2-10根支管汇总成一根总管时，不改变汇总后管内流体的流通面积（流速）时的总管的通径。"),
-             QRect(10, 22, 280, 100), notes)
-        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+             QRect(10, 22, 280, 100), notes);
 
     // The branch rows, hidden until a count is chosen.
     for (int i = 0; i < kMaxBranches; ++i) {

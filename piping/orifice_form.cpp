@@ -77,8 +77,9 @@ class OrificeForm : public Form {
     QPushButton* orificeButton =
         addButton(QStringLiteral("Command1"), KV_TR("Kelvaro", "计算结果"), QRect(560, 98, 140, 32), orifice);
     connect(orificeButton, &QPushButton::clicked, this, [this] { calculateOrifice(); });
-    QLabel* note = addLabel(QStringLiteral("Label20"), KV_TR("Kelvaro", "此处计算数据仅供参考,以上面计算数据为准"),
+    QLabel* note = addNotes(QStringLiteral("Label20"), KV_TR("Kelvaro", "此处计算数据仅供参考,以上面计算数据为准"),
                             QRect(10, 100, 520, 28), orifice);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextColor(note, QColor(255, 0, 0));
 
     addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(260, 540, 230, 40));

@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,6 +30,7 @@
 #include "shell/copied_calculation.h"
 #include "shell/field.h"
 #include "shell/language.h"
+#include "shell/notes_label.h"
 #include "shell/numbers.h"
 #include "shell/picture_label.h"
 #include "shell/program_style.h"
@@ -199,33 +199,8 @@ QLabel* Form::addTitle(const QString& text, QRect geometry, const QColor& color,
   return title;
 }
 
-QString notesAsShown(const QString& text) {
-  static const QRegularExpression blanks(QStringLiteral(" {2,}"));
-  QString shown = text;
-  return shown.replace(blanks, QStringLiteral("\n"));
-}
-
-namespace {
-
-class NotesLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(), static_cast<int>(alignment()) | Qt::TextWordWrap, palette(),
-                          isEnabled(), notesAsShown(text()), foregroundRole());
-  }
-};
-
-}  // namespace
-
-QLabel* Form::addNotes(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
+NotesLabel* Form::addNotes(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
   auto* label = new NotesLabel(translated(text), host(parent));
-  label->setProperty(kNotesProperty, true);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   adopt(label, name, geometry, parent);
   apart_.push_back(label);
   return label;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "shell/artwork.h"
+#include "shell/notes_label.h"
 
 class QComboBox;
 class QGroupBox;
@@ -39,12 +40,8 @@ inline QString qstring(std::string_view utf8) {
 // "Label5" and 3 make "Label5(3)", the name of an element of a control array.
 QString arrayName(const QString& array, int index);
 
-// The text of a notes label as it is shown: each run of blanks a line break.
-QString notesAsShown(const QString& text);
-
-// The properties that mark a notes label (Form::addNotes) and a raised
-// digit set into a unit's text (Form::addRaised).
-inline constexpr const char* kNotesProperty = "kelvaroNotes";
+// The property that marks a raised digit set into a unit's text
+// (Form::addRaised).
 inline constexpr const char* kRaisedProperty = "kelvaroRaised";
 
 // A font as the forms name it ("宋体", 14.25 pt, bold); the Windows family
@@ -106,10 +103,9 @@ class Form : public QWidget {
   // "华文新魏" 21.75 pt bold.
   QLabel* addTitle(const QString& text, QRect geometry, const QColor& color = QColor(0, 0, 255),
                    const QString& name = QStringLiteral("Label1"));
-  // A label of notes whose text, as designed, uses runs of blanks to push
-  // each note onto a line of its own; it is shown with those runs as line
-  // breaks, while its text stays exactly as designed.
-  QLabel* addNotes(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
+  // A label of notes (shell/notes_label.h): wrapped at its width as Chinese
+  // text wraps, its text exactly as designed.
+  NotesLabel* addNotes(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
   // A picture as large as its control, drawn at the ratio it is shown at.
   QLabel* addPicture(const QString& name, artwork::Picture picture, QRect geometry, QWidget* parent = nullptr);
   // Any other widget (calendar, date picker), named and placed.

@@ -200,8 +200,9 @@ class ButtonMenu : public Form {
     if (look.columns == 4) {
       QGroupBox* frame = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "重量计算"),
                                   QRect(gap, top + 3 * 72, look.size.width() - 2 * gap, 64));
-      addLabel(QStringLiteral("Label3"), KV_TR("Kelvaro", "说明：请选择要计算的项目，鼠标点击及可进入。"),
-               QRect(16, 24, frame->width() - 32, 28), frame);
+      addNotes(QStringLiteral("Label3"), KV_TR("Kelvaro", "说明：请选择要计算的项目，鼠标点击及可进入。"),
+               QRect(16, 24, frame->width() - 32, 28), frame)
+          ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     const int bottom = look.size.height() - 52;
     QLabel* exit = addLabel(QStringLiteral("Label7"), KV_TR("Kelvaro", "结束并退出EXIT"),
@@ -255,18 +256,18 @@ class LabelMenu : public Form {
     QGroupBox* noteFrame = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "说明："), QRect(20, 150, 480, 60), chooser);
     noteFrame->setFont(formFont(QStringLiteral("宋体"), 9));
     setTextColor(noteFrame, Qt::black);
-    QLabel* note = addLabel(QStringLiteral("Label5"), look.note, QRect(10, 22, 460, 30), noteFrame);
+    QLabel* note = addNotes(QStringLiteral("Label5"), look.note, QRect(10, 22, 460, 30), noteFrame);
     note->setAlignment(Qt::AlignCenter);
 
     const int bottom = height() - 56;
     if (!look.notes.empty()) {
       QGroupBox* notes = addFrame(QStringLiteral("Frame13"), KV_TR("Kelvaro", "说明："), QRect(16, 300, 390, 206));
       const char* names[] = {"Label112", "Label6", "Label4", "Label7"};
-      const int heights[] = {64, 40, 28, 48};
-      int ny = 20;
+      int ny = 22;
       for (std::size_t i = 0; i < look.notes.size() && i < 4; ++i) {
-        addNotes(QString::fromUtf8(names[i]), look.notes[i], QRect(8, ny, 374, heights[i]), notes);
-        ny += heights[i] + 4;
+        NotesLabel* note = addNotes(QString::fromUtf8(names[i]), look.notes[i], QRect(8, ny, 374, 20), notes);
+        note->setFixedHeight(note->heightForWidth(note->width()));
+        ny += note->height() + 8;
       }
     }
     addExitButton(*this, QStringLiteral("Command3"), QRect(410, bottom - 48, 220, 40));
@@ -281,13 +282,13 @@ class AboutForm : public Form {
   explicit AboutForm(Shell& shell)
       : Form(shell, {qstring(kAboutForm), qstring(kAboutForm), QSize(706, 440), QColor(192, 255, 192)}) {
     QGroupBox* info = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "版体信息"), QRect(12, 8, 682, 112));
-    addLabel(QStringLiteral("Label1"),
+    addNotes(QStringLiteral("Label1"),
              translated(KV_TR("Kelvaro", "1、本程序版本号V%1，2005-04-18首次编写，2006-02-07第17次修订；"
                               "由Kelvaro轮机专业设计组编写。"))
                  .arg(qstring(kVersion)),
              QRect(12, 20, 660, 28), info);
-    addLabel(QStringLiteral("Label2"), KV_TR("Kelvaro", "2、如有不便，请勿用。"), QRect(12, 48, 660, 24), info);
-    addLabel(QStringLiteral("Label3"),
+    addNotes(QStringLiteral("Label2"), KV_TR("Kelvaro", "2、如有不便，请勿用。"), QRect(12, 48, 660, 24), info);
+    addNotes(QStringLiteral("Label3"),
              KV_TR("Kelvaro", "3、希望大家能给我宝贵的建议，让程序更加丰富、界面更友好、操作更简便。\n"),
              QRect(12, 72, 660, 36), info);
 
@@ -295,26 +296,32 @@ class AboutForm : public Form {
     struct Line {
       const char* name;
       const char* text;
-      int indent;
+      bool continues;  // the second half of the sentence before
     };
     const Line lines[] = {
-        {"Label6", KV_TR("Kelvaro", "1、本程序是为了更方便轮机专业的部份计算而编写，操作简单、方便、实用，同时也能够提高你的工作效率。"), 0},
-        {"Label5", KV_TR("Kelvaro", "2、本程序把轮机专业常用的钢板、槽钢、角钢等的重量计算归纳到一起，打破了以往查五金手册才能计算钢材重量的不便。以便"), 0},
-        {"Label7", KV_TR("Kelvaro", "轮机专业在设绘基座图时能够快速通过本程序计算出耗材的重量。"), 20},
-        {"Label4", KV_TR("Kelvaro", "3、本程序提供万年历计算、方便计算日期、天数。"), 0},
-        {"Label9", KV_TR("Kelvaro", "4、本程序提供舱柜加热计算，并可英文导出EXCEL作为理论依据，供船东参考。"), 0},
-        {"Label10", KV_TR("Kelvaro", "5、本程序提供管子的膨胀量计算，并可英文导出EXCEL作为理论依据，供船东参考，也可中文导出EXCEL作为理论依据。"), 0},
-        {"Label12", KV_TR("Kelvaro", "6、本程序提供流速与流量的相互转换。"), 0},
-        {"Label13", KV_TR("Kelvaro", "7、本程序提供节流孔板的局部压力计算，同亦能进行节流孔孔径计算。"), 0},
-        {"Label14", KV_TR("Kelvaro", "8、本程序提供管路及油舱柜的绝热包扎计算。"), 0},
-        {"Label15", KV_TR("Kelvaro", "9、本程序提供2-10根支管汇总成一根总管后不改变流通面积(流速)的情况下总管通径的估算。"), 0},
+        {"Label6", KV_TR("Kelvaro", "1、本程序是为了更方便轮机专业的部份计算而编写，操作简单、方便、实用，同时也能够提高你的工作效率。"), false},
+        {"Label5", KV_TR("Kelvaro", "2、本程序把轮机专业常用的钢板、槽钢、角钢等的重量计算归纳到一起，打破了以往查五金手册才能计算钢材重量的不便。以便"), false},
+        {"Label7", KV_TR("Kelvaro", "轮机专业在设绘基座图时能够快速通过本程序计算出耗材的重量。"), true},
+        {"Label4", KV_TR("Kelvaro", "3、本程序提供万年历计算、方便计算日期、天数。"), false},
+        {"Label9", KV_TR("Kelvaro", "4、本程序提供舱柜加热计算，并可英文导出EXCEL作为理论依据，供船东参考。"), false},
+        {"Label10", KV_TR("Kelvaro", "5、本程序提供管子的膨胀量计算，并可英文导出EXCEL作为理论依据，供船东参考，也可中文导出EXCEL作为理论依据。"), false},
+        {"Label12", KV_TR("Kelvaro", "6、本程序提供流速与流量的相互转换。"), false},
+        {"Label13", KV_TR("Kelvaro", "7、本程序提供节流孔板的局部压力计算，同亦能进行节流孔孔径计算。"), false},
+        {"Label14", KV_TR("Kelvaro", "8、本程序提供管路及油舱柜的绝热包扎计算。"), false},
+        {"Label15", KV_TR("Kelvaro", "9、本程序提供2-10根支管汇总成一根总管后不改变流通面积(流速)的情况下总管通径的估算。"), false},
     };
+    // Each line as high as its text wraps; the continued sentence goes on
+    // where its first half ends.
     int y = 20;
+    NotesLabel* previous = nullptr;
     for (const Line& line : lines) {
-      const bool twoLines = QString::fromUtf8(line.text).size() > 52;
-      const int h = twoLines ? 34 : 20;
-      addLabel(QString::fromUtf8(line.name), QString::fromUtf8(line.text), QRect(12 + line.indent, y, 656 - line.indent, h), aims);
-      y += h + 2;
+      NotesLabel* label = addNotes(QString::fromUtf8(line.name), QString::fromUtf8(line.text), QRect(12, y, 656, 20), aims);
+      if (line.continues && previous)
+        label->continueAfter(*previous);
+      else
+        label->setFixedHeight(label->heightForWidth(label->width()));
+      y = label->geometry().bottom() + 1 + 2;
+      previous = label;
     }
 
     QLabel* back = addLabel(QStringLiteral("Label11"), QStringLiteral("BACK UP"), QRect(16, 396, 140, 36));

@@ -20,7 +20,7 @@
 namespace kelvaro {
 namespace {
 
-bool isNotes(const QWidget* w) { return w->property(kNotesProperty).toBool(); }
+bool isNotes(const QWidget* w) { return qobject_cast<const NotesLabel*>(w) != nullptr; }
 
 QString shownText(const QLabel* label) {
   return isNotes(label) ? notesAsShown(label->text()) : label->text();
@@ -141,11 +141,8 @@ Shortfall shortfall(const QWidget* w) {
     const QString text = shownText(label);
     if ((!label->wordWrap() && !isNotes(label)) || holdsOneLine(label))
       return {widestLine(w->font(), text) + margins - room.width(), 0};
-    // A label lays out its own text; a notes label draws its lines itself.
-    const int needed = isNotes(label) ? metrics.boundingRect(QRect(0, 0, room.width() - margins, 1 << 20),
-                                                             int(label->alignment()) | Qt::TextWordWrap, text)
-                                            .height()
-                                      : label->heightForWidth(label->width()) - (label->height() - room.height());
+    // A label lays out its own text, a notes label its lines.
+    const int needed = label->heightForWidth(label->width()) - (label->height() - room.height());
     // A line is lost only when less than its upper part shows (a designed
     // label may leave the last line's descent to its margin).
     const int lack = needed - room.height();

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -121,14 +120,12 @@ class CalendarForm : public Form {
     markResult(difference);
     addLabel(QStringLiteral("Label7"), KV_TR("Kelvaro", "天"), QRect(314, y, 30, 28), count);
 
-    // The notes under the clock; each run of blanks starts a new line.
+    // The notes under the clock, each as high as its lines.
     QGroupBox* notes = addFrame(QStringLiteral("Frame3"), KV_TR("Kelvaro", "说明"), QRect(20, 356, 340, 200));
-    static const QRegularExpression blanks(QStringLiteral(" {2,}"));
     y = 24;
     for (const Note& note : kNotes) {
-      const QString text = QString::fromUtf8(note.text);
-      QLabel* label = addNotes(QString::fromUtf8(note.label), text, QRect(12, y, 316, 20), notes);
-      label->setFixedHeight(int(text.split(blanks).size()) * label->fontMetrics().lineSpacing() + 2);
+      NotesLabel* label = addNotes(QString::fromUtf8(note.label), QString::fromUtf8(note.text), QRect(12, y, 316, 20), notes);
+      label->setFixedHeight(label->heightForWidth(label->width()));
       y += label->height() + 6;
     }
     notes->setFixedHeight(std::max(notes->height(), y + 4));

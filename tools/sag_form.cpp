@@ -55,8 +55,7 @@ class SagForm : public Form {
     places_->onClick([this](Places places) { calculate(places, false); });
 
     QGroupBox* note = addFrame(QStringLiteral("Frame2"), qstring(sag::kNoteFrame), QRect(20, 352, 400, 96));
-    addLabel(QStringLiteral("Label7"), qstring(sag::kNote), QRect(12, 26, 376, 56), note)
-        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    addNotes(QStringLiteral("Label7"), qstring(sag::kNote), QRect(12, 26, 376, 56), note);
 
     // Back needs no emptying of its own: the closed form is discarded whole.
     addBackButton(*this, QStringLiteral("Command6"), kBackToMain, QRect(440, 352, 220, 40));

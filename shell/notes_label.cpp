@@ -1,0 +1,147 @@
+#include "shell/notes_label.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace kelvaro {
+namespace {
+
+constexpr QChar kWordJoiner(0x2060);
+
+// A Chinese character or mark, or one of the quotation marks and dashes
+// that Chinese text sets as its own: nothing stands between two of them.
+bool isChinese(QChar c) {
+  const char16_t u = c.unicode();
+  return u >= 0x2E80 || (u >= 0x2018 && u <= 0x201F) || u == 0x2014 || u == 0x2026;
+}
+
+// A character of a Latin word, number or designation.
+bool inLatinWord(QChar c) {
+  return !isChinese(c) && !c.isSpace() && c != kWordJoiner && c != QChar::LineSeparator;
+}
+
+// The runs of blanks as what they stand for.
+QString withRunsRead(const QString& designed) {
+  static const QRegularExpression run(QStringLiteral(" {2,}"));
+  static const QRegularExpression numbered(QStringLiteral("^\\d+、"));
+  QString shown;
+  qsizetype from = 0;
+  for (auto it = run.globalMatch(designed); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    shown += QStringView(designed).mid(from, m.capturedStart() - from);
+    from = m.capturedEnd();
+    if (shown.isEmpty() || from == designed.size()) continue;  // at either end
+    const QChar before = shown.back(), after = designed.at(from);
+    if (numbered.match(QStringView(designed).mid(from)).hasMatch())
+      shown += QChar::LineSeparator;
+    else if (!(isChinese(before) && isChinese(after)))
+      shown += QLatin1Char(' ');
+  }
+  shown += QStringView(designed).mid(from);
+  shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  return shown;
+}
+
+}  // namespace
+
+QString notesAsShown(const QString& designed) {
+  QString text = withRunsRead(designed);
+  // A short quotation is a name ("“1100TUE-9排气管”", "“计算结果”"): it
+  // stays on one line, its blanks included.
+  static const QRegularExpression quoted(QStringLiteral("“[^“”]{1,24}”"));
+  std::vector<std::pair<qsizetype, qsizetype>> names;
+  for (auto it = quoted.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    names.emplace_back(m.capturedStart(), m.capturedEnd());
+    for (qsizetype i = m.capturedStart(); i < m.capturedEnd(); ++i)
+      if (text.at(i) == QLatin1Char(' ')) text[i] = QChar::Nbsp;
+  }
+  const auto insideName = [&](qsizetype at) {
+    for (const auto& [from, to] : names)
+      if (at > from && at < to) return true;
+    return false;
+  };
+  // Where Qt may break inside a Latin word (after the hyphen of
+  // "VENT-PIPE") or a name, a word joiner holds the two sides together.
+  QString shown;
+  shown.reserve(text.size() + 8);
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  qsizetype from = 0;
+  for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary()) {
+    if (!(inLatinWord(text.at(at - 1)) && inLatinWord(text.at(at))) && !insideName(at)) continue;
+    shown += QStringView(text).mid(from, at - from);
+    shown += kWordJoiner;
+    from = at;
+  }
+  shown += QStringView(text).mid(from);
+  return shown;
+}
+
+NotesLabel::NotesLabel(const QString& designed, QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setText(designed);
+}
+
+qreal NotesLabel::layOut(QTextLayout& layout, qreal width) const {
+  layout.setText(notesAsShown(text()));
+  layout.setFont(font());
+  QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+  // A word wider than the whole line is broken rather than cut off.
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  qreal y = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    const qreal x = layout.lineCount() == 1 ? leadIn_ : 0;
+    line.setLeadingIncluded(true);
+    line.setLineWidth(width - x);
+    line.setPosition(QPointF(x, y));
+    y += line.height();
+  }
+  layout.endLayout();
+  return y;
+}
+
+void NotesLabel::continueAfter(const NotesLabel& previous) {
+  QTextLayout earlier;
+  const QRect room = previous.contentsRect();
+  previous.layOut(earlier, room.width());
+  const QTextLine last = earlier.lineAt(earlier.lineCount() - 1);
+  const qreal end = last.x() + last.naturalTextWidth();
+  // Less than two characters' room left: the text starts a line of its own.
+  const bool sameLine = room.width() - end >= 2 * fontMetrics().horizontalAdvance(QChar(0x4E00));
+  leadIn_ = sameLine ? end : 0;
+  const int top = previous.y() + room.top() + static_cast<int>(sameLine ? last.y() : last.y() + last.height());
+  setGeometry(previous.x(), top, previous.width(), heightForWidth(previous.width()));
+}
+
+int NotesLabel::heightForWidth(int width) const {
+  const QMargins m = contentsMargins();
+  QTextLayout layout;
+  return static_cast<int>(std::ceil(layOut(layout, width - m.left() - m.right()))) + m.top() + m.bottom();
+}
+
+QSize NotesLabel::sizeHint() const { return {width(), heightForWidth(width())}; }
+
+QSize NotesLabel::minimumSizeHint() const { return sizeHint(); }
+
+void NotesLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect room = contentsRect();
+  QTextLayout layout;
+  const qreal height = layOut(layout, room.width());
+  qreal top = room.top();
+  if (alignment() & Qt::AlignVCenter) top += (room.height() - height) / 2;
+  if (alignment() & Qt::AlignBottom) top += room.height() - height;
+  painter.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, foregroundRole()));
+  layout.draw(&painter, QPointF(room.left(), top));
+}
+
+}  // namespace kelvaro

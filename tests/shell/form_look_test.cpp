@@ -1,0 +1,158 @@
+// How the forms read on screen: notes that wrap as Chinese text wraps and
+// stay inside their frames.
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QTest>
+#include <QTextLayout>
+
+#include "app/all_forms.h"
+#include "shell/notes_label.h"
+#include "shell/picture_label.h"
+#include "shell/programming_error.h"
+#include "shell/shell.h"
+
+using namespace kelvaro;
+
+namespace {
+
+struct QuietShell {
+  Shell shell{allForms()};
+  QuietShell() {
+    shell.setTimersRun(false);
+    shell.setEndHandler([] {});
+    shell.setMessageSink([](const QString&, const QString&) {});
+  }
+  Form* open(const QString& name) {
+    shell.open(name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return shell.current();
+  }
+};
+
+const QString kClosing = QStringLiteral("，。、；：？！）》」』");
+const QString kOpening = QStringLiteral("（《「『");
+
+bool invisible(QChar c) { return c.isSpace() || c == QChar(0x2060); }
+
+// A character that belongs to a Latin word, number or designation.
+bool latin(QChar c) { return !invisible(c) && c.unicode() < 0x2E80 && !(c.unicode() >= 0x2018 && c.unicode() <= 0x201F); }
+
+QString withoutBlanks(QString s) {
+  s.removeIf([](QChar c) { return invisible(c); });
+  return s;
+}
+
+// The faults of one laid-out notes label, in words; empty when it reads well.
+QStringList faultsOf(const NotesLabel& label) {
+  QStringList faults;
+  const QRect room = label.contentsRect();
+  QTextLayout layout;
+  const qreal height = label.layOut(layout, room.width());
+  const QString shown = layout.text();
+  if (withoutBlanks(shown) != withoutBlanks(label.text())) faults << QStringLiteral("shows other characters");
+  QString previous;
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine line = layout.lineAt(i);
+    const QString text = shown.mid(line.textStart(), line.textLength());
+    const QString visible = withoutBlanks(text);
+    if (visible.isEmpty()) continue;
+    if (kClosing.contains(visible.front())) faults << QStringLiteral("line starts with %1: %2").arg(visible.front()).arg(text);
+    if (kOpening.contains(visible.back())) faults << QStringLiteral("line ends with %1: %2").arg(visible.back()).arg(text);
+    if (!previous.isEmpty() && latin(previous.back()) && latin(text.front()))
+      faults << QStringLiteral("word split: %1 / %2").arg(previous, text);
+    if (line.x() + line.naturalTextWidth() > room.width() + 0.5) faults << QStringLiteral("wider than the label: %1").arg(text);
+    previous = text;
+    // A joiner at the end of a line counts as no break.
+    while (!previous.isEmpty() && previous.back() == QChar(0x2060)) previous.chop(1);
+  }
+  if (height > room.height() + 0.5)
+    faults << QStringLiteral("%1 px of lines in %2 px").arg(height).arg(room.height());
+  // The label, within its frame's border.
+  const QWidget* parent = label.parentWidget();
+  if (!parent->rect().adjusted(2, 2, -2, -2).contains(label.geometry()))
+    faults << QStringLiteral("leaves its frame");
+  return faults;
+}
+
+}  // namespace
+
+class FormLookTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    prepareApplication();
+    setOnProgrammingError(OnProgrammingError::Stop);
+  }
+
+  void notesAsShown_data() {
+    QTest::addColumn<QString>("designed");
+    QTest::addColumn<QString>("shown");
+    const QString blanks29(29, QLatin1Char(' '));
+    QTest::newRow("a run before a numbered note breaks the line")
+        << QStringLiteral("第631页") + blanks29 + QStringLiteral("2、管子")
+        << QStringLiteral("第631页") + QChar::LineSeparator + QStringLiteral("2、管子");
+    QTest::newRow("a run inside a Chinese word stands for nothing")
+        << QStringLiteral("然     后输入") << QStringLiteral("然后输入");
+    QTest::newRow("a run before a comma stands for nothing")
+        << QStringLiteral("下   ，第1253页") << QStringLiteral("下，第1253页");
+    QTest::newRow("a run beside a digit stands for one blank")
+        << QStringLiteral("设有4    个邻舱") << QStringLiteral("设有4 个邻舱");
+    QTest::newRow("runs at either end go") << QStringLiteral("  说明  ") << QStringLiteral("说明");
+    QTest::newRow("a designed line break stays")
+        << QStringLiteral("简便。\n") << QStringLiteral("简便。") + QChar::LineSeparator;
+    QTest::newRow("a hyphenated word holds together")
+        << QStringLiteral("VENT-PIPE") << QStringLiteral("VENT-") + QChar(0x2060) + QStringLiteral("PIPE");
+    QTest::newRow("one blank of a Latin text stays a place to break")
+        << QStringLiteral("1100TUE -9") << QStringLiteral("1100TUE -9");
+  }
+  void notesAsShown() {
+    QFETCH(QString, designed);
+    QFETCH(QString, shown);
+    QCOMPARE(kelvaro::notesAsShown(designed), shown);
+  }
+
+  // Every notes label of every form, laid out as it is painted: no line
+  // starts with a closing mark or ends with an opening one, no Latin word is
+  // broken, nothing falls outside the label or its frame, and the text is
+  // the designed one. Every label in a notes frame is a notes label.
+  void everyNotesLabelReadsWell() {
+    QuietShell s;
+    int labels = 0;
+    QStringList faults;
+    for (const auto& entry : s.shell.catalog().all()) {
+      Form* form = s.open(entry.first);
+      for (const QGroupBox* frame : form->findChildren<QGroupBox*>())
+        if (frame->title().startsWith(QStringLiteral("说明")))
+          for (const QLabel* label : frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(qobject_cast<const NotesLabel*>(label) || qobject_cast<const PictureLabel*>(label),
+                     qPrintable(entry.first + QLatin1Char(' ') + label->objectName()));
+      for (const NotesLabel* label : form->findChildren<NotesLabel*>()) {
+        ++labels;
+        for (const QString& fault : faultsOf(*label))
+          faults << entry.first + QLatin1Char(' ') + label->objectName() + QStringLiteral(": ") + fault;
+        QCOMPARE(form->text(label->objectName()), label->text());
+      }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(labels > 40);
+  }
+
+  // The about form's sentence over two labels reads on where its first half
+  // ends, on the same line.
+  void theContinuedSentenceGoesOnWhereItsFirstHalfEnds() {
+    QuietShell s;
+    Form* about = s.open(QStringLiteral("版体信息"));
+    const auto* first = about->get<NotesLabel>(QStringLiteral("Label5"));
+    const auto* second = about->get<NotesLabel>(QStringLiteral("Label7"));
+    QTextLayout layout;
+    first->layOut(layout, first->contentsRect().width());
+    const QTextLine last = layout.lineAt(layout.lineCount() - 1);
+    QCOMPARE(second->y(), first->y() + first->contentsRect().top() + static_cast<int>(last.y()));
+    QCOMPARE(second->leadIn(), last.x() + last.naturalTextWidth());
+  }
+};
+
+QTEST_MAIN(FormLookTest)
+#include "form_look_test.moc"
