@@ -26,7 +26,9 @@ QPen outline() { return QPen(kInk, kOutline, Qt::SolidLine, Qt::RoundCap, Qt::Ro
 QPen hidden() { return QPen(kInk, 1.0, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin); }
 QPen dimensionPen() { return QPen(kDimension, 1.0); }
 
-// A canvas of 300 x 230 units, scaled to the picture.
+// A canvas of 300 x 230 units, scaled to the picture. Every line and label
+// drawn is also noted, in those units, for the check that no label touches
+// a line.
 class Sketch {
  public:
   Sketch(QSize size, qreal ratio) : pixmap_(artwork::canvas(size, ratio, Qt::white)) {
@@ -48,29 +50,50 @@ class Sketch {
     return pixmap_;
   }
 
-  void line(QPointF a, QPointF b, const QPen& pen = outline()) {
+  DrawingPlan plan() const { return plan_; }
+
+  // Every outline, dimension and arrow goes through here.
+  void path(const QPainterPath& path, const QPen& pen, const QBrush& brush = Qt::NoBrush) {
     p_.setPen(pen);
-    p_.drawLine(a, b);
+    p_.setBrush(brush);
+    p_.drawPath(path);
+    if (pen.style() == Qt::NoPen) {
+      plan_.strokes.push_back(path);
+    } else {
+      QPainterPathStroker stroker;
+      stroker.setWidth(pen.widthF());
+      stroker.setCapStyle(pen.capStyle());
+      stroker.setJoinStyle(pen.joinStyle());
+      plan_.strokes.push_back(stroker.createStroke(path));
+    }
+  }
+
+  void line(QPointF a, QPointF b, const QPen& pen = outline()) {
+    QPainterPath l(a);
+    l.lineTo(b);
+    path(l, pen);
   }
 
   void polygon(const QPolygonF& poly, const QColor& fill = kFace) {
-    p_.setPen(outline());
-    p_.setBrush(fill);
-    p_.drawPolygon(poly);
+    QPainterPath outlinePath;
+    outlinePath.addPolygon(poly);
+    outlinePath.closeSubpath();
+    path(outlinePath, outline(), fill);
   }
 
   // Half an ellipse (upper when `upper`), solid or dashed.
   void halfEllipse(QPointF c, double rx, double ry, bool upper, const QPen& pen) {
-    p_.setPen(pen);
-    p_.setBrush(Qt::NoBrush);
     const QRectF r(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry);
-    p_.drawArc(r, upper ? 0 : 180 * 16, 180 * 16);
+    QPainterPath arc;
+    arc.arcMoveTo(r, upper ? 0 : 180);
+    arc.arcTo(r, upper ? 0 : 180, 180);
+    path(arc, pen);
   }
 
   void ellipse(QPointF c, double rx, double ry, const QColor& fill = kFace) {
-    p_.setPen(outline());
-    p_.setBrush(fill);
-    p_.drawEllipse(c, rx, ry);
+    QPainterPath e;
+    e.addEllipse(c, rx, ry);
+    path(e, outline(), fill);
   }
 
   void arrowHead(QPointF tip, QPointF from) {
@@ -80,9 +103,10 @@ class Sketch {
     QPolygonF head;
     head << tip << tip + QPointF(std::cos(a + spread) * len, -std::sin(a + spread) * len)
          << tip + QPointF(std::cos(a - spread) * len, -std::sin(a - spread) * len);
-    p_.setPen(Qt::NoPen);
-    p_.setBrush(kDimension);
-    p_.drawPolygon(head);
+    QPainterPath headPath;
+    headPath.addPolygon(head);
+    headPath.closeSubpath();
+    path(headPath, Qt::NoPen, kDimension);
   }
 
   // An arrow from `from` to `to` (a radius), or with heads at both ends.
@@ -93,39 +117,52 @@ class Sketch {
   }
 
   // A dimension between a and b, drawn at the given offset with extension
-  // lines back to the measured points.
-  void dimension(QPointF a, QPointF b, QPointF offset) {
+  // lines back to the measured points; its name beside the dimension line,
+  // on the far side from the measured edge and beyond the extension lines
+  // (read upwards when `upright`).
+  void dimension(QPointF a, QPointF b, QPointF offset, const QString& name, bool upright = false) {
     const QPointF a2 = a + offset, b2 = b + offset;
-    if (!offset.isNull()) {
-      const double len = std::hypot(offset.x(), offset.y());
-      const QPointF overshoot = offset / len * 4;
-      line(a + offset / len * 3, a2 + overshoot, dimensionPen());
-      line(b + offset / len * 3, b2 + overshoot, dimensionPen());
-    }
+    const double len = std::hypot(offset.x(), offset.y());
+    const QPointF overshoot = offset / len * 4;
+    line(a + offset / len * 3, a2 + overshoot, dimensionPen());
+    line(b + offset / len * 3, b2 + overshoot, dimensionPen());
     arrow(a2, b2, true);
+    if (!name.isEmpty()) label((a2 + b2) / 2 + overshoot, name, offset, upright);
   }
 
-  void text(QPointF at, const QString& s, Qt::Alignment align = Qt::AlignCenter) {
-    p_.setPen(kDimension);
-    const QRectF r(at.x() - 60, at.y() - 10, 120, 20);
-    QRectF box = r;
-    if (align & Qt::AlignLeft) box.moveLeft(at.x());
-    if (align & Qt::AlignRight) box.moveRight(at.x());
-    p_.drawText(box, static_cast<int>(align | Qt::AlignVCenter), s);
+  // A name on a leader line from `from` to `to`, beside `to` in the
+  // direction the leader runs.
+  void callout(QPointF from, QPointF to, const QString& name) {
+    line(from, to, dimensionPen());
+    label(to, name, to - from);
   }
 
-  // A vertical label, read from the bottom up.
-  void textUp(QPointF at, const QString& s) {
+  // A name set beside the point `at`, towards `away`, a small gap clear of
+  // it: its extent is the ink of its glyphs in the drawing's font, so it
+  // never reaches back over the point whatever the face.
+  void label(QPointF at, const QString& name, QPointF away, bool upright = false) {
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(0, 0), p_.font(), name);
+    const QRectF ink = glyphs.boundingRect();
+    const QSizeF extent = upright ? ink.size().transposed() : ink.size();
+    const double len = std::hypot(away.x(), away.y());
+    const QPointF unit = len > 0 ? away / len : QPointF(0, -1);
+    const double reach = kLabelGap + std::abs(unit.x()) * extent.width() / 2 + std::abs(unit.y()) * extent.height() / 2;
+    const QPointF centre = at + unit * reach;
     p_.save();
-    p_.translate(at);
-    p_.rotate(-90);
-    text(QPointF(0, 0), s);
+    p_.setPen(kDimension);
+    p_.translate(centre);
+    if (upright) p_.rotate(-90);
+    p_.drawText(-ink.center(), name);
     p_.restore();
+    plan_.labels.push_back(QRectF(QPointF(0, 0), extent).translated(centre - QPointF(extent.width(), extent.height()) / 2));
   }
 
  private:
+  static constexpr double kLabelGap = 3;
   QPixmap pixmap_;
   QPainter p_;
+  DrawingPlan plan_;
 };
 
 // A prism: the front face `front` pushed back by `depth`. The faces turned
@@ -140,6 +177,8 @@ void prism(Sketch& s, const QPolygonF& front, QPointF depth, const std::vector<i
 
 QString t(const char* utf8) { return translated(utf8); }
 
+const QPointF kUp(0, -1), kDown(0, 1), kRight(1, 0);
+
 // An upright solid of revolution around x = 150: a top circle of radius
 // rTop (a point when 0) and a base of radius rBase seen as an ellipse of
 // height 2 ryBase, the base's far half dashed. The top face is the caller's.
@@ -150,9 +189,7 @@ void roundBody(Sketch& s, double top, double bottom, double rTop, double rBase, 
   body.arcTo(QRectF(150 - rBase, bottom - ryBase, 2 * rBase, 2 * ryBase), 180, 180);
   body.lineTo(150 + rTop, top);
   body.closeSubpath();
-  s.p().setPen(outline());
-  s.p().setBrush(kShade);
-  s.p().drawPath(body);
+  s.path(body, outline(), kShade);
   s.halfEllipse(QPointF(150, bottom), rBase, ryBase, true, hidden());
 }
 
@@ -162,14 +199,17 @@ void cylinderBody(Sketch& s, double top, double bottom, double rx, double ry) {
   s.ellipse(QPointF(150, top), rx, ry);
 }
 
+// The height of an upright solid, measured at its right side.
+void heightAt(Sketch& s, double x, double top, double bottom, double offset) {
+  s.dimension(QPointF(x, top), QPointF(x, bottom), QPointF(offset, 0), t(KV_TR("Kelvaro", "高度 H")), true);
+}
+
 void cylinder(Sketch& s) {
   cylinderBody(s, 45, 185, 75, 18);
   s.arrow(QPointF(150, 45), QPointF(225, 45));
-  s.text(QPointF(188, 16), t(KV_TR("Kelvaro", "半径 R")));
-  s.line(QPointF(188, 26), QPointF(188, 44), dimensionPen());
+  s.callout(QPointF(188, 44), QPointF(188, 20), t(KV_TR("Kelvaro", "半径 R")));
   s.line(QPointF(150, 45), QPointF(150, 185), hidden());
-  s.dimension(QPointF(225, 45), QPointF(225, 185), QPointF(25, 0));
-  s.textUp(QPointF(264, 115), t(KV_TR("Kelvaro", "高度 H")));
+  heightAt(s, 225, 45, 185, 25);
 }
 
 void cone(Sketch& s) {
@@ -178,10 +218,8 @@ void cone(Sketch& s) {
   roundBody(s, apex.y(), base.y(), 0, rx, ry);
   s.line(apex, base, hidden());
   s.arrow(base, QPointF(150 + rx, 185));
-  s.text(QPointF(192, 218), t(KV_TR("Kelvaro", "半径 R")));
-  s.line(QPointF(192, 208), QPointF(192, 186), dimensionPen());
-  s.dimension(apex, QPointF(150, 185), QPointF(110, 0));
-  s.textUp(QPointF(274, 105), t(KV_TR("Kelvaro", "高度 H")));
+  s.callout(QPointF(192, 186), QPointF(192, 210), t(KV_TR("Kelvaro", "半径 R")));
+  s.dimension(apex, QPointF(150, 185), QPointF(110, 0), t(KV_TR("Kelvaro", "高度 H")), true);
 }
 
 void box(Sketch& s) {
@@ -191,12 +229,9 @@ void box(Sketch& s) {
   s.line(QPointF(60, 195) + depth, QPointF(60, 95) + depth, hidden());
   s.line(QPointF(60, 195), QPointF(60, 195) + depth, hidden());
   prism(s, front, depth, {0, 1});
-  s.dimension(QPointF(60, 195), QPointF(190, 195), QPointF(0, 16));
-  s.text(QPointF(125, 222), t(KV_TR("Kelvaro", "边长 a")));
-  s.dimension(QPointF(190, 195), QPointF(190, 195) + depth, QPointF(14, 8));
-  s.text(QPointF(250, 178), t(KV_TR("Kelvaro", "边长 b")));
-  s.dimension(QPointF(60, 95), QPointF(60, 195), QPointF(-16, 0));
-  s.textUp(QPointF(30, 145), t(KV_TR("Kelvaro", "边长 c")));
+  s.dimension(QPointF(60, 195), QPointF(190, 195), QPointF(0, 16), t(KV_TR("Kelvaro", "边长 a")));
+  s.dimension(QPointF(190, 195), QPointF(190, 195) + depth, QPointF(14, 15), t(KV_TR("Kelvaro", "边长 b")));
+  s.dimension(QPointF(60, 95), QPointF(60, 195), QPointF(-16, 0), t(KV_TR("Kelvaro", "边长 c")), true);
 }
 
 void tube(Sketch& s) {
@@ -206,12 +241,10 @@ void tube(Sketch& s) {
   s.halfEllipse(QPointF(150, 185), inner, iry, false, hidden());
   s.halfEllipse(QPointF(150, 185), inner, iry, true, hidden());
   s.arrow(QPointF(150, 45), QPointF(150 + rx, 45));
-  s.text(QPointF(150, 18), t(KV_TR("Kelvaro", "外半径 R")));
-  s.line(QPointF(150, 45), QPointF(150, 18 + 8), dimensionPen());
+  s.callout(QPointF(150, 45), QPointF(150, 20), t(KV_TR("Kelvaro", "外半径 R")));
   s.arrow(QPointF(150, 185), QPointF(150 + inner, 185));
-  s.text(QPointF(150, 218), t(KV_TR("Kelvaro", "内半径 r")));
-  s.dimension(QPointF(225, 45), QPointF(225, 185), QPointF(25, 0));
-  s.textUp(QPointF(264, 115), t(KV_TR("Kelvaro", "高度 H")));
+  s.callout(QPointF(172, 186), QPointF(172, 210), t(KV_TR("Kelvaro", "内半径 r")));
+  heightAt(s, 225, 45, 185, 25);
 }
 
 void torus(Sketch& s) {
@@ -224,23 +257,19 @@ void torus(Sketch& s) {
   ring.lineTo(c.x() - r, c.y());
   ring.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 180, -180);
   ring.closeSubpath();
-  s.p().setPen(outline());
-  s.p().setBrush(kShade);
-  s.p().drawPath(ring);
+  s.path(ring, outline(), kShade);
   for (double x : {c.x() - mid, c.x() + mid}) {
     s.ellipse(QPointF(x, c.y()), tubeR, tubeR, kFace);
     s.line(QPointF(x - 5, c.y()), QPointF(x + 5, c.y()), hidden());
     s.line(QPointF(x, c.y() - 5), QPointF(x, c.y() + 5), hidden());
   }
-  s.p().setPen(hidden());
-  s.p().setBrush(Qt::NoBrush);
-  s.p().drawArc(QRectF(c.x() - mid, c.y() - mid, 2 * mid, 2 * mid), 0, 180 * 16);
-  s.arrow(c, QPointF(c.x() + r, c.y() + 0));
+  s.halfEllipse(c, mid, mid, true, hidden());
+  s.arrow(c, QPointF(c.x() + r, c.y()));
+  s.label(QPointF(c.x() + r / 2 - 6, c.y()), t(KV_TR("Kelvaro", "内半径 r")), kUp);  // over the shaft, not the head
   s.arrow(QPointF(c.x(), c.y() + 40), QPointF(c.x() + R, c.y() + 40));
   s.line(QPointF(c.x() + R, c.y() + 3), QPointF(c.x() + R, c.y() + 44), dimensionPen());
   s.line(c, QPointF(c.x(), c.y() + 44), dimensionPen());
-  s.text(QPointF(c.x() + r / 2, c.y() - 12), t(KV_TR("Kelvaro", "内半径 r")));
-  s.text(QPointF(c.x() + R / 2, c.y() + 52), t(KV_TR("Kelvaro", "外半径 R")));
+  s.label(QPointF(c.x() + R / 2, c.y() + 40), t(KV_TR("Kelvaro", "外半径 R")), kDown);
 }
 
 void sphere(Sketch& s) {
@@ -250,7 +279,7 @@ void sphere(Sketch& s) {
   s.halfEllipse(c, R, 22, true, hidden());
   s.halfEllipse(c, R, 22, false, outline());
   s.arrow(QPointF(c.x() - R, c.y()), QPointF(c.x() + R, c.y()), true);
-  s.text(QPointF(c.x(), c.y() - 12), t(KV_TR("Kelvaro", "直径 D")));
+  s.label(c, t(KV_TR("Kelvaro", "直径 D")), kUp);
 }
 
 void frustum(Sketch& s) {
@@ -259,11 +288,10 @@ void frustum(Sketch& s) {
   s.ellipse(QPointF(150, top), rt, ryt);
   s.line(QPointF(150, top), QPointF(150, bottom), hidden());
   s.arrow(QPointF(150, top), QPointF(150 + rt, top));
-  s.text(QPointF(172, 25), t(KV_TR("Kelvaro", "小半径 r")));
+  s.callout(QPointF(172, 44), QPointF(172, 24), t(KV_TR("Kelvaro", "小半径 r")));
   s.arrow(QPointF(150, bottom), QPointF(150 + rb, bottom));
-  s.text(QPointF(195, 218), t(KV_TR("Kelvaro", "大半径 R")));
-  s.dimension(QPointF(150 + rb, top), QPointF(150 + rb, bottom), QPointF(22, 0));
-  s.textUp(QPointF(276, 115), t(KV_TR("Kelvaro", "高度 H")));
+  s.callout(QPointF(195, 186), QPointF(195, 210), t(KV_TR("Kelvaro", "大半径 R")));
+  heightAt(s, 150 + rb, top, bottom, 22);
 }
 
 void sphericalCap(Sketch& s) {
@@ -277,27 +305,23 @@ void sphericalCap(Sketch& s) {
   cap.moveTo(c.x() - a, c.y());
   cap.arcTo(QRectF(centre.x() - sphereR, centre.y() - sphereR, 2 * sphereR, 2 * sphereR), 90 + half, -2 * half);
   cap.arcTo(QRectF(c.x() - a, c.y() - ry, 2 * a, 2 * ry), 0, -180);
-  s.p().setPen(outline());
-  s.p().setBrush(kShade);
-  s.p().drawPath(cap);
+  s.path(cap, outline(), kShade);
   s.halfEllipse(c, a, ry, true, hidden());
+  // The base radius named below the cap, clear of the base's near edge.
   s.arrow(c, QPointF(c.x() + a, c.y()));
-  s.text(QPointF(c.x() + a / 2, c.y() + 10), t(KV_TR("Kelvaro", "下半径 A")));
+  s.callout(QPointF(c.x() + a / 2, c.y() + 1), QPointF(c.x() + a / 2, c.y() + ry + 6), t(KV_TR("Kelvaro", "下半径 A")));
   s.arrow(c, QPointF(c.x(), c.y() - h));
-  s.text(QPointF(c.x() + 8, c.y() - h / 2), t(KV_TR("Kelvaro", "高度 H")), Qt::AlignLeft);
+  s.label(QPointF(c.x(), c.y() - h / 2), t(KV_TR("Kelvaro", "高度 H")), kRight);
 }
 
 void plate(Sketch& s) {
   const QPolygonF front({{50, 150}, {200, 150}, {200, 164}, {50, 164}});
   const QPointF depth(60, -70);
   prism(s, front, depth, {0, 1});
-  s.dimension(QPointF(50, 164), QPointF(200, 164), QPointF(0, 16));
-  s.text(QPointF(125, 192), t(KV_TR("Kelvaro", "边长 a")));
-  s.dimension(QPointF(200, 164), QPointF(200, 164) + depth, QPointF(16, 8));
-  s.text(QPointF(262, 126), t(KV_TR("Kelvaro", "边长 b")));
-  s.dimension(QPointF(50, 150), QPointF(50, 164), QPointF(-14, 0));
-  s.text(QPointF(30, 130), t(KV_TR("Kelvaro", "厚度 c")));
-  s.line(QPointF(34, 136), QPointF(36, 150), dimensionPen());
+  s.dimension(QPointF(50, 164), QPointF(200, 164), QPointF(0, 16), t(KV_TR("Kelvaro", "边长 a")));
+  s.dimension(QPointF(200, 164), QPointF(200, 164) + depth, QPointF(16, 14), t(KV_TR("Kelvaro", "边长 b")));
+  s.dimension(QPointF(50, 150), QPointF(50, 164), QPointF(-14, 0), QString());
+  s.callout(QPointF(36, 149), QPointF(30, 134), t(KV_TR("Kelvaro", "厚度 c")));
 }
 
 void trianglePlate(Sketch& s) {
@@ -308,21 +332,19 @@ void trianglePlate(Sketch& s) {
   s.polygon(QPolygonF({bEnd, aEnd, aEnd + thick, bEnd + thick}), kShade);
   s.polygon(QPolygonF({o, aEnd, aEnd + thick, o + thick}), kShade);
   s.polygon(QPolygonF({o, aEnd, bEnd}));
-  s.p().setPen(QPen(kInk, 1.0));
-  s.p().setBrush(Qt::NoBrush);
-  s.p().drawPolyline(QPolygonF({o + QPointF(12, 0), o + QPointF(12, -12), o + QPointF(0, -12)}));
-  s.dimension(o + thick, aEnd + thick, QPointF(0, 14));
-  s.text(QPointF((o.x() + aEnd.x()) / 2, 214), t(KV_TR("Kelvaro", "直角边 a")));
-  s.dimension(bEnd, o, QPointF(-18, 0));
-  s.textUp(QPointF(o.x() - 30, (bEnd.y() + o.y()) / 2), t(KV_TR("Kelvaro", "直角边 b")));
-  s.dimension(aEnd, aEnd + thick, QPointF(16, 0));
-  s.text(QPointF(aEnd.x() + 20, aEnd.y() - 14), t(KV_TR("Kelvaro", "厚度 t")));
+  QPainterPath square(o + QPointF(12, 0));
+  square.lineTo(o + QPointF(12, -12));
+  square.lineTo(o + QPointF(0, -12));
+  s.path(square, QPen(kInk, 1.0));
+  s.dimension(o + thick, aEnd + thick, QPointF(0, 14), t(KV_TR("Kelvaro", "直角边 a")));
+  s.dimension(bEnd, o, QPointF(-18, 0), t(KV_TR("Kelvaro", "直角边 b")), true);
+  s.dimension(aEnd, aEnd + thick, QPointF(16, 0), t(KV_TR("Kelvaro", "厚度 t")));
 }
 
 void webPlate(Sketch& s) {
   // Long side H1 at the left, top edge a, the sloping edge down to the short
   // side H2, bottom edge b; quarter-circle cut-outs R1 and R2 at the left.
-  const double left = 50, right = 250, top = 35, bottom = 185, aEnd = 140, shortTop = 125;
+  const double left = 50, right = 250, top = 42, bottom = 185, aEnd = 140, shortTop = 125;
   const double r1 = 24, r2 = 20;
   QPainterPath outlinePath;
   outlinePath.moveTo(left + r1, top);
@@ -334,25 +356,20 @@ void webPlate(Sketch& s) {
   outlinePath.lineTo(left, top + r1);
   outlinePath.arcTo(QRectF(left - r1, top - r1, 2 * r1, 2 * r1), 270, 90);
   outlinePath.closeSubpath();
-  s.p().setPen(outline());
-  s.p().setBrush(kShade);
-  s.p().drawPath(outlinePath);
+  s.path(outlinePath, outline(), kShade);
   s.line(QPointF(left, top), QPointF(left + r1, top), hidden());
   s.line(QPointF(left, top), QPointF(left, top + r1), hidden());
   s.line(QPointF(left, bottom), QPointF(left + r2, bottom), hidden());
   s.line(QPointF(left, bottom), QPointF(left, bottom - r2), hidden());
-  s.dimension(QPointF(left, top), QPointF(aEnd, top), QPointF(0, -16));
-  s.text(QPointF((left + aEnd) / 2, top - 26), t(KV_TR("Kelvaro", "上底边 a")));
-  s.dimension(QPointF(left, bottom), QPointF(right, bottom), QPointF(0, 16));
-  s.text(QPointF(150, bottom + 28), t(KV_TR("Kelvaro", "下底边 b")));
-  s.dimension(QPointF(left, top), QPointF(left, bottom), QPointF(-18, 0));
-  s.textUp(QPointF(left - 30, (top + bottom) / 2), t(KV_TR("Kelvaro", "长高 H1")));
-  s.dimension(QPointF(right, shortTop), QPointF(right, bottom), QPointF(18, 0));
-  s.textUp(QPointF(right + 30, (shortTop + bottom) / 2), t(KV_TR("Kelvaro", "短高 H2")));
-  s.arrow(QPointF(left, top), QPointF(left + r1 * 0.7071, top + r1 * 0.7071));
-  s.text(QPointF(left + r1 + 12, top + r1 + 6), t("R1"));
-  s.arrow(QPointF(left, bottom), QPointF(left + r2 * 0.7071, bottom - r2 * 0.7071));
-  s.text(QPointF(left + r2 + 12, bottom - r2 - 6), t("R2"));
+  s.dimension(QPointF(left, top), QPointF(aEnd, top), QPointF(0, -16), t(KV_TR("Kelvaro", "上底边 a")));
+  s.dimension(QPointF(left, bottom), QPointF(right, bottom), QPointF(0, 16), t(KV_TR("Kelvaro", "下底边 b")));
+  s.dimension(QPointF(left, top), QPointF(left, bottom), QPointF(-18, 0), t(KV_TR("Kelvaro", "长高 H1")), true);
+  s.dimension(QPointF(right, shortTop), QPointF(right, bottom), QPointF(18, 0), t(KV_TR("Kelvaro", "短高 H2")), true);
+  const QPointF r1Tip(left + r1 * 0.7071, top + r1 * 0.7071), r2Tip(left + r2 * 0.7071, bottom - r2 * 0.7071);
+  s.arrow(QPointF(left, top), r1Tip);
+  s.label(r1Tip, t("R1"), QPointF(1, 1));
+  s.arrow(QPointF(left, bottom), r2Tip);
+  s.label(r2Tip, t("R2"), QPointF(1, -1));
 }
 
 // The rolled sections in perspective: the cross-section at the front, the
@@ -360,22 +377,24 @@ void webPlate(Sketch& s) {
 const QPointF kLength(110, -62);
 
 void lengthDimension(Sketch& s, QPointF frontCorner) {
-  const QPointF off(10, 10);
-  s.dimension(frontCorner, frontCorner + kLength, off);
-  s.text(frontCorner + kLength / 2 + off + QPointF(22, 12), t(KV_TR("Kelvaro", "长度 L")));
+  s.dimension(frontCorner, frontCorner + kLength, QPointF(10, 14), t(KV_TR("Kelvaro", "长度 L")));
+}
+
+// A thickness between two arrows that point at it from either side at
+// height y, named beyond the arrow on the right, `reach` long.
+void thickness(Sketch& s, double leftX, double rightX, double y, const QString& name, double reach = 22) {
+  s.arrow(QPointF(rightX + reach, y), QPointF(rightX, y));
+  s.arrow(QPointF(leftX - 14, y), QPointF(leftX, y));
+  s.label(QPointF(rightX + reach, y), name, kRight);
 }
 
 void angle(Sketch& s, double legV, double legH, const QString& vName, const QString& hName) {
   const double x = 45, y = 192, d = 14;
   const QPolygonF front({{x, y - legV}, {x + d, y - legV}, {x + d, y - d}, {x + legH, y - d}, {x + legH, y}, {x, y}});
   prism(s, front, kLength, {0, 1, 2, 3});
-  s.dimension(QPointF(x, y - legV), QPointF(x, y), QPointF(-16, 0));
-  s.textUp(QPointF(x - 28, y - legV / 2), vName);
-  s.dimension(QPointF(x, y), QPointF(x + legH, y), QPointF(0, 12));
-  s.text(QPointF(x + legH / 2, y + 22), hName);
-  s.arrow(QPointF(x + d + 22, y - legV + 30), QPointF(x + d, y - legV + 30));
-  s.arrow(QPointF(x - 0, y - legV + 30) - QPointF(14, 0), QPointF(x, y - legV + 30));
-  s.text(QPointF(x + d + 24, y - legV + 30), t(KV_TR("Kelvaro", "边厚 d")), Qt::AlignLeft);
+  s.dimension(QPointF(x, y - legV), QPointF(x, y), QPointF(-16, 0), vName, true);
+  s.dimension(QPointF(x, y), QPointF(x + legH, y), QPointF(0, 12), hName);
+  thickness(s, x, x + d, y - legV + 30, t(KV_TR("Kelvaro", "边厚 d")));
   lengthDimension(s, QPointF(x + legH, y));
 }
 
@@ -384,13 +403,10 @@ void channel(Sketch& s) {
   const QPolygonF front({{x, y - H}, {x + B, y - H}, {x + B, y - H + tf}, {x + tw, y - H + tf},
                          {x + tw, y - tf}, {x + B, y - tf}, {x + B, y}, {x, y}});
   prism(s, front, QPointF(kLength.x() * 0.55, kLength.y() * 0.55), {3, 4, 5, 0, 1});
-  s.dimension(QPointF(x, y - H), QPointF(x, y), QPointF(-16, 0));
-  s.textUp(QPointF(x - 28, y - H / 2), t(KV_TR("Kelvaro", "高度 H")));
-  s.dimension(QPointF(x, y), QPointF(x + B, y), QPointF(0, 14));
-  s.text(QPointF(x + B / 2, y + 26), t(KV_TR("Kelvaro", "腿宽 B")));
-  s.arrow(QPointF(x + tw + 26, y - H / 2), QPointF(x + tw, y - H / 2));
-  s.arrow(QPointF(x - 12, y - H / 2 + 22), QPointF(x, y - H / 2 + 22));
-  s.text(QPointF(x + tw + 28, y - H / 2), t(KV_TR("Kelvaro", "腰厚 D")), Qt::AlignLeft);
+  s.dimension(QPointF(x, y - H), QPointF(x, y), QPointF(-16, 0), t(KV_TR("Kelvaro", "高度 H")), true);
+  s.dimension(QPointF(x, y), QPointF(x + B, y), QPointF(0, 14), t(KV_TR("Kelvaro", "腿宽 B")));
+  // Named past the far edge of the web, in the open between the flanges.
+  thickness(s, x, x + tw, y - H / 2, t(KV_TR("Kelvaro", "腰厚 D")), B - tw + 6);
   lengthDimension(s, QPointF(x + B, y));
 }
 
@@ -401,13 +417,9 @@ void iBeam(Sketch& s) {
                          {x + B, y - tf}, {x + B, y}, {x, y}, {x, y - tf}, {wl, y - tf}, {wl, y - H + tf},
                          {x, y - H + tf}});
   prism(s, front, QPointF(kLength.x() * 0.6, kLength.y() * 0.6), {8, 3, 4, 5, 0, 1});
-  s.dimension(QPointF(x, y - H), QPointF(x, y), QPointF(-16, 0));
-  s.textUp(QPointF(x - 28, y - H / 2), t(KV_TR("Kelvaro", "高度 H")));
-  s.dimension(QPointF(x, y), QPointF(x + B, y), QPointF(0, 14));
-  s.text(QPointF(x + B / 2, y + 26), t(KV_TR("Kelvaro", "腿宽 B")));
-  s.arrow(QPointF(wl - 16, y - H / 2), QPointF(wl, y - H / 2));
-  s.arrow(QPointF(wr + 16, y - H / 2), QPointF(wr, y - H / 2));
-  s.text(QPointF(wr + 18, y - H / 2 - 14), t(KV_TR("Kelvaro", "腰厚 D")), Qt::AlignLeft);
+  s.dimension(QPointF(x, y - H), QPointF(x, y), QPointF(-16, 0), t(KV_TR("Kelvaro", "高度 H")), true);
+  s.dimension(QPointF(x, y), QPointF(x + B, y), QPointF(0, 14), t(KV_TR("Kelvaro", "腿宽 B")));
+  thickness(s, wl + 2, wr, y - H / 2, t(KV_TR("Kelvaro", "腰厚 D")));
   lengthDimension(s, QPointF(x + B, y));
 }
 
@@ -432,6 +444,13 @@ void draw(Sketch& s, Drawing which) {
 }
 
 }  // namespace
+
+DrawingPlan drawingPlan(Drawing which) {
+  Sketch s(QSize(300, 230), 1);
+  draw(s, which);
+  s.done();
+  return s.plan();
+}
 
 artwork::Picture drawing(Drawing which) {
   return [which](QSize size, qreal ratio) {

@@ -1,5 +1,5 @@
 // How the forms read on screen: notes that wrap as Chinese text wraps and
-// stay inside their frames.
+// stay inside their frames, drawings whose names stay clear of their lines.
 
 #include <QApplication>
 #include <QGroupBox>
@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include "app/all_forms.h"
+#include "family/family_drawings.h"
 #include "shell/notes_label.h"
 #include "shell/picture_label.h"
 #include "shell/programming_error.h"
@@ -137,6 +138,25 @@ class FormLookTest : public QObject {
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QVERIFY(labels > 40);
+  }
+
+  // Every name of every drawing of the family forms lies on the canvas and
+  // clear of every line, outline and arrowhead (its ink one unit larger).
+  void drawingNamesStayClearOfTheirLines() {
+    using family::Drawing;
+    QStringList faults;
+    for (int i = 0; i <= static_cast<int>(Drawing::IBeam); ++i) {
+      const family::DrawingPlan plan = family::drawingPlan(static_cast<Drawing>(i));
+      QVERIFY(!plan.labels.empty());
+      for (std::size_t l = 0; l < plan.labels.size(); ++l) {
+        const QRectF ink = plan.labels[l];
+        if (!QRectF(0, 0, 300, 230).contains(ink)) faults << QStringLiteral("drawing %1 name %2 off the canvas").arg(i).arg(l);
+        for (std::size_t k = 0; k < plan.strokes.size(); ++k)
+          if (plan.strokes[k].intersects(ink.adjusted(-1, -1, 1, 1)))
+            faults << QStringLiteral("drawing %1 name %2 touches stroke %3").arg(i).arg(l).arg(k);
+      }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
   // The about form's sentence over two labels reads on where its first half
