@@ -176,7 +176,7 @@ FloorPlan::FloorPlan(const Form& form) {
       const Kind& kind = kindOf(*widget);
       parts_.push_back({parent, kind.type->className(), readWidget(*widget, kind)});
       if ((kind.type == &QWidget::staticMetaObject && typeid(*widget) != typeid(QWidget)) ||
-          qobject_cast<const NotesLabel*>(widget))
+          qobject_cast<const NotesLabel*>(widget) || qobject_cast<const UnitLabel*>(widget))
         unlike_.push_back(QRect(widget->mapTo(&form, QPoint()), widget->size()));
       if (kind.holdsControls) read(*widget, int(parts_.size()) - 1);
     }

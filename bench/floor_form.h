@@ -33,8 +33,9 @@ class FloorPlan {
   // Where the floor is not drawn as the form (in the form's coordinates):
   // a widget of a class of its own that paints itself, other than the
   // program's pictures, stands as a plain QWidget (the dashed key boxes of
-  // the calculator), and a notes label as a plain label with its lines,
-  // which wraps them by other rules.
+  // the calculator), a notes label as a plain label with its lines, which
+  // wraps them by other rules, and a unit with raised digits as a plain
+  // label of its text, without the room it makes for them.
   const std::vector<QRect>& unlike() const { return unlike_; }
 
  private:

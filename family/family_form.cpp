@@ -172,11 +172,12 @@ class FamilyForm : public Form {
   void addUnit(int index, int x, int y) {
     for (const UnitLabel& u : d_.units) {
       if (u.index != index) continue;
-      addLabel(arrayName(QStringLiteral("Label5"), u.index), qstring(u.text), QRect(x, y, kUnitWidth, 28));
+      kelvaro::UnitLabel* base =
+          Form::addUnit(arrayName(QStringLiteral("Label5"), u.index), qstring(u.text), QRect(x, y, kUnitWidth, 28));
       for (const UnitLabel& raised : d_.units) {
         if (!raised.raised || raised.index != index + 1) continue;
-        addRaised(arrayName(QStringLiteral("Label5"), raised.index), qstring(raised.text), QRect(x + 12, y - 2, 14, 16),
-                  nullptr, 0.75);
+        addRaised(arrayName(QStringLiteral("Label5"), raised.index), qstring(raised.text), base,
+                  static_cast<int>(base->text().size()));
       }
     }
   }

@@ -135,16 +135,9 @@ std::vector<FieldRow> HeatingForm::tankAreaRows() const { return tankRows(kTankT
 void HeatingForm::addUnit(Unit unit, QRect geometry, QWidget* parent) {
   const UnitLook& look = unitLook(unit);
   if (*look.base == '\0') return;
-  QLabel* base = addLabel(nextLabel(), qstring(look.base), geometry, parent);
-  base->setWordWrap(false);
-  // Small digits, raised to the top of the base text.
-  const QFontMetrics metrics(base->font());
-  const int top = geometry.y() + (geometry.height() - metrics.height()) / 2 - 3;
-  for (auto [before, digit] : {std::pair{look.before1, look.digit1}, std::pair{look.before2, look.digit2}}) {
-    if (!digit) continue;
-    const int x = geometry.x() + metrics.horizontalAdvance(qstring(before));
-    addRaised(nextLabel(), qstring(digit), QRect(x, top, 8, metrics.height() * 2 / 3 + 2), parent);
-  }
+  UnitLabel* base = Form::addUnit(nextLabel(), qstring(look.base), geometry, parent);
+  for (auto [before, digit] : {std::pair{look.before1, look.digit1}, std::pair{look.before2, look.digit2}})
+    if (digit) addRaised(nextLabel(), qstring(digit), base, static_cast<int>(qstring(before).size()));
 }
 
 int HeatingForm::addRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth,

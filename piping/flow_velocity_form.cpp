@@ -118,17 +118,8 @@ class FlowVelocityForm : public Form {
       addLabel(name, unit == Unit::Velocity ? QStringLiteral("m/s") : QStringLiteral("mm"), geometry, parent);
       return;
     }
-    QLabel* label = addLabel(name, QStringLiteral("m/h"), geometry, parent);
-    label->setIndent(0);
-    QFont small = label->font();
-    small.setPointSizeF(small.pointSizeF() * 0.7);
-    const int after = QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('m'));
-    // Room after each letter, so the raised digit fits between m and /.
-    QFont spaced = label->font();
-    spaced.setLetterSpacing(QFont::AbsoluteSpacing, QFontMetrics(small).horizontalAdvance(QLatin1Char('3')));
-    label->setFont(spaced);
-    addRaised(arrayName(QStringLiteral("Label4"), raised_++), QStringLiteral("3"),
-              QRect(geometry.x() + after, geometry.y() + 4, 10, 12), parent);
+    UnitLabel* label = Form::addUnit(name, QStringLiteral("m/h"), geometry, parent);
+    addRaised(arrayName(QStringLiteral("Label4"), raised_++), QStringLiteral("3"), label, 1);
   }
 
   void addRow(const Field& f, int y, QWidget* frame, bool result) {

@@ -45,15 +45,10 @@ void addRows(Form& form, std::span<const Row> rows, int captionWidth, int fieldW
     QLineEdit* field = form.addText(QString::fromUtf8(row.field), QString::fromUtf8(row.designed),
                                     QRect(caption.right() + 6, row.at.y(), fieldWidth, kRowHeight));
     if (row.recommended) Form::setTextColor(field, kRecommended);
-    QLabel* unit = form.addLabel(arrayName(QStringLiteral("Label5"), k), QString::fromUtf8(row.unit),
-                                 QRect(field->geometry().right() + 6, row.at.y(), 70, kRowHeight));
-    if (row.squared) {
-      const QFontMetrics metrics(unit->font());
-      // 6 pt beside the program's 9 pt text.
-      form.addRaised(arrayName(QStringLiteral("Label6"), k), QStringLiteral("2"),
-                     QRect(unit->x() + metrics.horizontalAdvance(QStringLiteral("W/m")), row.at.y() + 2, 8, 10),
-                     nullptr, 6.0 / 9.0);
-    }
+    UnitLabel* unit = form.addUnit(arrayName(QStringLiteral("Label5"), k), QString::fromUtf8(row.unit),
+                                   QRect(field->geometry().right() + 6, row.at.y(), 70, kRowHeight));
+    // "W/m K": the 2 in the blank after the m.
+    if (row.squared) form.addRaised(arrayName(QStringLiteral("Label6"), k), QStringLiteral("2"), unit, 3);
     ++k;
   }
 }

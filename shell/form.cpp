@@ -176,15 +176,15 @@ QGroupBox* Form::addFrame(const QString& name, const QString& caption, QRect geo
   return frame;
 }
 
-QLabel* Form::addRaised(const QString& name, const QString& text, QRect geometry, QWidget* parent,
-                        double scale) {
-  QLabel* raised = addLabel(name, text, geometry, parent);
-  QFont small = raised->font();
-  small.setPointSizeF(small.pointSizeF() * scale);
-  raised->setFont(small);
-  raised->setWordWrap(false);
-  raised->setIndent(0);
-  raised->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+UnitLabel* Form::addUnit(const QString& name, const QString& base, QRect geometry, QWidget* parent) {
+  auto* unit = new UnitLabel(translated(base), host(parent));
+  adopt(unit, name, geometry, parent);
+  return unit;
+}
+
+QLabel* Form::addRaised(const QString& name, const QString& digit, UnitLabel* base, int after) {
+  QLabel* raised = addLabel(name, digit, base->geometry(), base->parentWidget());
+  base->raise(raised, after);
   raised_.push_back(raised);
   raised->setProperty(kRaisedProperty, true);
   return raised;

@@ -18,6 +18,7 @@
 
 #include "shell/artwork.h"
 #include "shell/notes_label.h"
+#include "shell/unit_label.h"
 
 class QComboBox;
 class QGroupBox;
@@ -95,10 +96,10 @@ class Form : public QWidget {
   QRadioButton* addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
   QComboBox* addCombo(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
   QGroupBox* addFrame(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
-  // A small raised digit beside a unit ("m" and a raised "3"): the label's
-  // font at `scale` of its size, set at the top of its box.
-  QLabel* addRaised(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr,
-                    double scale = 0.7);
+  // A unit with small raised digits (shell/unit_label.h): the base label,
+  // then each digit, which follows the first `after` characters of the base.
+  UnitLabel* addUnit(const QString& name, const QString& base, QRect geometry, QWidget* parent = nullptr);
+  QLabel* addRaised(const QString& name, const QString& digit, UnitLabel* base, int after);
   // The title of a calculator form: Label1 unless named otherwise, centred,
   // "华文新魏" 21.75 pt bold.
   QLabel* addTitle(const QString& text, QRect geometry, const QColor& color = QColor(0, 0, 255),

@@ -12,6 +12,7 @@
 #include "shell/picture_label.h"
 #include "shell/programming_error.h"
 #include "shell/shell.h"
+#include "shell/unit_label.h"
 
 using namespace kelvaro;
 
@@ -157,6 +158,42 @@ class FormLookTest : public QObject {
       }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+  }
+
+  // Every raised digit of every unit stands right after the text it
+  // follows, neither apart from it nor over it, above the baseline and as
+  // high as a capital; and it stays there when its unit moves.
+  void raisedDigitsSitAtTheirTextAndMoveWithIt() {
+    QuietShell s;
+    QStringList faults;
+    int digits = 0;
+    for (const auto& entry : s.shell.catalog().all()) {
+      Form* form = s.open(entry.first);
+      for (UnitLabel* unit : form->findChildren<UnitLabel*>()) {
+        if (!unit->isVisibleTo(form)) continue;  // a hidden label moves when shown
+        for (int moved = 0; moved < 2; ++moved) {
+          if (moved) unit->move(unit->pos() + QPoint(37, 11));
+          const QFontMetricsF base(unit->font());
+          const UnitLabel::Placement p = unit->placement();
+          const std::vector<QLabel*> raised = unit->digits();
+          for (std::size_t i = 0; i < raised.size(); ++i) {
+            ++digits;
+            const QLabel* digit = raised[i];
+            const QFontMetricsF small(digit->font());
+            const QString where = entry.first + QLatin1Char(' ') + digit->objectName() + QStringLiteral(": ");
+            const qreal left = digit->x() - unit->x() - p.digitsAt[i];
+            if (std::abs(left) > 0.5) faults << where + QStringLiteral("%1 px from its text").arg(left);
+            const qreal baseline = digit->y() - unit->y() + small.ascent();
+            if (baseline > p.baseline - 2) faults << where + QStringLiteral("not raised");
+            if (baseline - small.capHeight() > p.baseline - base.capHeight() + 0.5)
+              faults << where + QStringLiteral("lower than a capital");
+            if (digit->font().pointSizeF() >= unit->font().pointSizeF()) faults << where + QStringLiteral("not small");
+          }
+        }
+      }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(digits > 30);
   }
 
   // The about form's sentence over two labels reads on where its first half
