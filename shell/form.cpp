@@ -61,7 +61,12 @@ Form::Form(Shell& shell, const Window& window) : QWidget(nullptr), shell_(shell)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint;
   if (window.resizable) {
+    // Never smaller than designed, so that nothing is cut off; enlarged,
+    // the controls keep their designed places in the middle of the window
+    // (see resizeEvent).
     flags |= Qt::WindowMaximizeButtonHint;
+    designedSize_ = window.size;
+    setMinimumSize(window.size);
     resize(window.size);
   } else {
     setFixedSize(window.size);
@@ -501,6 +506,17 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
   // control passed on still lie over that control.
   if (!childAt(event->position().toPoint()) && backgroundHover_) backgroundHover_();
   QWidget::mouseMoveEvent(event);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (designedSize_.isEmpty()) return;
+  const QSize spare = (size() - designedSize_).expandedTo(QSize(0, 0));
+  const QPoint offset(spare.width() / 2, spare.height() / 2);
+  if (offset == offset_) return;
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!child->isWindow()) child->move(child->pos() + offset - offset_);
+  offset_ = offset;
 }
 
 void Form::paintEvent(QPaintEvent* event) {

@@ -193,6 +193,7 @@ class Form : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -231,6 +232,8 @@ class Form : public QWidget {
   QWidget* keyboardFocused_ = nullptr;  // a clicked label the keyboard reached
   std::map<QObject*, QWidget*> keyStops_;  // the focus stop of a clicked label, and the label
   static const QEvent::Type kOrderEvent;  // posted: the keyboard order is due
+  QSize designedSize_;  // of a resizable form, whose controls keep to its middle
+  QPoint offset_;       // how far they stand from their designed places
 };
 
 }  // namespace kelvaro

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
 
 #include "export/workbook.h"
 #include "shell/designed_look.h"
@@ -15,10 +18,25 @@
 #include "shell/text_fit.h"
 
 namespace kelvaro {
+
+int widthForTitle(const QWidget& window) {
+  // The title in the title bar's bold face, beside the window's icon and
+  // its buttons (each about a title bar high, and room for three).
+  QFont bold = window.font();
+  bold.setBold(true);
+  const int bar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+  return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + 4 * std::max(bar, 24) + 24;
+}
+
 namespace {
 
 void realMessageBox(const QString& text, const QString& title) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+  // A message box sizes itself to its text and its layout; a row as wide as
+  // the title needs holds it open.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(widthForTitle(box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                  1, grid->columnCount());
   box.exec();
 }
 

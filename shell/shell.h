@@ -89,4 +89,7 @@ class Shell : public QObject {
 // changes. Called once, right after the application object is made.
 void prepareApplication(Language language = Language::Chinese);
 
+// How wide a window must be for its title bar to show its whole title.
+int widthForTitle(const QWidget& window);
+
 }  // namespace kelvaro

@@ -1,10 +1,14 @@
 // How the forms read on screen: notes that wrap as Chinese text wraps and
-// stay inside their frames, drawings whose names stay clear of their lines.
+// stay inside their frames, drawings whose names stay clear of their lines,
+// raised digits at their units, windows that keep their controls in view.
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 
 #include "app/all_forms.h"
 #include "family/family_drawings.h"
@@ -194,6 +198,55 @@ class FormLookTest : public QObject {
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QVERIFY(digits > 30);
+  }
+
+  // The resizable orifice form: never smaller than designed, and enlarged
+  // its controls keep their places in the middle, all of them inside.
+  void theOrificeFormKeepsItsControlsInTheMiddle_data() {
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("as designed") << QSize(760, 600) << QSize(760, 600);
+    QTest::newRow("smaller than designed") << QSize(400, 300) << QSize(760, 600);
+    QTest::newRow("wider") << QSize(1200, 600) << QSize(1200, 600);
+    QTest::newRow("taller") << QSize(760, 901) << QSize(760, 901);
+    QTest::newRow("maximised on a large screen") << QSize(1920, 1040) << QSize(1920, 1040);
+  }
+  void theOrificeFormKeepsItsControlsInTheMiddle() {
+    QFETCH(QSize, asked);
+    QFETCH(QSize, shown);
+    QuietShell s;
+    Form* form = s.open(QStringLiteral("节流孔板计算"));
+    const QSize designed = form->size();
+    QCOMPARE(form->minimumSize(), designed);
+    QRect block;
+    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) block |= child->geometry();
+    // Through a size in between, as a user drags the window's corner.
+    form->resize((asked + designed) / 2);
+    form->resize(asked);
+    QCOMPARE(form->size(), shown);
+    const QPoint shift((shown.width() - designed.width()) / 2, (shown.height() - designed.height()) / 2);
+    QRect now;
+    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) now |= child->geometry();
+    QCOMPARE(now, block.translated(shift));
+    for (QWidget* control : form->controls())
+      QVERIFY2(form->rect().contains(QRect(control->mapTo(form, QPoint(0, 0)), control->size())),
+               qPrintable(control->objectName()));
+  }
+
+  // A message box is wide enough for the title bar to show "Kelvaro" whole.
+  void aMessageBoxIsWideEnoughForItsTitle() {
+    Shell shell(allForms());
+    int width = 0, wanted = 0;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      width = box->width();
+      wanted = widthForTitle(*box);
+      box->buttons().front()->click();
+    });
+    shell.message(QStringLiteral("1"));
+    QVERIFY(wanted > 0);
+    QVERIFY2(width >= wanted, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(wanted)));
   }
 
   // The about form's sentence over two labels reads on where its first half
