@@ -1,5 +1,6 @@
 #include "shell/notes_label.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -89,17 +90,34 @@ NotesLabel::NotesLabel(const QString& designed, QWidget* parent) : QLabel(parent
   setText(designed);
 }
 
+qreal NotesLabel::hangOf(const QString& shown, qsizetype paragraph) const {
+  static const QRegularExpression number(QStringLiteral("^\\d+、"));
+  const QRegularExpressionMatch m = number.match(QStringView(shown).mid(paragraph));
+  return m.hasMatch() ? QFontMetricsF(font()).horizontalAdvance(m.captured()) : 0;
+}
+
 qreal NotesLabel::layOut(QTextLayout& layout, qreal width) const {
-  layout.setText(notesAsShown(text()));
+  const QString shown = notesAsShown(text());
+  layout.setText(shown);
   layout.setFont(font());
   QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
   // A word wider than the whole line is broken rather than cut off.
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
+  // A numbered note's second and later lines hang under the text after its
+  // number ("2、"); the text that continues another label hangs as it does.
+  qreal hang = hang_ >= 0 ? hang_ : hangOf(shown, 0);
   qreal y = 0;
   layout.beginLayout();
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    const qreal x = layout.lineCount() == 1 ? leadIn_ : 0;
+    const qsizetype start = line.textStart();
+    qreal x = hang;
+    if (start == 0) {
+      x = leadIn_;
+    } else if (shown.at(start - 1) == QChar::LineSeparator) {
+      x = 0;
+      hang = hangOf(shown, start);
+    }
     line.setLeadingIncluded(true);
     line.setLineWidth(width - x);
     line.setPosition(QPointF(x, y));
@@ -109,6 +127,8 @@ qreal NotesLabel::layOut(QTextLayout& layout, qreal width) const {
   return y;
 }
 
+qreal NotesLabel::hang() const { return hang_ >= 0 ? hang_ : hangOf(notesAsShown(text()), 0); }
+
 void NotesLabel::continueAfter(const NotesLabel& previous) {
   QTextLayout earlier;
   const QRect room = previous.contentsRect();
@@ -117,7 +137,8 @@ void NotesLabel::continueAfter(const NotesLabel& previous) {
   const qreal end = last.x() + last.naturalTextWidth();
   // Less than two characters' room left: the text starts a line of its own.
   const bool sameLine = room.width() - end >= 2 * fontMetrics().horizontalAdvance(QChar(0x4E00));
-  leadIn_ = sameLine ? end : 0;
+  leadIn_ = sameLine ? end : previous.hang();
+  hang_ = previous.hang();
   const int top = previous.y() + room.top() + static_cast<int>(sameLine ? last.y() : last.y() + last.height());
   setGeometry(previous.x(), top, previous.width(), heightForWidth(previous.width()));
 }

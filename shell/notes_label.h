@@ -32,7 +32,8 @@ class NotesLabel : public QLabel {
 
   // The shown text laid out at `width` in the label's font: line after line
   // from the top, leading included, the first line starting `leadIn` pixels
-  // to the right. Returns the height of the lines.
+  // to the right, the later lines of a numbered note under the text after
+  // its number. Returns the height of the lines.
   qreal layOut(QTextLayout& layout, qreal width) const;
 
   // The label's text continues the last line of another notes label (the
@@ -40,6 +41,8 @@ class NotesLabel : public QLabel {
   // that text ends, the label is placed on that line.
   void continueAfter(const NotesLabel& previous);
   qreal leadIn() const { return leadIn_; }
+  // How far the later lines of the label's first note stand in.
+  qreal hang() const;
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
@@ -50,7 +53,10 @@ class NotesLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  qreal hangOf(const QString& shown, qsizetype paragraph) const;
+
   qreal leadIn_ = 0;
+  qreal hang_ = -1;  // none of its own: the hang of the label's own number
 };
 
 }  // namespace kelvaro

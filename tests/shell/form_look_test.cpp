@@ -250,7 +250,7 @@ class FormLookTest : public QObject {
   }
 
   // The about form's sentence over two labels reads on where its first half
-  // ends, on the same line.
+  // ends, on the same line, and both hang under the note's number.
   void theContinuedSentenceGoesOnWhereItsFirstHalfEnds() {
     QuietShell s;
     Form* about = s.open(QStringLiteral("版体信息"));
@@ -261,6 +261,10 @@ class FormLookTest : public QObject {
     const QTextLine last = layout.lineAt(layout.lineCount() - 1);
     QCOMPARE(second->y(), first->y() + first->contentsRect().top() + static_cast<int>(last.y()));
     QCOMPARE(second->leadIn(), last.x() + last.naturalTextWidth());
+    // Both halves' later lines hang under the text after "2、".
+    const qreal hang = QFontMetricsF(first->font()).horizontalAdvance(QStringLiteral("2、"));
+    QCOMPARE(last.x(), hang);
+    QCOMPARE(second->hang(), hang);
   }
 };
 
