@@ -109,8 +109,11 @@ class FamilyForm : public Form {
       QGroupBox* box = addFrame(qstring(note.frame), qstring(note.caption), QRect(kMargin, y, kLeftWidth, h));
       int ly = 22;
       for (const Label& label : note.labels) {
-        addNotes(qstring(label.control), qstring(label.text), QRect(10, ly, kLeftWidth - 20, kNoteLine * 2), box);
-        ly += kNoteLine * 2;
+        // Each note as high as its lines, the frame as high as two lines each.
+        NotesLabel* shown = addNotes(qstring(label.control), qstring(label.text),
+                                     QRect(10, ly, kLeftWidth - 20, kNoteLine * 2), box);
+        shown->setFixedHeight(std::min(kNoteLine * 2, shown->heightForWidth(shown->width())));
+        ly += shown->height() + 6;
       }
       y += h + 8;
     }
