@@ -33,19 +33,6 @@ const QColor kHeadingColour(128, 0, 0);
 
 int optionRows(const Description& d) { return d.options.controls.size() > 2 ? 2 : 1; }
 
-int notesHeight(const Description& d) {
-  int h = 0;
-  for (const auto& n : d.notes) h += 30 + kNoteLine * 2 * static_cast<int>(n.labels.size());
-  return h;
-}
-
-int leftBottom(const Description& d) {
-  int y = kTitleHeight + kDrawing.height() + 30 + 12;  // the drawing frame
-  y += 26 + optionRows(d) * 30 + 8;                      // the option group
-  if (!d.notes.empty()) y += notesHeight(d) + 8;
-  return y;
-}
-
 int rightRows(const Description& d) {
   int rows = static_cast<int>(d.inputs.size()) + (d.count ? 1 : 0);
   if (d.section) rows += 2;
@@ -60,15 +47,15 @@ int rightBottom(const Description& d) {
   return y;
 }
 
-int formHeight(const Description& d) { return std::max(leftBottom(d), rightBottom(d)) + kMargin; }
-
 class FamilyForm : public Form {
  public:
   FamilyForm(Shell& shell, const Description& d)
-      : Form(shell, {qstring(d.form), qstring(d.caption), QSize(kWidth, formHeight(d))}), d_(d) {
+      : Form(shell, {qstring(d.form), qstring(d.caption), QSize(kWidth, rightBottom(d) + kMargin)}), d_(d) {
     addTitle(qstring(d.title.text), QRect(kMargin, 8, kWidth - 2 * kMargin, 44));
 
-    buildLeft();
+    // As high as the taller side, the notes as high as their lines.
+    const int left = buildLeft();
+    setFixedSize(kWidth, std::max(left, rightBottom(d)) + kMargin);
     buildRight();
   }
 
@@ -84,7 +71,8 @@ class FamilyForm : public Form {
   }
 
  private:
-  void buildLeft() {
+  // The left side; returns its bottom.
+  int buildLeft() {
     int y = kTitleHeight;
     QGroupBox* frame = addFrame(qstring(d_.frame), KV_TR("Kelvaro", "图形"),
                                 QRect(kMargin, y, kLeftWidth, kDrawing.height() + 30));
@@ -105,18 +93,18 @@ class FamilyForm : public Form {
     y += optionRows(d_) * 30 + 8;
 
     for (const Note& note : d_.notes) {
-      const int h = 30 + kNoteLine * 2 * static_cast<int>(note.labels.size());
-      QGroupBox* box = addFrame(qstring(note.frame), qstring(note.caption), QRect(kMargin, y, kLeftWidth, h));
+      QGroupBox* box = addFrame(qstring(note.frame), qstring(note.caption), QRect(kMargin, y, kLeftWidth, 30));
       int ly = 22;
       for (const Label& label : note.labels) {
-        // Each note as high as its lines, the frame as high as two lines each.
         NotesLabel* shown = addNotes(qstring(label.control), qstring(label.text),
-                                     QRect(10, ly, kLeftWidth - 20, kNoteLine * 2), box);
-        shown->setFixedHeight(std::min(kNoteLine * 2, shown->heightForWidth(shown->width())));
+                                     QRect(10, ly, kLeftWidth - 20, kNoteLine), box);
+        shown->setFixedHeight(shown->heightForWidth(shown->width()));
         ly += shown->height() + 6;
       }
-      y += h + 8;
+      box->setFixedHeight(ly + 4);
+      y += box->height() + 8;
     }
+    return y;
   }
 
   void buildRight() {
