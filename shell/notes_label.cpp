@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -119,7 +120,7 @@ qreal NotesLabel::layOut(QTextLayout& layout, qreal width) const {
       hang = hangOf(shown, start);
     }
     line.setLeadingIncluded(true);
-    line.setLineWidth(width - x);
+    line.setLineWidth(std::max(1.0, width - x));
     line.setPosition(QPointF(x, y));
     y += line.height();
   }
@@ -133,13 +134,18 @@ void NotesLabel::continueAfter(const NotesLabel& previous) {
   QTextLayout earlier;
   const QRect room = previous.contentsRect();
   previous.layOut(earlier, room.width());
-  const QTextLine last = earlier.lineAt(earlier.lineCount() - 1);
-  const qreal end = last.x() + last.naturalTextWidth();
+  qreal end = 0, lineTop = 0, lineHeight = 0;
+  if (earlier.lineCount() > 0) {
+    const QTextLine last = earlier.lineAt(earlier.lineCount() - 1);
+    end = last.x() + last.naturalTextWidth();
+    lineTop = last.y();
+    lineHeight = last.height();
+  }
   // Less than two characters' room left: the text starts a line of its own.
   const bool sameLine = room.width() - end >= 2 * fontMetrics().horizontalAdvance(QChar(0x4E00));
   leadIn_ = sameLine ? end : previous.hang();
   hang_ = previous.hang();
-  const int top = previous.y() + room.top() + static_cast<int>(sameLine ? last.y() : last.y() + last.height());
+  const int top = previous.y() + room.top() + static_cast<int>(sameLine ? lineTop : lineTop + lineHeight);
   setGeometry(previous.x(), top, previous.width(), heightForWidth(previous.width()));
 }
 
