@@ -143,7 +143,11 @@ void NotesLabel::continueAfter(const NotesLabel& previous) {
   }
   // Less than two characters' room left: the text starts a line of its own.
   const bool sameLine = room.width() - end >= 2 * fontMetrics().horizontalAdvance(QChar(0x4E00));
-  leadIn_ = sameLine ? end : previous.hang();
+  // Two Latin words meeting across the labels keep a blank between them
+  // (a translated sentence); Chinese sets none.
+  const QString before = previous.text().trimmed(), after = text().trimmed();
+  const bool words = !before.isEmpty() && !after.isEmpty() && inLatinWord(before.back()) && inLatinWord(after.front());
+  leadIn_ = sameLine ? end + (words ? fontMetrics().horizontalAdvance(QLatin1Char(' ')) : 0) : previous.hang();
   hang_ = previous.hang();
   const int top = previous.y() + room.top() + static_cast<int>(sameLine ? lineTop : lineTop + lineHeight);
   setGeometry(previous.x(), top, previous.width(), heightForWidth(previous.width()));
