@@ -131,6 +131,7 @@ qreal NotesLabel::layOut(QTextLayout& layout, qreal width) const {
 qreal NotesLabel::hang() const { return hang_ >= 0 ? hang_ : hangOf(notesAsShown(text()), 0); }
 
 void NotesLabel::continueAfter(const NotesLabel& previous) {
+  continued_ = &previous;
   QTextLayout earlier;
   const QRect room = previous.contentsRect();
   previous.layOut(earlier, room.width());

@@ -8,6 +8,7 @@
 // designed.
 
 #include <QLabel>
+#include <QPointer>
 #include <QTextLayout>
 
 namespace kelvaro {
@@ -40,6 +41,8 @@ class NotesLabel : public QLabel {
   // about form's one sentence over two labels): its first line starts where
   // that text ends, the label is placed on that line.
   void continueAfter(const NotesLabel& previous);
+  // The label whose text this one continues, if any.
+  const NotesLabel* continued() const { return continued_; }
   qreal leadIn() const { return leadIn_; }
   // How far the later lines of the label's first note stand in.
   qreal hang() const;
@@ -56,7 +59,8 @@ class NotesLabel : public QLabel {
   qreal hangOf(const QString& shown, qsizetype paragraph) const;
 
   qreal leadIn_ = 0;
-  qreal hang_ = -1;  // none of its own: the hang of the label's own number
+  qreal hang_ = -1;
+  QPointer<const NotesLabel> continued_;  // none of its own: the hang of the label's own number
 };
 
 }  // namespace kelvaro

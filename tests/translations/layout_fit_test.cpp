@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/all_forms.h"
+#include "shell/notes_label.h"
 #include "shell/programming_error.h"
 #include "shell/shell.h"
 #include "shell/text_fit.h"
@@ -90,6 +91,12 @@ class LayoutFitTest : public QObject {
           if (holds(a, b) || holds(b, a)) continue;
           // A raised digit stands in the gap its unit's text leaves for it (m², w/(m².K)).
           if (a->property(kRaisedProperty).toBool() || b->property(kRaisedProperty).toBool()) continue;
+          // A sentence of notes goes on where the label before it ends (the about form).
+          const auto continues = [](const QWidget* later, const QWidget* earlier) {
+            auto* notes = qobject_cast<const NotesLabel*>(later);
+            return notes && notes->continued() == earlier;
+          };
+          if (continues(a, b) || continues(b, a)) continue;
           if (inkRect(a).intersects(inkRect(b)))
             faults << QStringLiteral("%1 %2 covers %3 %4")
                           .arg(where(form, a), rectText(inkRect(a)), b->objectName(), rectText(inkRect(b)));
