@@ -25,7 +25,6 @@
 #include <QCursor>
 #include <QDateTimeEdit>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
@@ -47,14 +46,9 @@
 #include "shell/programming_error.h"
 #include "shell/shell.h"
 #include "tests/shell/levels_apart.h"
+#include "tests/shell/settled.h"
 
 namespace {
-
-void runEvents(int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // Settled, with no control focused: a blinking text cursor is no part of the look.
 void settle() {
@@ -229,7 +223,8 @@ int main(int argc, char** argv) {
   FontChanges changes;
   kelvaro::prepareApplication();
   app.installEventFilter(&changes);
-  runEvents(100);
+  // qt6ct sets its font and style sheets again a moment after the start.
+  runEventsUntil([&] { return changes.count > 0 && changes.styleSheet; });
   if (changes.count == 0 || !changes.styleSheet) {
     std::printf("FAILED: the theme did not set its font and style sheet after the program's\n");
     return 1;
@@ -256,9 +251,11 @@ int main(int argc, char** argv) {
     // What the screen shows where the window stands (a tooltip's own window
     // cannot be read back).
     const QPoint at = window ? window->mapToGlobal(QPoint(0, 0)) : QPoint();
-    const QImage shown = window ? screen->grabWindow(0, at.x(), at.y(), window->width(), window->height())
-                                      .toImage()
-                                      .convertToFormat(QImage::Format_RGB32)
+    const QImage shown = window ? settledPicture([&] {
+                                    return screen->grabWindow(0, at.x(), at.y(), window->width(), window->height())
+                                        .toImage()
+                                        .convertToFormat(QImage::Format_RGB32);
+                                  })
                                 : QImage();
     if (!saveDir.isEmpty() && !shown.isNull()) shown.save(pictureFile(saveDir, name));
     const QImage reference(pictureFile(references, name));

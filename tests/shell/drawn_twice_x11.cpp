@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QScreen>
 #include <QStyleHints>
 
@@ -15,22 +14,7 @@
 #include "shell/programming_error.h"
 #include "shell/shell.h"
 #include "tests/shell/levels_apart.h"
-
-namespace {
-
-void runEvents(int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-bool oneColour(const QImage& image) {
-  QImage plain(image.size(), image.format());
-  plain.fill(image.pixel(0, 0));
-  return image == plain;
-}
-
-}  // namespace
+#include "tests/shell/settled.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -53,12 +37,13 @@ int main(int argc, char** argv) {
   QGuiApplication::styleHints()->setCursorFlashTime(0);
   int failures = 0;
   for (const auto& entry : shell.catalog().all()) {
+    // The picture once the window has settled, however long a loaded
+    // machine takes to map and paint it.
     auto shown = [&] {
       shell.open(entry.first);
-      runEvents(60);
-      return screen->grabWindow(shell.current()->winId())
-          .toImage()
-          .convertToFormat(QImage::Format_RGB32);
+      return settledPicture([&] {
+        return screen->grabWindow(shell.current()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+      });
     };
     const QImage first = shown();
     const QImage again = shown();
