@@ -4,7 +4,6 @@
 // another opens) ends nothing. Run under Xvfb.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 
 #include <xcb/xcb.h>
@@ -16,16 +15,9 @@
 #include "shell/navigation.h"
 #include "shell/outside_destroy.h"
 #include "shell/shell.h"
+#include "tests/shell/settled.h"
 
 namespace {
-
-template <class Done>
-bool runEventsUntil(Done done, int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done() && timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  return done();
-}
 
 int failed(const char* what) {
   std::printf("FAILED: %s\n", what);
@@ -46,10 +38,10 @@ int main(int argc, char** argv) {
 
   shell.open(kelvaro::qstring(kelvaro::kMainMenu));
   QPointer<kelvaro::Form> menu = shell.current();
-  runEventsUntil([] { return false; }, 300);
+  runEvents(300);
   shell.open(QStringLiteral("管子膨胀量计算"));
   if (!runEventsUntil([&] { return menu.isNull(); }, 5000)) return failed("the menu left behind was not freed");
-  runEventsUntil([] { return false; }, 300);
+  runEvents(300);
   if (ends != 0) return failed("a window the program destroyed itself ended the program");
 
   // Another client destroys the open form's window, and waits until the
@@ -61,7 +53,7 @@ int main(int argc, char** argv) {
   xcb_disconnect(other);
 
   if (!runEventsUntil([&] { return ends > 0; }, 5000)) return failed("the program runs on without a window");
-  runEventsUntil([] { return false; }, 200);
+  runEvents(200);
   if (ends != 1 || !shell.ended() || shell.current() != nullptr) return failed("the program did not end once");
   std::printf("the program ends when its window is destroyed from outside\n");
   return 0;
