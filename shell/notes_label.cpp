@@ -28,10 +28,15 @@ bool inLatinWord(QChar c) {
   return !isChinese(c) && !c.isSpace() && c != kWordJoiner && c != QChar::LineSeparator;
 }
 
+// The number that opens a note: "2、", or "2. " in the English notes.
+const QRegularExpression& noteNumber() {
+  static const QRegularExpression number(QStringLiteral("^\\d+(、|\\. )"));
+  return number;
+}
+
 // The runs of blanks as what they stand for.
 QString withRunsRead(const QString& designed) {
   static const QRegularExpression run(QStringLiteral(" {2,}"));
-  static const QRegularExpression numbered(QStringLiteral("^\\d+、"));
   QString shown;
   qsizetype from = 0;
   for (auto it = run.globalMatch(designed); it.hasNext();) {
@@ -40,7 +45,7 @@ QString withRunsRead(const QString& designed) {
     from = m.capturedEnd();
     if (shown.isEmpty() || from == designed.size()) continue;  // at either end
     const QChar before = shown.back(), after = designed.at(from);
-    if (numbered.match(QStringView(designed).mid(from)).hasMatch())
+    if (noteNumber().match(QStringView(designed).mid(from)).hasMatch())
       shown += QChar::LineSeparator;
     else if (!(isChinese(before) && isChinese(after)))
       shown += QLatin1Char(' ');
@@ -92,8 +97,7 @@ NotesLabel::NotesLabel(const QString& designed, QWidget* parent) : QLabel(parent
 }
 
 qreal NotesLabel::hangOf(const QString& shown, qsizetype paragraph) const {
-  static const QRegularExpression number(QStringLiteral("^\\d+、"));
-  const QRegularExpressionMatch m = number.match(QStringView(shown).mid(paragraph));
+  const QRegularExpressionMatch m = noteNumber().match(QStringView(shown).mid(paragraph));
   return m.hasMatch() ? QFontMetricsF(font()).horizontalAdvance(m.captured()) : 0;
 }
 

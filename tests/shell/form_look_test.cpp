@@ -99,6 +99,10 @@ class FormLookTest : public QObject {
     QTest::newRow("a run before a numbered note breaks the line")
         << QStringLiteral("第631页") + blanks29 + QStringLiteral("2、管子")
         << QStringLiteral("第631页") + QChar::LineSeparator + QStringLiteral("2、管子");
+    QTest::newRow("a run before an English numbered note breaks the line")
+        << QStringLiteral("Press).  2. The") << QStringLiteral("Press).") + QChar::LineSeparator + QStringLiteral("2. The");
+    QTest::newRow("a run before a decimal number stands for one blank")
+        << QStringLiteral("about  1.5 m") << QStringLiteral("about 1.5 m");
     QTest::newRow("a run inside a Chinese word stands for nothing")
         << QStringLiteral("然     后输入") << QStringLiteral("然后输入");
     QTest::newRow("a run before a comma stands for nothing")
