@@ -30,9 +30,9 @@ export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 declare -A ms cpu rss window
-probe() {  # probe NAME PROGRAM: one run, appended to the lists of NAME
+probe() {  # probe NAME PROGRAM [ARGS...]: one run, appended to the lists of NAME
   local out
-  out=$("$build/map-probe" "$2")
+  out=$("$build/map-probe" "${@:2}")
   ms[$1]+="$(sed -E 's/^ms=([0-9.]+).*/\1/' <<<"$out") "
   rss[$1]+="$(sed -E 's/.*rss_kb=([0-9]+).*/\1/' <<<"$out") "
   cpu[$1]+="$(sed -E 's/.*cpu_ms=([0-9]+).*/\1/' <<<"$out") "
@@ -47,6 +47,7 @@ probe warm "$build/kelvaro"; probe warm "$build/minimal-qt"
 unset 'ms[warm]' 'rss[warm]' 'cpu[warm]'
 for _ in $(seq "$runs"); do
   probe kelvaro "$build/kelvaro"
+  probe english "$build/kelvaro" --lang en
   probe minimal "$build/minimal-qt"
   [ -z "$old" ] || probe old "$old/kelvaro"
 done
@@ -74,7 +75,9 @@ ratio() {  # ratio NAME: NAME's medians over the minimal program's
 echo "start-up to the first window mapped, $runs runs each, $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 printf '%-12s %-10s %10s %10s %10s %12s %12s %12s %12s\n' program window "median ms" "min ms" "max ms" "median MB" "min MB" "max MB" "median CPU"
 row kelvaro kelvaro
+row "kelvaro en" english
 row minimal-qt minimal
 [ -z "$old" ] || row kelvaro-old old
 [ -z "$old" ] || echo "ratio kelvaro-old / minimal-qt: $(ratio old)"
 echo "ratio kelvaro / minimal-qt: $(ratio kelvaro) (targets: at most 1.20 each)"
+echo "ratio kelvaro --lang en / minimal-qt: $(ratio english)"
