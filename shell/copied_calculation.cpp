@@ -53,12 +53,30 @@ std::optional<std::size_t> leftNeighbour(const std::vector<LaidOut>& all, const 
   return best;
 }
 
-// The label before `f` that is its caption, if any.
-std::optional<std::size_t> captionBefore(const std::vector<LaidOut>& all, const LaidOut& f) {
-  const std::optional<std::size_t> left = leftNeighbour(all, f);
+// The label before `f`, whose left neighbour is `left`, that is its caption.
+std::optional<std::size_t> captionBefore(const std::vector<LaidOut>& all, const LaidOut& f,
+                                         std::optional<std::size_t> left) {
   if (left && all[*left].kind == Kind::Label && f.x - right(all[*left]) <= kNear) return left;
   return std::nullopt;
 }
+
+// Each field's left neighbour and caption, found once for a whole reading:
+// the unit of every field asks of each label after it whether it is another
+// field's caption.
+struct Neighbours {
+  std::vector<std::optional<std::size_t>> left, caption;  // by control, set for fields
+  std::vector<int> captionOf;                              // by control: of how many fields it is the caption
+
+  explicit Neighbours(const std::vector<LaidOut>& all)
+      : left(all.size()), caption(all.size()), captionOf(all.size(), 0) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (all[i].kind != Kind::Field) continue;
+      left[i] = leftNeighbour(all, all[i]);
+      caption[i] = captionBefore(all, all[i], left[i]);
+      if (caption[i]) ++captionOf[*caption[i]];
+    }
+  }
+};
 
 // The label just above `f`: overlapping it across, its foot within a field's
 // height of the field's top (a heading over a result, a caption over a list).
@@ -98,17 +116,16 @@ std::string escaped(std::string_view text) {
 // it, the first near, each further one touching the one before, up to the
 // caption of another field. A raised digit inside a label's box stands for
 // the first blank of its text ("w/(m .K)" and a raised "2": "w/(m².K)").
-void findUnit(const std::vector<LaidOut>& all, const LaidOut& last, CopiedRow& row) {
+void findUnit(const std::vector<LaidOut>& all, const Neighbours& near, std::size_t lastAt, CopiedRow& row) {
+  const LaidOut& last = all[lastAt];
   std::vector<const LaidOut*> after;
   for (const LaidOut& c : all)
     if (c.kind != Kind::Field && c.x >= right(last) - kTouching && onLineOf(c, last)) after.push_back(&c);
   std::sort(after.begin(), after.end(), [](const LaidOut* a, const LaidOut* b) { return a->x < b->x; });
+  // The caption of a field other than `last`.
   const auto isCaption = [&](const LaidOut* c) {
-    return std::any_of(all.begin(), all.end(), [&](const LaidOut& f) {
-      if (f.kind != Kind::Field || &f == &last) return false;
-      const auto caption = captionBefore(all, f);
-      return caption && &all[*caption] == c;
-    });
+    const std::size_t at = std::size_t(c - all.data());
+    return near.captionOf[at] > (near.caption[lastAt] == at ? 1 : 0);
   };
   int reach = right(last) + kNear;
   int labelRight = -1;  // the box of the last label of the unit
@@ -190,9 +207,11 @@ namespace {
 std::vector<CopiedRow> rowsOf(const std::vector<LaidOut>& controls, std::vector<FieldPlace>& places) {
   std::vector<CopiedRow> rows;
   std::vector<const LaidOut*> lastOfRow;  // the field that ends each row so far
-  for (const LaidOut& f : controls) {
+  const Neighbours near(controls);
+  for (std::size_t at = 0; at < controls.size(); ++at) {
+    const LaidOut& f = controls[at];
     if (f.kind != Kind::Field) continue;
-    const std::optional<std::size_t> left = leftNeighbour(controls, f);
+    const std::optional<std::size_t> left = near.left[at];
     if (left && controls[*left].kind == Kind::Field && f.x - right(controls[*left]) <= kNear) {
       // The next field of a line of fields: another value of that row.
       const auto it = std::find(lastOfRow.begin(), lastOfRow.end(), &controls[*left]);
@@ -203,17 +222,17 @@ std::vector<CopiedRow> rowsOf(const std::vector<LaidOut>& controls, std::vector<
         *it = &f;
         row.unit.clear();
         row.unitHtml.clear();
-        findUnit(controls, f, row);
+        findUnit(controls, near, at, row);
         continue;
       }
     }
     CopiedRow row;
-    if (const auto caption = captionBefore(controls, f))
+    if (const auto caption = near.caption[at])
       row.caption = captionText(controls[*caption].text);
     else if (const auto above = labelAbove(controls, f))
       row.caption = captionText(controls[*above].text);
     row.values.push_back(f.text);
-    findUnit(controls, f, row);
+    findUnit(controls, near, at, row);
     places.push_back({rows.size(), 0});
     rows.push_back(std::move(row));
     lastOfRow.push_back(&f);
@@ -223,9 +242,9 @@ std::vector<CopiedRow> rowsOf(const std::vector<LaidOut>& controls, std::vector<
 
 }  // namespace
 
-std::vector<CopiedRow> copiedRows(const std::vector<LaidOut>& controls) {
-  std::vector<FieldPlace> places;
-  return rowsOf(controls, places);
+std::vector<CopiedRow> copiedRows(const std::vector<LaidOut>& controls, std::vector<FieldPlace>* places) {
+  std::vector<FieldPlace> unused;
+  return rowsOf(controls, places ? *places : unused);
 }
 
 std::vector<FieldPlace> fieldPlaces(const std::vector<LaidOut>& controls) {

@@ -37,15 +37,17 @@ struct CopiedRow {
   bool operator==(const CopiedRow&) const = default;
 };
 
-// One row per field, or per line of fields that follow each other with no
-// label between them, in the order the fields are given.
-std::vector<CopiedRow> copiedRows(const std::vector<LaidOut>& controls);
-
 // Where each field of `controls` went in copiedRows: its row, and its place
 // among that row's values. One entry per field, in the order given.
 struct FieldPlace {
   std::size_t row = 0, value = 0;
 };
+
+// One row per field, or per line of fields that follow each other with no
+// label between them, in the order the fields are given; `places`, when
+// given, receives where each field went (as fieldPlaces).
+std::vector<CopiedRow> copiedRows(const std::vector<LaidOut>& controls, std::vector<FieldPlace>* places = nullptr);
+
 std::vector<FieldPlace> fieldPlaces(const std::vector<LaidOut>& controls);
 
 // The title line, then one line per row: caption, values and unit between

@@ -101,8 +101,8 @@ void Form::nameControls() {
   for (const auto& [frame, members] : byFrame) {
     std::vector<QWidget*> fields;
     const std::vector<LaidOut> laid = laidOut(members, &fields);
-    const std::vector<CopiedRow> rows = copiedRows(laid);
-    const std::vector<FieldPlace> places = fieldPlaces(laid);
+    std::vector<FieldPlace> places;
+    const std::vector<CopiedRow> rows = copiedRows(laid, &places);
     for (std::size_t i = 0; i < fields.size() && i < places.size(); ++i) {
       QWidget* field = fields[i];
       if (!field->accessibleName().isEmpty()) continue;  // named by its form
