@@ -58,6 +58,22 @@ TEST(CopiedCalculation, TabbedTextAndHtmlTable) {
   EXPECT_NE(html.find("<td>x&lt;y&amp;z</td>"), std::string::npos) << html;
 }
 
+// Each field's row and place among its values, as the accessible names use
+// them: the table's row is one row of three values.
+TEST(CopiedCalculation, WhereEachFieldWent) {
+  std::vector<FieldPlace> places;
+  const std::vector<CopiedRow> rows = copiedRows(kForm, &places);
+  EXPECT_EQ(rows, copiedRows(kForm));
+  const std::vector<std::pair<std::size_t, std::size_t>> expected = {{0, 0}, {1, 0}, {2, 0}, {3, 0},
+                                                                     {3, 1}, {3, 2}, {4, 0}, {5, 0}};
+  std::vector<std::pair<std::size_t, std::size_t>> got;
+  for (const FieldPlace& p : places) got.emplace_back(p.row, p.value);
+  EXPECT_EQ(got, expected);
+  std::vector<std::pair<std::size_t, std::size_t>> alone;
+  for (const FieldPlace& p : fieldPlaces(kForm)) alone.emplace_back(p.row, p.value);
+  EXPECT_EQ(alone, expected);
+}
+
 TEST(CopiedCalculation, NoFieldsNoRows) {
   EXPECT_TRUE(copiedRows({{K::Label, "1、体积计算", 32, 104, 300, 30}}).empty());
   EXPECT_TRUE(copiedRows({}).empty());
