@@ -15,7 +15,7 @@ class OilForm : public HeatingForm {
  public:
   explicit OilForm(Shell& shell)
       : HeatingForm(shell, {.window = {qstring(kOilForm), KV_TR("Kelvaro", "货油加热系统计算（热油）"),
-                                       QSize(1140, 648)},
+                                       QSize(1144, 648)},
                             .title = KV_TR("Kelvaro", "货油加热系统计算(热油)"),
                             .tank = {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",
                                      "Text7",  "Text8",  "Text37", "Text38", "Text39", "Text9",  "Text10",
@@ -30,7 +30,9 @@ class OilForm : public HeatingForm {
                                         "Text20", "Text22", "Text23", "Text24", "Text25", "Text26", "Text27",
                                         "Text28", "Text29", "Text30", "Text31", "Text32", "Text33", "Text34",
                                         "Text37", "Text38", "Text39", "Text40", "Text41", "Text42"}}) {
-    QGroupBox* known = addFrame(QStringLiteral("Frame12"), KV_TR("Kelvaro", "已知数据："), QRect(10, 56, 760, 500));
+    // The known data's right column reaches 764 (its widest caption and
+    // unit), so the frame and everything right of it stand 4 px further on.
+    QGroupBox* known = addFrame(QStringLiteral("Frame12"), KV_TR("Kelvaro", "已知数据："), QRect(10, 56, 764, 500));
     const std::vector<FieldRow> coil = coilRows();  // d, di, Z, k
     std::vector<FieldRow> left = tankTemperatureRows();
     left.push_back({QStringLiteral("Text28"), KV_TR("Kelvaro", "热油进口温度t's"), Unit::Celsius});
@@ -42,10 +44,10 @@ class OilForm : public HeatingForm {
     addRows(known, QPoint(8, 24), left, 110);
     addRows(known, QPoint(410, 24), right, 176);
 
-    addExportNames(QRect(780, 56, 350, 90));
-    addResults(QRect(780, 154, 350, 246), 1);
-    addButtons(QRect(780, 408, 170, 36), QRect(960, 408, 170, 36), QRect(780, 452, 350, 36),
-               QRect(780, 500, 350, 40), QRect(780, 548, 350, 40));
+    addExportNames(QRect(784, 56, 350, 90));
+    addResults(QRect(784, 154, 350, 246), 1);
+    addButtons(QRect(784, 408, 170, 36), QRect(964, 408, 170, 36), QRect(784, 452, 350, 36),
+               QRect(784, 500, 350, 40), QRect(784, 548, 350, 40));
     addNotes(QRect(14, 566, 756, 76));
   }
 

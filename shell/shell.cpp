@@ -72,9 +72,13 @@ bool Shell::open(const QString& formName) {
   Form* previous = current_;
   current_ = form.release();
   current_->load();
-  // Room for the texts as shown before the keyboard's order, which reads
-  // the form's layout.
-  fitTexts(*current_);
+  // Room for translated texts before the keyboard's order, which reads the
+  // form's layout. The Chinese captions need none at run time: their faces
+  // are the program's own font aliases, installed with it, so the designed
+  // geometry was made to hold them when the program was built (the layout
+  // test proves it, opening every form without a fit). Only a translation,
+  // whose captions are longer, has its room made here, by measuring them.
+  if (currentLanguage() != Language::Chinese) fitTexts(*current_);
   current_->arrangeKeyboard();
   current_->show();
   centre(current_);

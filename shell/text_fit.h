@@ -1,11 +1,12 @@
 #pragma once
-// Room for the texts as they are shown. The forms are laid out for their
-// designed Chinese captions; a caption that needs more room than its control
-// gives (an English one, or a Chinese one in a substituted face) widens that
-// control, or makes a wrapping label or notes label taller, and everything
-// beyond it moves along: the controls right of (or below) it, its frame and
-// the window. Captions that fit change nothing, so the designed geometry
-// stays wherever its texts fit.
+// Room for the texts as they are shown in a translation. The forms are laid
+// out for their designed Chinese captions, in the faces the program's own
+// font aliases fix, so the shell fits only a translated form: a caption that
+// needs more room than its control gives widens that control, or makes a
+// wrapping label or notes label taller, and everything beyond it moves along:
+// the controls right of (or below) it, its frame and the window. Captions
+// that fit change nothing, so the designed geometry stays wherever its texts
+// fit.
 
 #include <QRect>
 

@@ -1,8 +1,8 @@
 // Every form in the language of KELVARO_TEST_LANGUAGE (zh or en): each
 // caption, button text, option and unit fits its control, each wrapping or
 // notes label shows all its lines, and no control covers another or leaves
-// its frame or window. In Chinese the designed geometry stays wherever its
-// texts fit.
+// its frame or window. Chinese forms open with their designed geometry and
+// no fit, so in Chinese this checks the geometry as designed.
 
 #include <QApplication>
 #include <QGroupBox>
