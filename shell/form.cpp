@@ -396,9 +396,12 @@ std::vector<LaidOut> Form::laidOut(const std::vector<QWidget*>& controls, std::v
 }
 
 void Form::copyCalculation() {
-  std::vector<QWidget*> shown;
+  // The rows in the order the keyboard takes the fields (the inputs as they
+  // read, then the results), then any field Tab does not stop at; the labels
+  // are found by their places, in any order.
+  std::vector<QWidget*> shown = keyboardOrder();
   for (QWidget* w : controls_)
-    if (w->isVisibleTo(this)) shown.push_back(w);
+    if (w->isVisibleTo(this) && std::find(shown.begin(), shown.end(), w) == shown.end()) shown.push_back(w);
   const std::vector<CopiedRow> rows = copiedRows(laidOut(shown));
   if (rows.empty()) return;
   const std::string title = windowTitle().toStdString();

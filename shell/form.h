@@ -202,6 +202,11 @@ class Form : public QWidget {
   void adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* parent);
   void drawPointers();
   void orderTabChain();
+  // The shown controls Tab stops at, in the order it takes them: the inputs
+  // in reading order, then the options, then the rest (buttons, entries,
+  // results) as they read. The stops hidden for now go to `hidden`.
+  std::vector<QWidget*> keyboardOrder(std::vector<QWidget*>* hidden = nullptr) const;
+  QWidget* stopOf(QWidget* control) const;  // a clicked label's stop, or the control
   void nameControls();
   bool drawFocusOver(QWidget* label, QEvent* paint);
   bool enterOptionGroup(QWidget* reached, Qt::FocusReason reason);

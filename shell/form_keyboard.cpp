@@ -130,22 +130,26 @@ void Form::nameControls() {
   }
 }
 
-void Form::orderTabChain() {
+QWidget* Form::stopOf(QWidget* control) const {
+  QWidget* proxy = control->focusProxy();
+  return proxy && keyStops_.count(proxy) ? proxy : control;
+}
+
+std::vector<QWidget*> Form::keyboardOrder(std::vector<QWidget*>* hidden) const {
   // The stops: named controls that take the focus by Tab.
   // (A clicked label takes the focus through its stop.)
-  const auto stopOf = [&](QWidget* w) -> QWidget* {
-    QWidget* proxy = w->focusProxy();
-    return proxy && keyStops_.count(proxy) ? proxy : w;
-  };
-  std::vector<QWidget*> shown, hidden;
+  std::vector<QWidget*> shown;
   for (QWidget* w : controls_) {
     if (!w->isEnabled() || (stopOf(w)->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) continue;
-    (w->isVisibleTo(this) ? shown : hidden).push_back(w);
+    if (w->isVisibleTo(this))
+      shown.push_back(w);
+    else if (hidden)
+      hidden->push_back(w);
   }
   // Each frame in reading order among the controls beside it, and its own
   // controls in reading order inside it.
   std::vector<QWidget*> read;
-  const auto readInside = [&](const auto& self, QWidget* container) -> void {
+  const auto readInside = [&](const auto& self, const QWidget* container) -> void {
     std::vector<QWidget*> items;
     for (QWidget* w : shown) {
       QWidget* item = w;
@@ -171,6 +175,12 @@ void Form::orderTabChain() {
   };
   std::stable_sort(read.begin(), read.end(),
                    [&](const QWidget* a, const QWidget* b) { return kindOf(a) < kindOf(b); });
+  return read;
+}
+
+void Form::orderTabChain() {
+  std::vector<QWidget*> hidden;
+  std::vector<QWidget*> read = keyboardOrder(&hidden);
   read.insert(read.end(), hidden.begin(), hidden.end());
   for (std::size_t i = 1; i < read.size(); ++i) setTabOrder(stopOf(read[i - 1]), stopOf(read[i]));
 
