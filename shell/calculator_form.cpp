@@ -109,6 +109,7 @@ void applyEffects(Form& form, const Effects& effects) {
     }
   }
   form.markUnread();
+  form.calculated();
 }
 
 }  // namespace kelvaro

@@ -534,6 +534,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
   // The keys and the focus of a clicked label reach its stop.
   QWidget* label = nullptr;
   if (auto it = keyStops_.find(watched); it != keyStops_.end()) label = it->second;
+  if (offered_ && (watched == offered_ || watched == editorOf(offered_))) watchOffered(event);
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
@@ -546,9 +547,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
       // Ctrl+C in a field with no text selected copies the calculation;
       // with a selection it copies that, as always.
       if (key->matches(QKeySequence::Copy)) {
-        const QLineEdit* edit = qobject_cast<QLineEdit*>(watched);
-        if (auto* combo = qobject_cast<QComboBox*>(watched)) edit = combo->lineEdit();
-        if (qobject_cast<QAbstractSpinBox*>(watched)) edit = watched->findChild<QLineEdit*>();
+        const QLineEdit* edit = editorOf(watched);
         if (edit && !edit->hasSelectedText()) {
           copyCalculation();
           return true;

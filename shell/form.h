@@ -159,6 +159,13 @@ class Form : public QWidget {
   // clipboard as it was.
   void copyCalculation();
 
+  // A calculation has run: the text the program selected in the first
+  // field when the form opened, so that typing replaces it, is no longer
+  // selected (the cursor stays), and Ctrl+C copies the calculation. A
+  // selection the user made stays. Run where a calculation's effects are
+  // applied.
+  void calculated();
+
   // The keyboard. Run by the shell once the form is loaded, before it is
   // shown: every control gets its accessible name, Tab follows the reading
   // order of the form, and the first input field takes the focus. Controls
@@ -207,6 +214,10 @@ class Form : public QWidget {
   // results) as they read. The stops hidden for now go to `hidden`.
   std::vector<QWidget*> keyboardOrder(std::vector<QWidget*>* hidden = nullptr) const;
   QWidget* stopOf(QWidget* control) const;  // a clicked label's stop, or the control
+  // The text part of a text box, an editable list or a date picker.
+  static QLineEdit* editorOf(QObject* field);
+  // The field whose selection the program made, told what the user does in it.
+  void watchOffered(QEvent* event);
   void nameControls();
   bool drawFocusOver(QWidget* label, QEvent* paint);
   bool enterOptionGroup(QWidget* reached, Qt::FocusReason reason);
@@ -233,6 +244,9 @@ class Form : public QWidget {
   bool arranged_ = false;         // the keyboard has been arranged once
   bool orderPending_ = false;     // a control was shown or hidden since
   bool focusLostToHiding_ = false;
+  // The field focused with its text selected for typing over, until the
+  // user does something in it (or it loses the focus).
+  QWidget* offered_ = nullptr;
   QWidget* spacePressed_ = nullptr;     // a clicked label Space went down on
   QWidget* keyboardFocused_ = nullptr;  // a clicked label the keyboard reached
   std::map<QObject*, QWidget*> keyStops_;  // the focus stop of a clicked label, and the label

@@ -8,6 +8,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -192,10 +193,54 @@ void Form::orderTabChain() {
     first->setFocus(Qt::OtherFocusReason);
     // As Tab leaves a field: its text selected, so that typing replaces a
     // designed value (the red recommended ones) instead of running into it.
-    QLineEdit* edit = qobject_cast<QLineEdit*>(first);
-    if (auto* combo = qobject_cast<QComboBox*>(first)) edit = combo->lineEdit();
-    if (edit) edit->selectAll();
+    // (A date picker selects its first part of the date itself.)
+    QLineEdit* edit = editorOf(first);
+    if (edit && !qobject_cast<QAbstractSpinBox*>(first)) edit->selectAll();
+    if (edit) {
+      offered_ = first;
+      edit->installEventFilter(this);  // the mouse reaches a list's or picker's text directly
+    }
   }
+}
+
+QLineEdit* Form::editorOf(QObject* field) {
+  if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->lineEdit();
+  if (qobject_cast<QAbstractSpinBox*>(field)) return field->findChild<QLineEdit*>();
+  return qobject_cast<QLineEdit*>(field);
+}
+
+void Form::watchOffered(QEvent* event) {
+  // Whatever the user does in the field makes its selection the user's:
+  // typing, moving or selecting by keys, a click; Enter (which calculates),
+  // Ctrl+C and the modifiers alone change nothing in it. The focus leaving
+  // the field ends it too, unless only for a message box or a pop-up.
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      const int k = key->key();
+      const bool leaves = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Shift || k == Qt::Key_Control ||
+                          k == Qt::Key_Alt || k == Qt::Key_Meta || k == Qt::Key_AltGr ||
+                          key->matches(QKeySequence::Copy);
+      if (!leaves) offered_ = nullptr;
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      offered_ = nullptr;
+      break;
+    case QEvent::FocusOut: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) offered_ = nullptr;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Form::calculated() {
+  if (QLineEdit* edit = editorOf(offered_)) edit->deselect();
+  offered_ = nullptr;
 }
 
 void Form::arrangeKeyboard() {
