@@ -308,13 +308,7 @@ void Form::onClick(QWidget* control, std::function<void()> handler) {
   // passing the mouse through: a label that takes the focus itself lays its
   // text out as a document and draws it so, a cost at every paint.
   if (qobject_cast<PictureLabel*>(control)) return;
-  auto* stop = new QWidget(control);
-  stop->setGeometry(control->rect());
-  stop->setAttribute(Qt::WA_TransparentForMouseEvents);
-  stop->setFocusPolicy(Qt::TabFocus);
-  control->setFocusProxy(stop);
-  stop->installEventFilter(this);
-  keyStops_[stop] = control;
+  addKeyStop(control);
 }
 
 void Form::onHover(QWidget* control, std::function<void()> handler) {

@@ -209,6 +209,9 @@ class Form : public QWidget {
   void adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* parent);
   void drawPointers();
   void orderTabChain();
+  // The focus stop over a clicked label: to a screen reader a button named
+  // as the label, which its press action clicks.
+  void addKeyStop(QWidget* label);
   // The shown controls Tab stops at, in the order it takes them: the inputs
   // in reading order, then the options, then the rest (buttons, entries,
   // results) as they read. The stops hidden for now go to `hidden`.

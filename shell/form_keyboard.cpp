@@ -3,6 +3,8 @@
 // reads, all from the design's geometry and texts.
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -44,7 +46,54 @@ Box boxOf(const QWidget* w) {
   return {g.x(), g.y(), g.width(), g.height()};
 }
 
+// The focus stop of a clicked label: an empty widget over it.
+class KeyStop : public QWidget {
+ public:
+  KeyStop(QWidget* label, std::function<void()> press) : QWidget(label), press_(std::move(press)) {}
+  void press() const { press_(); }
+
+ private:
+  std::function<void()> press_;
+};
+
+// A screen reader's view of a stop: a push button, named as its label (the
+// accessible name nameControls gives it), pressed by its press action.
+class KeyStopAccessible : public QAccessibleWidget {
+ public:
+  explicit KeyStopAccessible(KeyStop* stop) : QAccessibleWidget(stop, QAccessible::Button) {}
+
+  QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) {
+      // The press may close the form, which frees the stop later, not now.
+      if (widget()->isEnabled()) static_cast<const KeyStop*>(widget())->press();
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+};
+
+QAccessibleInterface* keyStopInterface(const QString&, QObject* object) {
+  if (auto* stop = dynamic_cast<KeyStop*>(object)) return new KeyStopAccessible(stop);
+  return nullptr;
+}
+
 }  // namespace
+
+void Form::addKeyStop(QWidget* label) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(keyStopInterface);
+    return true;
+  }();
+  (void)factoryInstalled;
+  auto* stop = new KeyStop(label, [this, label] { activate(label); });
+  stop->setGeometry(label->rect());
+  stop->setAttribute(Qt::WA_TransparentForMouseEvents);
+  stop->setFocusPolicy(Qt::TabFocus);
+  label->setFocusProxy(stop);
+  stop->installEventFilter(this);
+  keyStops_[stop] = label;
+}
 
 void Form::markResult(QWidget* field) { results_.push_back(field); }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -270,6 +271,38 @@ TEST(Keyboard, ControlsAreNamedByTheirCaptionsAndUnits) {
     QWidget* control = run.shell().current()->findControl(QString::fromUtf8(c.control));
     ASSERT_TRUE(control) << c.form << " " << c.control;
     EXPECT_EQ(control->accessibleName().toStdString(), c.name) << c.form << " " << c.control;
+  }
+}
+
+// To a screen reader a menu entry (a label) is a button with its caption,
+// and its press action opens the entry's form, as a click does.
+TEST(Keyboard, MenuEntriesAreButtonsAScreenReaderPresses) {
+  struct Case {
+    const char* menu;
+    const char* entry;
+    const char* name;
+    const char* opens;
+  };
+  const Case cases[] = {
+      {"Kelvaro", "Label14", "1、体积计算", "体积计算"},
+      {"Kelvaro", "Label12", "10、支管合并管径计算", "支管合并管径计算"},
+      {"体积计算", "Label6", "返回主界面BACK UP", "Kelvaro"},
+      {"绝热计算", "Label3", "2、舱柜绝热包扎计算", "舱柜绝热包扎计算"},
+      {"版体信息", "Label11", "BACK UP", "Kelvaro"},
+  };
+  for (const Case& c : cases) {
+    DriverRun run;
+    run.say("[\"open\", " + quoted(c.menu) + "]");
+    QWidget* entry = run.shell().current()->findControl(QString::fromUtf8(c.entry));
+    ASSERT_TRUE(entry && entry->focusProxy()) << c.menu << " " << c.entry;
+    QAccessibleInterface* stop = QAccessible::queryAccessibleInterface(entry->focusProxy());
+    ASSERT_TRUE(stop && stop->actionInterface()) << c.menu << " " << c.entry;
+    EXPECT_EQ(stop->role(), QAccessible::Button) << c.entry;
+    EXPECT_EQ(stop->text(QAccessible::Name).toStdString(), c.name);
+    EXPECT_TRUE(stop->state().focusable) << c.entry;
+    ASSERT_TRUE(stop->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    stop->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(run.shell().current()->formName().toStdString(), c.opens) << c.menu << " " << c.entry;
   }
 }
 
