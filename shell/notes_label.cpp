@@ -132,13 +132,22 @@ qreal NotesLabel::layOut(QTextLayout& layout, qreal width) const {
   return y;
 }
 
+const NotesLabel::Laid& NotesLabel::laidOut(qreal width) const {
+  if (laid_ && laid_->width == width && laid_->leadIn == leadIn_ && laid_->hang == hang_ &&
+      laid_->alignment == alignment() && laid_->text == text() && laid_->font == font())
+    return *laid_;
+  auto layout = std::make_unique<QTextLayout>();
+  const qreal height = layOut(*layout, width);
+  laid_ = Laid{text(), font(), width, leadIn_, hang_, alignment(), height, std::move(layout)};
+  return *laid_;
+}
+
 qreal NotesLabel::hang() const { return hang_ >= 0 ? hang_ : hangOf(notesAsShown(text()), 0); }
 
 void NotesLabel::continueAfter(const NotesLabel& previous) {
   continued_ = &previous;
-  QTextLayout earlier;
   const QRect room = previous.contentsRect();
-  previous.layOut(earlier, room.width());
+  const QTextLayout& earlier = *previous.laidOut(room.width()).layout;
   qreal end = 0, lineTop = 0, lineHeight = 0;
   if (earlier.lineCount() > 0) {
     const QTextLine last = earlier.lineAt(earlier.lineCount() - 1);
@@ -160,8 +169,7 @@ void NotesLabel::continueAfter(const NotesLabel& previous) {
 
 int NotesLabel::heightForWidth(int width) const {
   const QMargins m = contentsMargins();
-  QTextLayout layout;
-  return static_cast<int>(std::ceil(layOut(layout, width - m.left() - m.right()))) + m.top() + m.bottom();
+  return static_cast<int>(std::ceil(laidOut(width - m.left() - m.right()).height)) + m.top() + m.bottom();
 }
 
 QSize NotesLabel::sizeHint() const { return {width(), heightForWidth(width())}; }
@@ -171,13 +179,13 @@ QSize NotesLabel::minimumSizeHint() const { return sizeHint(); }
 void NotesLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect room = contentsRect();
-  QTextLayout layout;
-  const qreal height = layOut(layout, room.width());
+  const Laid& laid = laidOut(room.width());
+  const qreal height = laid.height;
   qreal top = room.top();
   if (alignment() & Qt::AlignVCenter) top += (room.height() - height) / 2;
   if (alignment() & Qt::AlignBottom) top += room.height() - height;
   painter.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, foregroundRole()));
-  layout.draw(&painter, QPointF(room.left(), top));
+  laid.layout->draw(&painter, QPointF(room.left(), top));
 }
 
 }  // namespace kelvaro

@@ -11,6 +11,9 @@
 #include <QPointer>
 #include <QTextLayout>
 
+#include <memory>
+#include <optional>
+
 namespace kelvaro {
 
 // The text of a notes label as it is laid out:
@@ -57,6 +60,20 @@ class NotesLabel : public QLabel {
 
  private:
   qreal hangOf(const QString& shown, qsizetype paragraph) const;
+  // The label laid out at `width`, kept until the text, the font, the width
+  // or where the lines start change: the label is laid out for its height
+  // when the form places it and again at every paint, and the laying out
+  // (the line breaking and shaping of every character) is the dear part.
+  struct Laid {
+    QString text;
+    QFont font;
+    qreal width, leadIn, hang;
+    Qt::Alignment alignment;
+    qreal height;
+    std::unique_ptr<QTextLayout> layout;
+  };
+  const Laid& laidOut(qreal width) const;
+  mutable std::optional<Laid> laid_;
 
   qreal leadIn_ = 0;
   qreal hang_ = -1;

@@ -41,35 +41,67 @@ std::vector<QString> UnitLabel::pieces() const {
   return pieces;
 }
 
-qreal UnitLabel::room(const Raised& r) const {
-  if (!r.digit) return 0;
-  QFont small = font();
-  small.setPointSizeF(font().pointSizeF() * kRaisedScale);
-  // A hair of space after the digit, so that it does not touch what follows.
-  return QFontMetricsF(small).horizontalAdvance(r.digit->text()) + 1;
+const UnitLabel::Measures& UnitLabel::measures() const {
+  const QFont& shown = font();
+  const QString base = text();
+  const bool same = measures_ && measures_->text == base && measures_->font == shown &&
+                    measures_->digitTexts.size() == raised_.size() &&
+                    std::equal(raised_.begin(), raised_.end(), measures_->digitTexts.begin(),
+                               [](const Raised& r, const QString& t) { return (r.digit ? r.digit->text() : QString()) == t; });
+  if (same) return *measures_;
+
+  Measures m;
+  m.font = shown;
+  m.text = base;
+  m.pieces = pieces();
+  const QFontMetricsF metrics(shown);
+  m.small = shown;
+  m.small.setPointSizeF(shown.pointSizeF() * kRaisedScale);
+  const QFontMetricsF smallMetrics(m.small);
+  for (const Raised& r : raised_) {
+    const QString digit = r.digit ? r.digit->text() : QString();
+    m.digitTexts.push_back(digit);
+    const qreal advance = smallMetrics.horizontalAdvance(digit);
+    // A hair of space after the digit, so that it does not touch what follows.
+    m.rooms.push_back(r.digit ? advance + 1 : 0);
+    m.digitWidths.push_back(static_cast<int>(std::ceil(advance)) + 1);
+    m.digitHeights.push_back(static_cast<int>(std::ceil(smallMetrics.height())));
+  }
+  for (std::size_t i = 0; i < m.pieces.size(); ++i) {
+    m.advances.push_back(metrics.horizontalAdvance(m.pieces[i]));
+    m.width += m.advances.back();
+    if (i < m.rooms.size()) m.width += m.rooms[i];
+  }
+  m.ascent = metrics.ascent();
+  m.descent = metrics.descent();
+  m.height = metrics.height();
+  if (!raised_.empty()) {
+    // Raised as superscripts are, a third of the base's em, and at least so
+    // far that the digit's top (a digit stands as high as a capital) is
+    // level with the top of the base text's capitals.
+    const qreal em = QFontInfo(shown).pixelSize();
+    m.digitBaselineRaise = std::max(em / 3, metrics.capHeight() - smallMetrics.capHeight());
+    m.smallAscent = smallMetrics.ascent();
+  }
+  measures_ = std::move(m);
+  return *measures_;
 }
 
 UnitLabel::Placement UnitLabel::placement() const {
-  const QFontMetricsF metrics(font());
-  const std::vector<QString> parts = pieces();
-  qreal width = 0;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    width += metrics.horizontalAdvance(parts[i]);
-    if (i < raised_.size()) width += room(raised_[i]);
-  }
+  const Measures& m = measures();
   const QRectF r = contentsRect();
   qreal x = r.left();
-  if (alignment() & Qt::AlignRight) x = r.right() + 1 - width;
-  if (alignment() & Qt::AlignHCenter) x = r.left() + (r.width() - width) / 2;
-  qreal baseline = r.top() + (r.height() - metrics.height()) / 2 + metrics.ascent();
-  if (alignment() & Qt::AlignTop) baseline = r.top() + metrics.ascent();
-  if (alignment() & Qt::AlignBottom) baseline = r.bottom() + 1 - metrics.descent();
+  if (alignment() & Qt::AlignRight) x = r.right() + 1 - m.width;
+  if (alignment() & Qt::AlignHCenter) x = r.left() + (r.width() - m.width) / 2;
+  qreal baseline = r.top() + (r.height() - m.height) / 2 + m.ascent;
+  if (alignment() & Qt::AlignTop) baseline = r.top() + m.ascent;
+  if (alignment() & Qt::AlignBottom) baseline = r.bottom() + 1 - m.descent;
   Placement p{x, baseline, {}, 0};
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    x += metrics.horizontalAdvance(parts[i]);
-    if (i < raised_.size()) {
+  for (std::size_t i = 0; i < m.pieces.size(); ++i) {
+    x += m.advances[i];
+    if (i < m.rooms.size()) {
       p.digitsAt.push_back(x);
-      x += room(raised_[i]);
+      x += m.rooms[i];
     }
   }
   p.end = x;
@@ -84,24 +116,15 @@ std::vector<QLabel*> UnitLabel::digits() const {
 
 void UnitLabel::placeDigits() {
   if (raised_.empty()) return;
-  const QFontMetricsF metrics(font());
   const Placement p = placement();
-  QFont small = font();
-  small.setPointSizeF(font().pointSizeF() * kRaisedScale);
-  const QFontMetricsF smallMetrics(small);
-  // Raised as superscripts are, a third of the base's em, and at least so
-  // far that the digit's top (a digit stands as high as a capital) is level
-  // with the top of the base text's capitals.
-  const qreal em = QFontInfo(font()).pixelSize();
-  const qreal digitBaseline = p.baseline - std::max(em / 3, metrics.capHeight() - smallMetrics.capHeight());
+  const Measures& m = *measures_;
+  const qreal digitTop = p.baseline - m.digitBaselineRaise - m.smallAscent;
   for (std::size_t i = 0; i < raised_.size(); ++i) {
     QLabel* digit = raised_[i].digit;
     if (!digit) continue;
-    if (digit->font() != small) digit->setFont(small);
-    const QPointF topLeft = pos() + QPointF(p.digitsAt[i], digitBaseline - smallMetrics.ascent());
-    digit->setGeometry(qRound(topLeft.x()), qRound(topLeft.y()),
-                       static_cast<int>(std::ceil(smallMetrics.horizontalAdvance(digit->text()))) + 1,
-                       static_cast<int>(std::ceil(smallMetrics.height())));
+    if (digit->font() != m.small) digit->setFont(m.small);
+    const QPointF topLeft = pos() + QPointF(p.digitsAt[i], digitTop);
+    digit->setGeometry(qRound(topLeft.x()), qRound(topLeft.y()), m.digitWidths[i], m.digitHeights[i]);
   }
 }
 
@@ -124,14 +147,13 @@ void UnitLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
   painter.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, foregroundRole()));
-  const QFontMetricsF metrics(font());
   const Placement p = placement();
-  const std::vector<QString> parts = pieces();
+  const Measures& m = *measures_;
   qreal x = p.start;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    painter.drawText(QPointF(x, p.baseline), parts[i]);
-    x += metrics.horizontalAdvance(parts[i]);
-    if (i < raised_.size()) x += room(raised_[i]);
+  for (std::size_t i = 0; i < m.pieces.size(); ++i) {
+    painter.drawText(QPointF(x, p.baseline), m.pieces[i]);
+    x += m.advances[i];
+    if (i < m.rooms.size()) x += m.rooms[i];
   }
 }
 

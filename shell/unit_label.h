@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 namespace kelvaro {
@@ -47,12 +48,27 @@ class UnitLabel : public QLabel {
     QPointer<QLabel> digit;
     int after;
   };
-  // The base text in pieces, between the digits' rooms.
+  // What the placement reads from the fonts, measured again only when the
+  // font, the base text or a digit's text has changed: text metrics are the
+  // dear part, and a label is placed at every move, resize and polish.
+  struct Measures {
+    QFont font;
+    QString text;
+    std::vector<QString> digitTexts;
+    std::vector<QString> pieces;     // the base text between the digits' rooms
+    std::vector<qreal> advances;     // each piece's width
+    std::vector<qreal> rooms;        // each digit's room
+    std::vector<int> digitWidths, digitHeights;
+    qreal width = 0, ascent = 0, descent = 0, height = 0;
+    qreal digitBaselineRaise = 0, smallAscent = 0;
+    QFont small;
+  };
+  const Measures& measures() const;
   std::vector<QString> pieces() const;
-  qreal room(const Raised& r) const;
   void placeDigits();
 
   std::vector<Raised> raised_;
+  mutable std::optional<Measures> measures_;
 };
 
 }  // namespace kelvaro
