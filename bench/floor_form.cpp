@@ -39,9 +39,12 @@ QWidget* make(QWidget* parent) {
 const std::vector<Kind>& kinds() {
   static const std::vector<Kind> table = {
       // The picture before the text: each clears the other.
+      // A label holds what the form put over it: the focus stop of a
+      // clicked label, a widget of the form like any other.
       {&QLabel::staticMetaObject, make<QLabel>,
        {"textFormat", "wordWrap", "alignment", "indent", "margin", "frameShape", "frameShadow", "lineWidth",
-        "pixmap", "text"}},
+        "pixmap", "text"},
+       true},
       {&QLineEdit::staticMetaObject, make<QLineEdit>, {"alignment", "readOnly", "text"}},
       {&QPushButton::staticMetaObject, make<QPushButton>, {"icon", "iconSize", "text"}},
       {&QRadioButton::staticMetaObject, make<QRadioButton>, {"text", "checked"}},
@@ -175,8 +178,9 @@ FloorPlan::FloorPlan(const Form& form) {
       if (!widget || widget->isWindow()) continue;
       const Kind& kind = kindOf(*widget);
       parts_.push_back({parent, kind.type->className(), readWidget(*widget, kind)});
-      if ((kind.type == &QWidget::staticMetaObject && typeid(*widget) != typeid(QWidget)) ||
-          qobject_cast<const NotesLabel*>(widget) || qobject_cast<const UnitLabel*>(widget))
+      const bool paintsItself = kind.type == &QWidget::staticMetaObject && typeid(*widget) != typeid(QWidget) &&
+                                !widget->property(kKeyStopProperty).toBool();
+      if (paintsItself || qobject_cast<const NotesLabel*>(widget) || qobject_cast<const UnitLabel*>(widget))
         unlike_.push_back(QRect(widget->mapTo(&form, QPoint()), widget->size()));
       if (kind.holdsControls) read(*widget, int(parts_.size()) - 1);
     }

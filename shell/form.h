@@ -44,6 +44,9 @@ QString arrayName(const QString& array, int index);
 // The property that marks a raised digit set into a unit's text
 // (Form::addRaised).
 inline constexpr const char* kRaisedProperty = "kelvaroRaised";
+// Marks the focus stop over a clicked label: an empty widget that draws
+// nothing.
+inline constexpr const char* kKeyStopProperty = "kelvaroKeyStop";
 
 // A font as the forms name it ("宋体", 14.25 pt, bold); the Windows family
 // names are mapped to installed CJK fonts when the program starts.

@@ -90,6 +90,7 @@ void Form::addKeyStop(QWidget* label) {
   stop->setGeometry(label->rect());
   stop->setAttribute(Qt::WA_TransparentForMouseEvents);
   stop->setFocusPolicy(Qt::TabFocus);
+  stop->setProperty(kKeyStopProperty, true);
   label->setFocusProxy(stop);
   stop->installEventFilter(this);
   keyStops_[stop] = label;
