@@ -68,6 +68,10 @@ class Form : public QWidget {
   ~Form() override;
 
   const QString& formName() const { return name_; }
+  // Whether the form makes room for its captions when it opens in a
+  // translation (see Shell::open); only forms whose translated captions need
+  // more room than designed do.
+  bool fitsWhenTranslated() const { return fitsWhenTranslated_; }
   Shell& shell() const { return shell_; }
 
   // The form's Load step, run by the shell after the form is built and
@@ -197,6 +201,12 @@ class Form : public QWidget {
   static void setBold(QWidget* control, bool bold);
 
  protected:
+  // The form's translated captions need more room than its designed
+  // geometry gives: the shell measures them and makes it when the form
+  // opens in a translation. Every other form opens as designed, as in
+  // Chinese (the layout test proves its captions fit).
+  void fitWhenTranslated() { fitsWhenTranslated_ = true; }
+
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -247,6 +257,7 @@ class Form : public QWidget {
   QPushButton* defaultButton_ = nullptr;
   std::vector<QWidget*> results_;
   std::map<QObject*, std::function<void(bool)>> keyboardFocusHandlers_;
+  bool fitsWhenTranslated_ = false;
   bool arranged_ = false;         // the keyboard has been arranged once
   bool orderPending_ = false;     // a control was shown or hidden since
   bool focusLostToHiding_ = false;

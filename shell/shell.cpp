@@ -76,9 +76,11 @@ bool Shell::open(const QString& formName) {
   // form's layout. The Chinese captions need none at run time: their faces
   // are the program's own font aliases, installed with it, so the designed
   // geometry was made to hold them when the program was built (the layout
-  // test proves it, opening every form without a fit). Only a translation,
-  // whose captions are longer, has its room made here, by measuring them.
-  if (currentLanguage() != Language::Chinese) fitTexts(*current_);
+  // test proves it, opening every form without a fit). So do most English
+  // ones; a form whose translated captions are longer than its design holds
+  // has its room made here, by measuring them (which opens the faces: the
+  // main menu, which needs none, maps before any face is opened).
+  if (currentLanguage() != Language::Chinese && current_->fitsWhenTranslated()) fitTexts(*current_);
   current_->arrangeKeyboard();
   current_->show();
   centre(current_);
