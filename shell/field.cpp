@@ -108,9 +108,18 @@ void Field::refresh() {
   // and one pixel for the cursor).
   bool cut = false;
   if (!text().isEmpty()) {
-    QTextLayout layout;
-    const QTextLine line = layOut(layout, text(), font(), layoutDirection());
-    cut = qRound(line.naturalTextWidth()) + 1 > textArea().width() - 2 * kLineEditMargin;
+    // The text's width is measured again only when the text, the font or
+    // the direction has changed: a field is refreshed also at every resize
+    // and when it is shown.
+    if (measuredWidth_ < 0 || measuredText_ != text() || measuredFont_ != font() ||
+        measuredDirection_ != layoutDirection()) {
+      QTextLayout layout;
+      measuredWidth_ = layOut(layout, text(), font(), layoutDirection()).naturalTextWidth();
+      measuredText_ = text();
+      measuredFont_ = font();
+      measuredDirection_ = layoutDirection();
+    }
+    cut = qRound(measuredWidth_) + 1 > textArea().width() - 2 * kLineEditMargin;
   }
   cut_ = cut;
   updateTip();

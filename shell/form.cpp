@@ -525,10 +525,20 @@ void Form::paintEvent(QPaintEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-  // The keys and the focus of a clicked label reach its stop.
-  QWidget* label = nullptr;
-  if (auto it = keyStops_.find(watched); it != keyStops_.end()) label = it->second;
   if (offered_ && (watched == offered_ || watched == editorOf(offered_))) watchOffered(event);
+  // The keys and the focus of a clicked label reach its stop. (Looked up
+  // only for those: every event of every control passes here.)
+  QWidget* label = nullptr;
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      if (auto it = keyStops_.find(watched); it != keyStops_.end()) label = it->second;
+      break;
+    default:
+      break;
+  }
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
