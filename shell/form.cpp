@@ -344,19 +344,11 @@ void Form::pressEnter(QWidget* focus) {
 }
 
 int Form::raisedBefore(const QWidget* raised) const {
-  // The unit label the digit is drawn over, and the first of its characters
-  // that ends right of the digit's left edge, by the label's own font.
+  // The unit the digit is set into, and the characters before it there.
   for (QWidget* w : controls_) {
-    auto* unit = qobject_cast<QLabel*>(w);
-    if (!unit || w == raised || w->parentWidget() != raised->parentWidget() ||
-        std::find(raised_.begin(), raised_.end(), w) != raised_.end() || !w->geometry().intersects(raised->geometry()))
-      continue;
-    const QString text = unit->text();
-    const QFontMetrics metrics(unit->font());
-    const int offset = raised->x() - unit->x() - unit->contentsRect().x();
-    qsizetype at = 0;
-    while (at < text.size() && metrics.horizontalAdvance(text.left(at)) < offset - 1) ++at;
-    return int(text.left(at).toUtf8().size());
+    auto* unit = qobject_cast<UnitLabel*>(w);
+    if (!unit) continue;
+    if (const qsizetype at = unit->digitAt(raised); at >= 0) return int(unit->text().left(at).toUtf8().size());
   }
   return -1;
 }

@@ -26,19 +26,38 @@ void UnitLabel::raise(QLabel* digit, int after) {
   placeDigits();
 }
 
-std::vector<QString> UnitLabel::pieces() const {
+std::vector<qsizetype> UnitLabel::cuts() const {
   const QString base = text();
-  std::vector<QString> pieces;
+  std::vector<qsizetype> cuts;
   qsizetype from = 0;
   for (const Raised& r : raised_) {
     const qsizetype at = std::clamp<qsizetype>(r.after, from, base.size());
-    pieces.push_back(base.mid(from, at - from));
+    cuts.push_back(at);
     from = at;
     // The blank the design left for the digit is the digit's room.
     if (from < base.size() && base.at(from) == QLatin1Char(' ')) ++from;
   }
+  return cuts;
+}
+
+std::vector<QString> UnitLabel::pieces() const {
+  const QString base = text();
+  std::vector<QString> pieces;
+  qsizetype from = 0;
+  for (const qsizetype at : cuts()) {
+    pieces.push_back(base.mid(from, at - from));
+    from = at;
+    if (from < base.size() && base.at(from) == QLatin1Char(' ')) ++from;
+  }
   pieces.push_back(base.mid(from));
   return pieces;
+}
+
+qsizetype UnitLabel::digitAt(const QWidget* digit) const {
+  const std::vector<qsizetype> at = cuts();
+  for (std::size_t i = 0; i < raised_.size(); ++i)
+    if (raised_[i].digit == digit) return at[i];
+  return -1;
 }
 
 const UnitLabel::Measures& UnitLabel::measures() const {

@@ -38,6 +38,9 @@ class UnitLabel : public QLabel {
   };
   Placement placement() const;
   std::vector<QLabel*> digits() const;
+  // Where `digit` stands in the base text: the number of characters before
+  // it, or -1 when it is none of this label's digits.
+  qsizetype digitAt(const QWidget* digit) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -64,6 +67,8 @@ class UnitLabel : public QLabel {
     QFont small;
   };
   const Measures& measures() const;
+  // Where the base text is cut for each digit, and the pieces between.
+  std::vector<qsizetype> cuts() const;
   std::vector<QString> pieces() const;
   void placeDigits();
 
