@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
-#include <QFontMetrics>
 #include <QContextMenuEvent>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -521,17 +520,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
   // The keys and the focus of a clicked label reach its stop. (Looked up
   // only for those: every event of every control passes here.)
   QWidget* label = nullptr;
-  switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-      if (auto it = keyStops_.find(watched); it != keyStops_.end()) label = it->second;
-      break;
-    default:
-      break;
-  }
-  switch (event->type()) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::FocusIn || type == QEvent::FocusOut)
+    if (auto it = keyStops_.find(watched); it != keyStops_.end()) label = it->second;
+  switch (type) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&

@@ -26,16 +26,16 @@ void UnitLabel::raise(QLabel* digit, int after) {
   placeDigits();
 }
 
-std::vector<qsizetype> UnitLabel::cuts() const {
+std::vector<UnitLabel::Cut> UnitLabel::cuts() const {
   const QString base = text();
-  std::vector<qsizetype> cuts;
+  std::vector<Cut> cuts;
   qsizetype from = 0;
   for (const Raised& r : raised_) {
     const qsizetype at = std::clamp<qsizetype>(r.after, from, base.size());
-    cuts.push_back(at);
     from = at;
     // The blank the design left for the digit is the digit's room.
     if (from < base.size() && base.at(from) == QLatin1Char(' ')) ++from;
+    cuts.push_back({at, from});
   }
   return cuts;
 }
@@ -44,19 +44,18 @@ std::vector<QString> UnitLabel::pieces() const {
   const QString base = text();
   std::vector<QString> pieces;
   qsizetype from = 0;
-  for (const qsizetype at : cuts()) {
-    pieces.push_back(base.mid(from, at - from));
-    from = at;
-    if (from < base.size() && base.at(from) == QLatin1Char(' ')) ++from;
+  for (const Cut& cut : cuts()) {
+    pieces.push_back(base.mid(from, cut.at - from));
+    from = cut.next;
   }
   pieces.push_back(base.mid(from));
   return pieces;
 }
 
 qsizetype UnitLabel::digitAt(const QWidget* digit) const {
-  const std::vector<qsizetype> at = cuts();
+  const std::vector<Cut> at = cuts();
   for (std::size_t i = 0; i < raised_.size(); ++i)
-    if (raised_[i].digit == digit) return at[i];
+    if (raised_[i].digit == digit) return at[i].at;
   return -1;
 }
 
@@ -136,7 +135,7 @@ std::vector<QLabel*> UnitLabel::digits() const {
 void UnitLabel::placeDigits() {
   if (raised_.empty()) return;
   const Placement p = placement();
-  const Measures& m = *measures_;
+  const Measures& m = measures();
   const qreal digitTop = p.baseline - m.digitBaselineRaise - m.smallAscent;
   for (std::size_t i = 0; i < raised_.size(); ++i) {
     QLabel* digit = raised_[i].digit;
@@ -167,7 +166,7 @@ void UnitLabel::paintEvent(QPaintEvent*) {
   painter.setFont(font());
   painter.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, foregroundRole()));
   const Placement p = placement();
-  const Measures& m = *measures_;
+  const Measures& m = measures();
   qreal x = p.start;
   for (std::size_t i = 0; i < m.pieces.size(); ++i) {
     painter.drawText(QPointF(x, p.baseline), m.pieces[i]);

@@ -67,8 +67,12 @@ class UnitLabel : public QLabel {
     QFont small;
   };
   const Measures& measures() const;
-  // Where the base text is cut for each digit, and the pieces between.
-  std::vector<qsizetype> cuts() const;
+  // Where the base text is cut for each digit (`at`), and where it goes on
+  // after the digit's room (`next`); the pieces between.
+  struct Cut {
+    qsizetype at, next;
+  };
+  std::vector<Cut> cuts() const;
   std::vector<QString> pieces() const;
   void placeDigits();
 
