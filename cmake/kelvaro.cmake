@@ -6,7 +6,7 @@
 function(kelvaro_folder name)
   cmake_parse_arguments(K "" "" "CORE;FORMS;CORE_DEPS;FORMS_DEPS" ${ARGN})
   set(core_deps ${K_CORE_DEPS})
-  set(forms_deps core_${name} Qt6::Widgets Qt6::Svg ${K_FORMS_DEPS})
+  set(forms_deps core_${name} Qt6::Widgets ${K_FORMS_DEPS})
   if(NOT name STREQUAL "shell")
     list(APPEND core_deps core_shell)
     list(APPEND forms_deps forms_shell)
@@ -42,14 +42,15 @@ function(kelvaro_core_tests name)
 endfunction()
 
 # kelvaro_scenarios(): every *.scenario transcript beside this CMakeLists
-# becomes a test that replays it through kelvaro-script and compares the output.
+# becomes a test that replays it through kelvaro-script and compares the output
+# (KELVARO_SCENARIO_CHECK: scenario-check, and under wine the build machine's
+# own scenario-check handing the driver to wine).
 function(kelvaro_scenarios)
   get_filename_component(dir ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   file(GLOB scenarios CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.scenario)
   foreach(s ${scenarios})
     get_filename_component(stem ${s} NAME_WE)
-    add_test(NAME scenario.${dir}.${stem}
-             COMMAND scenario-check $<TARGET_FILE:kelvaro-script> ${s})
+    add_test(NAME scenario.${dir}.${stem} COMMAND ${KELVARO_SCENARIO_CHECK} $<TARGET_FILE:kelvaro-script> ${s})
     set_tests_properties(scenario.${dir}.${stem} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
   endforeach()

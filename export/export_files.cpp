@@ -1,16 +1,10 @@
 #include "export/export_files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
+#include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <vector>
 
+#include "export/private_files.h"
 #include "export/utf8.h"
 
 namespace kelvaro {
@@ -20,14 +14,13 @@ constexpr std::string_view kUntitledStem = "计算书";
 constexpr std::string_view kExtension = ".xlsx";
 // A file name may hold 255 bytes; this leaves room for " (NNNN)" and ".xlsx".
 constexpr std::size_t kMaxStemBytes = 200;
+// And at most this many UTF-16 units, so that the whole path of a workbook
+// in the user's temporary or documents folder stays within what Windows'
+// spreadsheet applications open (Excel: 218 characters).
+constexpr std::size_t kMaxStemUnits = 100;
 // Enough numbered names for any number of exports into one folder; beyond
 // this something else is wrong and creating gives up.
 constexpr int kMaxNumberedNames = 10000;
-
-bool isFolder(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // Code points kept out of file names, which a file manager would show as
 // something they are not: the bidirectional controls (a right-to-left
@@ -39,80 +32,93 @@ bool misleading(char32_t cp) {
   return bidi || nonCharacter;
 }
 
-// A text made safe as part of one name: separators, control characters and
-// broken UTF-8 become "_", misleading code points go, and the result is cut
-// to a whole character within `maxBytes`.
-std::string safePart(std::string_view text, std::size_t maxBytes) {
+// Characters no Windows file name may hold, kept out on every system so
+// that a workbook keeps its name wherever it is copied.
+bool forbiddenOnWindows(char32_t cp) {
+  return cp == '<' || cp == '>' || cp == ':' || cp == '"' || cp == '|' || cp == '?' || cp == '*';
+}
+
+// A text made safe as part of one name: separators, control characters,
+// the characters Windows forbids and broken UTF-8 become "_", misleading
+// code points go, and the result is cut to a whole character within
+// `maxBytes` and `maxUnits` UTF-16 units.
+std::string safePart(std::string_view text, std::size_t maxBytes, std::size_t maxUnits) {
   std::string part;
+  std::size_t units = 0;
   for (std::size_t i = 0; i < text.size();) {
     const auto [cp, length] = decodeUtf8(text, i);
     const bool broken = length == 0;
     const std::size_t n = broken ? 1 : length;
     const bool unsafe = broken || cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) ||
-                        cp == '/' || cp == '\\';
+                        cp == '/' || cp == '\\' || forbiddenOnWindows(cp);
     if (!unsafe && misleading(cp)) { i += n; continue; }
-    if (part.size() + (unsafe ? 1 : n) > maxBytes) break;
+    const std::size_t u = !unsafe && cp > 0xFFFF ? 2 : 1;
+    if (part.size() + (unsafe ? 1 : n) > maxBytes || units + u > maxUnits) break;
     if (unsafe) part += '_';
     else part.append(text.substr(i, n));
+    units += u;
     i += n;
   }
   return part;
 }
 
+std::size_t utf16Units(std::string_view text) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto [cp, length] = decodeUtf8(text, i);
+    units += length != 0 && cp > 0xFFFF ? 2 : 1;
+    i += length == 0 ? 1 : length;
+  }
+  return units;
+}
+
+// The names Windows keeps for its devices, with any extension ("CON",
+// "nul.txt"): a file of such a name would be the device.
+bool deviceName(std::string_view stem) {
+  std::string base(stem.substr(0, stem.find('.')));
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  for (char& c : base) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+  return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' &&
+         base[3] <= '9';
+}
+
 // The title as one safe name: the typed part shortened so that the designed
 // suffix always stays whole, leading dots and blanks gone (no hidden file,
-// no "." or ".."), trailing blanks gone.
+// no "." or ".."), trailing blanks gone, and a device's name followed by
+// "_".
 std::string fileStem(std::string_view title, std::string_view suffix) {
-  const std::string end = safePart(suffix, kMaxStemBytes);
-  std::string stem = safePart(title, kMaxStemBytes - end.size()) + end;
+  const std::string end = safePart(suffix, kMaxStemBytes, kMaxStemUnits);
+  std::string stem = safePart(title, kMaxStemBytes - end.size(), kMaxStemUnits - utf16Units(end)) + end;
   const auto first = stem.find_first_not_of(". ");
   stem.erase(0, first == std::string::npos ? stem.size() : first);
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
-  return stem.empty() ? std::string(kUntitledStem) : stem;
+  if (stem.empty()) return std::string(kUntitledStem);
+  if (deviceName(stem)) stem.insert(std::min(stem.find('.'), stem.size()), "_");
+  return stem;
 }
 
-bool olderThan(const struct stat& st, std::chrono::seconds age) {
+bool olderThan(std::time_t changed, std::chrono::seconds age) {
   const std::time_t now = std::time(nullptr);
-  return st.st_mtime < now && std::chrono::seconds(now - st.st_mtime) > age;
+  return changed < now && std::chrono::seconds(now - changed) > age;
 }
 
 // Removes `folder` when it holds files only. Returns true when it is gone.
 bool removeFilesAndFolder(const std::string& folder) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (dir == nullptr) return false;
-  std::vector<std::string> files;
-  bool onlyFiles = true;
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
-    struct stat st {};
-    const std::string path = folder + "/" + name;
-    if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) { onlyFiles = false; break; }
-    files.push_back(path);
-  }
-  ::closedir(dir);
+  const auto list = files::entries(folder);
+  if (!list) return false;
+  const bool onlyFiles = std::none_of(list->begin(), list->end(), [](const files::Entry& e) { return e.folder; });
   if (!onlyFiles) return false;
-  for (const auto& f : files) ::unlink(f.c_str());
-  return ::rmdir(folder.c_str()) == 0;
+  for (const auto& e : *list) files::removeFile(folder + "/" + e.name);
+  return files::removeFolder(folder);
 }
 
 }  // namespace
 
-std::string temporaryRoot() {
-  const char* env = std::getenv("TMPDIR");
-  if (env != nullptr && *env != '\0' && isFolder(env)) {
-    std::error_code ec;
-    auto absolute = std::filesystem::absolute(env, ec);
-    if (!ec) return absolute.lexically_normal().string();
-  }
-  return "/tmp";
-}
+std::string temporaryRoot() { return files::temporaryRoot(); }
 
 std::string makeExportFolder(const std::string& root) {
-  std::string pattern = root + "/" + std::string(kExportFolderPrefix) + "XXXXXX";
-  // mkdtemp creates the folder with mode 0700 and a name nobody can guess.
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  return pattern;
+  return files::makeUniqueFolder(root + "/" + std::string(kExportFolderPrefix));
 }
 
 std::string sheetFileName(std::string_view title, std::string_view suffix) {
@@ -125,33 +131,23 @@ std::string createUniqueFile(const std::string& folder, std::string_view title, 
     std::string path = folder + "/" + stem;
     if (n > 1) path += " (" + std::to_string(n) + ")";
     path += kExtension;
-    // O_EXCL: the name is ours only if nothing, not even a link, stood there.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      ::close(fd);
-      return path;
+    switch (files::createNewFile(path)) {
+      case files::Created::Yes: return path;
+      case files::Created::Exists: continue;
+      case files::Created::Failed: return {};
     }
-    if (errno != EEXIST) return {};
   }
   return {};
 }
 
 int tidyOldExports(const std::string& root, std::chrono::seconds age) {
-  DIR* dir = ::opendir(root.c_str());
-  if (dir == nullptr) return 0;
-  std::vector<std::string> old;
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string_view name = e->d_name;
-    if (!name.starts_with(kExportFolderPrefix)) continue;
-    const std::string path = root + "/" + std::string(name);
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-      continue;
-    if (olderThan(st, age)) old.push_back(path);
-  }
-  ::closedir(dir);
+  const auto list = files::entries(root);
+  if (!list) return 0;
   int removed = 0;
-  for (const auto& path : old) removed += removeFilesAndFolder(path) ? 1 : 0;
+  for (const auto& e : *list) {
+    if (!e.name.starts_with(kExportFolderPrefix) || !e.folder || e.link || !e.ownedByUser) continue;
+    if (olderThan(e.changed, age)) removed += removeFilesAndFolder(root + "/" + e.name) ? 1 : 0;
+  }
   return removed;
 }
 

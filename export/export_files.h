@@ -9,22 +9,24 @@
 
 namespace kelvaro {
 
-// The user's temporary directory: $TMPDIR when it names a folder, else /tmp;
-// always an absolute path.
+// The user's temporary directory: $TMPDIR when it names a folder, else /tmp
+// (on Windows the user's temporary folder); always an absolute path.
 std::string temporaryRoot();
 
 // The name every export folder starts with, so that tidying finds its own.
 inline constexpr std::string_view kExportFolderPrefix = "kelvaro-export-";
 
-// Creates a new folder only the user can enter (mode 0700) under `root`,
+// Creates a new folder only the user can enter (mode 0700, or on Windows an
+// access list of the user and the system) under `root`,
 // with a name nobody can predict. Returns its path, empty on failure.
 std::string makeExportFolder(const std::string& root);
 
 // The file name for a sheet with this title and designed suffix: the two
-// made safe as one name inside a folder (no separators, no leading dot, no
-// control characters, no bidirectional controls or non-characters, valid
-// UTF-8, not too long: the title is shortened, the suffix never), followed
-// by ".xlsx". An empty name gives "计算书.xlsx".
+// made safe as one name inside a folder on any system (no separators, no
+// leading dot, no control characters, none of the characters Windows
+// forbids, no bidirectional controls or non-characters, no name of a
+// Windows device, valid UTF-8, not too long: the title is shortened, the
+// suffix never), followed by ".xlsx". An empty name gives "计算书.xlsx".
 std::string sheetFileName(std::string_view title, std::string_view suffix = {});
 
 // Creates a new, empty file in `folder` named after `title` and `suffix`;

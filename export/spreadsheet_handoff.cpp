@@ -7,15 +7,16 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
-#include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <vector>
 
 #include "export/export_files.h"
+#include "export/private_files.h"
 #include "export/workbook.h"
 #include "shell/language.h"
 #include "shell/texts.h"
@@ -70,9 +71,7 @@ std::string keptFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (documents.isEmpty() || !QDir().mkpath(documents)) return {};
   const std::string folder = QDir(documents).filePath(QString::fromLatin1(kKeptFolder)).toStdString();
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  if (!files::makePrivateFolder(folder) && !files::isFolder(folder)) return {};
   return folder;
 }
 
@@ -100,7 +99,9 @@ class Delivery : public QObject {
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
+#ifndef _WIN32
     process->setChildProcessModifier([] { ::setsid(); });
+#endif
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
 
     auto* watch = new QTimer(this);
@@ -135,8 +136,8 @@ class Delivery : public QObject {
     const std::string folder = keptFolder();
     if (!folder.empty()) kept = writeSheetInto(sheet_, folder);
     if (!kept.empty()) {
-      ::unlink(file_.c_str());
-      ::rmdir(folder_.c_str());
+      files::removeFile(file_);
+      files::removeFolder(folder_);
     }
     if (message_) message_(translated(kNoSpreadsheetMessage).arg(fromPath(kept.empty() ? file_ : kept)));
     finish();
@@ -169,7 +170,7 @@ void handToSpreadsheet(const Sheet& sheet, ExportMessage message, HandoffDone do
   const std::string folder = makeExportFolder(root);
   const std::string file = folder.empty() ? std::string() : writeSheetInto(sheet, folder);
   if (file.empty()) {
-    if (!folder.empty()) ::rmdir(folder.c_str());
+    if (!folder.empty()) files::removeFolder(folder);
     if (message) message(translated(kNotWrittenMessage).arg(fromPath(folder.empty() ? root : folder)));
     if (done) done();
     return;

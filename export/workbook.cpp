@@ -1,7 +1,6 @@
 #include "export/workbook.h"
 
 #include <xlsxwriter.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "export/private_files.h"
 #include "export/export_files.h"
 #include "export/utf8.h"
 
@@ -244,7 +244,7 @@ std::string writeSheetInto(const Sheet& sheet, const std::string& folder) {
   std::string path = createUniqueFile(folder, sheet.title, sheet.titleSuffix);
   if (path.empty()) return {};
   if (!writeWorkbook(sheet, path)) {
-    ::unlink(path.c_str());
+    files::removeFile(path);
     return {};
   }
   return path;

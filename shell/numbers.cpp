@@ -1,21 +1,13 @@
 #include "shell/numbers.h"
 
 #include <algorithm>
-#include <clocale>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace kelvaro {
 namespace {
-
-// A C locale of our own, so "." is the decimal point whatever the user's
-// settings (Qt sets the process locale from the environment).
-locale_t cLocale() {
-  static locale_t loc = newlocale(LC_ALL_MASK, "C", nullptr);
-  return loc;
-}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -26,14 +18,14 @@ struct Decimal {
   long long exponent = 0;  // value = 0.digits x 10^exponent
 };
 
-// Keeps a digit string short enough for strtod while rounding the same way:
+// Keeps a digit string short enough to convert while rounding the same way:
 // 800 significant digits decide every halfway case of a double, and a
 // trailing 1 stands for any non-zero digits dropped after them.
 constexpr std::size_t kKeptDigits = 800;
 
 double toDouble(const Decimal& d) {
   if (d.digits.empty()) return d.negative ? -0.0 : 0.0;
-  // Far outside the range of a double: decide without strtod.
+  // Far outside the range of a double: decide without converting.
   if (d.exponent > 400) return d.negative ? -HUGE_VAL : HUGE_VAL;
   if (d.exponent < -400) return d.negative ? -0.0 : 0.0;
   std::string s;
@@ -48,7 +40,20 @@ double toDouble(const Decimal& d) {
   }
   s += 'e';
   s += std::to_string(d.exponent);
-  return strtod_l(s.c_str(), nullptr, cLocale());
+  // from_chars reads "." whatever the user's locale (Qt sets the process
+  // locale from the environment) and rounds correctly on every system. A
+  // value beyond a double's range is left to us: overflow and underflow, by
+  // the exponent's sign, as the C library's strtod gives them.
+  double value = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  (void)end;
+  if (error == std::errc::result_out_of_range)
+    value = d.exponent > 0 ? HUGE_VAL : 0.0;
+  else if (error != std::errc())
+    value = 0.0;
+  else
+    return value;
+  return d.negative ? -value : value;
 }
 
 // A reading's number, and where in the text it stopped: the position of

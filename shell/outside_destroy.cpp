@@ -1,5 +1,19 @@
 #include "shell/outside_destroy.h"
 
+#ifdef _WIN32
+
+namespace kelvaro {
+
+// On Windows no other program can destroy a window: DestroyWindow works
+// only in the thread that made it. A tool that closes windows sends the
+// close request (WM_CLOSE), which ends the program through the close box's
+// way, and one that ends programs ends the process. Nothing to watch.
+void endWhenWindowDestroyed(Shell&) {}
+
+}  // namespace kelvaro
+
+#else
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -46,3 +60,5 @@ void endWhenWindowDestroyed(Shell& shell) {
 }
 
 }  // namespace kelvaro
+
+#endif

@@ -1,10 +1,11 @@
-// scenario-check DRIVER TRANSCRIPT
+// scenario-check [--through PROGRAM] DRIVER TRANSCRIPT [DRIVER-OPTION...]
 //
 // A transcript is a scenario with its expected output written in between:
 // lines starting with "[" (and blank or "#" lines) are fed to the driver,
 // lines starting with "{" are what it must print, in order. "$EXPORT" in an
 // expected line stands for the export folder of the run. The run must end
 // with exit status 1 when an {"error": ...} line is expected, 0 otherwise.
+// With --through, PROGRAM runs the driver (wine, for the Windows build).
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,8 +35,14 @@ std::vector<std::string> lines(std::istream& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  char* through = nullptr;
+  if (argc > 2 && std::string(argv[1]) == "--through") {
+    through = argv[2];
+    argv += 2;
+    argc -= 2;
+  }
   if (argc < 3) {
-    std::cerr << "usage: scenario-check DRIVER TRANSCRIPT [DRIVER-OPTION...]\n";
+    std::cerr << "usage: scenario-check [--through PROGRAM] DRIVER TRANSCRIPT [DRIVER-OPTION...]\n";
     return 2;
   }
   std::ifstream transcript(argv[2]);
@@ -69,8 +76,10 @@ int main(int argc, char** argv) {
     std::vector<char*> args{argv[1], const_cast<char*>("--export-dir"), const_cast<char*>(exportDir.c_str())};
     args.insert(args.end(), argv + 3, argv + argc);
     args.push_back(const_cast<char*>(inputPath.c_str()));
+    if (through) args.insert(args.begin(), through);
     args.push_back(nullptr);
-    execv(argv[1], args.data());
+    if (through) execvp(through, args.data());
+    else execv(argv[1], args.data());
     _exit(127);
   }
   int status = 0;

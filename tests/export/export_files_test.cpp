@@ -4,9 +4,15 @@
 #include "export/export_files.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <aclapi.h>
+#else
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -21,19 +27,58 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempFolder;
+using testing::utf8Path;
 
 std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(utf8Path(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(utf8Path(path)) << text; }
 
+// Sets the time an entry last changed `seconds` back; a link's own time,
+// not its target's.
 void age(const std::string& path, int seconds) {
+#ifdef _WIN32
+  const std::wstring name = utf8Path(path).wstring();
+  HANDLE h = CreateFileW(name.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return;
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  ULARGE_INTEGER t{{now.dwLowDateTime, now.dwHighDateTime}};
+  t.QuadPart -= static_cast<ULONGLONG>(seconds) * 10000000ULL;
+  const FILETIME then{t.LowPart, t.HighPart};
+  SetFileTime(h, nullptr, &then, &then);
+  CloseHandle(h);
+#else
   struct timeval now {};
   ::gettimeofday(&now, nullptr);
   const struct timeval then[2] = {{now.tv_sec - seconds, 0}, {now.tv_sec - seconds, 0}};
   ::lutimes(path.c_str(), then);
+#endif
+}
+
+// Whether anyone but the user (and, on Windows, the system) may enter `folder`.
+bool onlyTheUserEnters(const std::string& folder) {
+#ifdef _WIN32
+  PACL dacl = nullptr;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  const std::wstring name = utf8Path(folder).wstring();
+  if (GetNamedSecurityInfoW(name.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
+                            nullptr, &descriptor) != ERROR_SUCCESS)
+    return false;
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  GetSecurityDescriptorControl(descriptor, &control, &revision);
+  // Protected (nothing inherited from the temporary folder), two entries.
+  const bool ours = dacl != nullptr && (control & SE_DACL_PROTECTED) != 0 && dacl->AceCount == 2;
+  LocalFree(descriptor);
+  return ours;
+#else
+  struct stat st {};
+  return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 07777) == 0700u;
+#endif
 }
 
 TEST(ExportFolder, IsPrivateFreshAndNamedAsAnExport) {
@@ -43,16 +88,61 @@ TEST(ExportFolder, IsPrivateFreshAndNamedAsAnExport) {
   ASSERT_NE(b, "");
   EXPECT_NE(a, b);
   for (const auto& folder : {a, b}) {
-    struct stat st {};
-    ASSERT_EQ(::lstat(folder.c_str(), &st), 0);
-    EXPECT_TRUE(S_ISDIR(st.st_mode));
-    EXPECT_EQ(st.st_mode & 07777, 0700u) << folder;
-    EXPECT_EQ(fs::path(folder).parent_path(), fs::path(root.path));
+    EXPECT_TRUE(fs::is_directory(utf8Path(folder))) << folder;
+    EXPECT_TRUE(onlyTheUserEnters(folder)) << folder;
+    EXPECT_EQ(utf8Path(folder).parent_path(), utf8Path(root.path));
     EXPECT_TRUE(fs::path(folder).filename().string().starts_with(kExportFolderPrefix));
   }
   EXPECT_EQ(makeExportFolder(root / "missing"), "");
 }
 
+// A folder whose own name, and a path above it, are Chinese: the exports
+// reach it, and its workbooks read back.
+TEST(ExportFolder, TakesFoldersOfAnyName) {
+  TempFolder root("船舶设计-");
+  ASSERT_NE(root.path, "");
+  const std::string folder = makeExportFolder(root / "轮机");
+  EXPECT_EQ(folder, "");  // the parent is missing
+  ASSERT_TRUE(files::makePrivateFolder(root / "轮机"));
+  const std::string inner = makeExportFolder(root / "轮机");
+  ASSERT_NE(inner, "");
+  const Sheet sheet{.title = "1100TUE-9排气管", .titleSuffix = "膨胀量计算", .cells = {{1, 1, "热膨胀"}}, .blocks = {}};
+  const std::string file = writeSheetInto(sheet, inner);
+  ASSERT_NE(file, "");
+  const std::u8string name = utf8Path(file).filename().u8string();
+  EXPECT_EQ(std::string(name.begin(), name.end()), "1100TUE-9排气管膨胀量计算.xlsx");
+  EXPECT_TRUE(fs::exists(utf8Path(inner) / u8"1100TUE-9排气管膨胀量计算.xlsx"));
+  EXPECT_EQ(testing::readWorkbook(file).cells.at("A1").text, "热膨胀");
+  EXPECT_EQ(tidyOldExports(root / "轮机", std::chrono::hours(24)), 0);
+  age(inner, 2 * 24 * 3600);
+  EXPECT_EQ(tidyOldExports(root / "轮机", std::chrono::hours(24)), 1);
+  EXPECT_FALSE(fs::exists(utf8Path(inner)));
+}
+
+#ifdef _WIN32
+// The workbook's writer keeps its parts in the user's temporary folder
+// while it writes; that folder's path may be Chinese too (a user named in
+// Chinese).
+TEST(ExportFolder, WritesWhileTheTemporaryFolderHasAChineseName) {
+  TempFolder tmp("用户-");
+  ASSERT_NE(tmp.path, "");
+  const std::wstring saved = _wgetenv(L"TMP") ? _wgetenv(L"TMP") : L"";
+  _wputenv_s(L"TMP", utf8Path(tmp.path).wstring().c_str());
+  TempFolder out;
+  const Sheet sheet{.title = "货油加热", .titleSuffix = "", .cells = {{1, 1, "蒸汽"}}, .blocks = {}};
+  const std::string file = writeSheetInto(sheet, out.path);
+  _wputenv_s(L"TMP", saved.c_str());
+  ASSERT_NE(file, "");
+  EXPECT_EQ(testing::readWorkbook(file).cells.at("A1").text, "蒸汽");
+}
+
+TEST(TemporaryRoot, IsTheUsersTemporaryFolder) {
+  const std::string root = temporaryRoot();
+  EXPECT_TRUE(utf8Path(root).is_absolute()) << root;
+  EXPECT_TRUE(fs::is_directory(utf8Path(root))) << root;
+  EXPECT_FALSE(root.ends_with("\\")) << root;
+}
+#else
 TEST(TemporaryRoot, FollowsTmpdirWhenItNamesAFolder) {
   TempFolder dir;
   const char* saved = std::getenv("TMPDIR");
@@ -72,6 +162,7 @@ TEST(TemporaryRoot, FollowsTmpdirWhenItNamesAFolder) {
   if (restore) ::setenv("TMPDIR", restore->c_str(), 1);
   else ::unsetenv("TMPDIR");
 }
+#endif
 
 TEST(SheetFileName, KeepsTheTitleButNeverLeavesTheFolder) {
   const struct {
@@ -95,6 +186,14 @@ TEST(SheetFileName, KeepsTheTitleButNeverLeavesTheFolder) {
       {"a\u200eb\u200fc\u202ad\u202be\u202cf\u202dg\u2066h\u2067i\u2068j\u2069k\u061cl", "abcdefghijkl.xlsx"},
       {"x\ufdd0\ufdef\ufffe\uffff\U0001fffe\U0010ffffy", "xy.xlsx"},
       {"\u202e.hidden", "hidden.xlsx"},
+      // What Windows forbids in a name, and its devices' names.
+      {"A<B>C:D\"E|F?G*H", "A_B_C_D_E_F_G_H.xlsx"},
+      {"CON", "CON_.xlsx"},
+      {"nul.txt", "nul_.txt.xlsx"},
+      {"Com1 ", "Com1_.xlsx"},
+      {"LPT9.a.b", "LPT9_.a.b.xlsx"},
+      {"COM10", "COM10.xlsx"},
+      {"CONSOLE", "CONSOLE.xlsx"},
   };
   for (const auto& c : cases) EXPECT_EQ(sheetFileName(c.title), c.name) << c.title;
 
@@ -116,20 +215,32 @@ TEST(SheetFileName, KeepsTheTitleButNeverLeavesTheFolder) {
   EXPECT_LE(english.size(), 210u);
   EXPECT_EQ(sheetFileName("", " EXPANSION CALCULATION"), "EXPANSION CALCULATION.xlsx");
   EXPECT_EQ(sheetFileName("1/2", "膨胀量计算"), "1_2膨胀量计算.xlsx");
+
+  // A long Latin title is cut at 100 characters with its suffix, so that
+  // the workbook's whole path stays within what Windows' spreadsheets open.
+  const std::string latin = sheetFileName(std::string(300, 'V'), " EXPANSION CALCULATION");
+  EXPECT_EQ(latin, std::string(78, 'V') + " EXPANSION CALCULATION.xlsx");
+  EXPECT_EQ(sheetFileName(std::string(150, 'V')), std::string(100, 'V') + ".xlsx");
 }
 
 TEST(UniqueFile, NeverOpensWhatIsAlreadyThere) {
   TempFolder dir;
   writeFile(dir / "sheet.xlsx", "keep me");
   const std::string outside = dir / "outside";
-  fs::create_symlink(outside, dir / "link.xlsx");  // dangling: the classic trap
+  std::error_code linked;
+  fs::create_symlink(utf8Path(outside), utf8Path(dir / "link.xlsx"), linked);  // dangling: the classic trap
 
   EXPECT_EQ(createUniqueFile(dir.path, "sheet"), dir / "sheet (2).xlsx");
   EXPECT_EQ(createUniqueFile(dir.path, "sheet"), dir / "sheet (3).xlsx");
-  EXPECT_EQ(createUniqueFile(dir.path, "link"), dir / "link (2).xlsx");
+  if (!linked) {
+    EXPECT_EQ(createUniqueFile(dir.path, "link"), dir / "link (2).xlsx");
+  }
   EXPECT_EQ(contents(dir / "sheet.xlsx"), "keep me");
-  EXPECT_FALSE(fs::exists(outside));
+  EXPECT_FALSE(fs::exists(utf8Path(outside)));
   EXPECT_EQ(createUniqueFile(dir / "missing", "sheet"), "");
+  writeFile(dir / "轮机 船名.xlsx", "keep me too");
+  EXPECT_EQ(createUniqueFile(dir.path, "轮机 船名"), dir / "轮机 船名 (2).xlsx");
+  EXPECT_EQ(contents(dir / "轮机 船名.xlsx"), "keep me too");
 }
 
 TEST(UniqueFile, TheSameSheetTwiceGivesTwoWorkbooks) {
@@ -149,7 +260,7 @@ TEST(TidyOldExports, RemovesOnlyOldExportFoldersOfItsOwnKind) {
   TempFolder root;
   constexpr int kTwoDays = 2 * 24 * 3600;
   const auto folder = [&](const std::string& name, bool old) {
-    fs::create_directory(root / name);
+    fs::create_directory(utf8Path(root / name));
     writeFile(root / name + "/sheet.xlsx", "x");
     if (old) age(root / name, kTwoDays);
     return root / name;
@@ -158,17 +269,20 @@ TEST(TidyOldExports, RemovesOnlyOldExportFoldersOfItsOwnKind) {
   const std::string freshExport = folder("kelvaro-export-new222", false);
   const std::string otherOld = folder("someone-else", true);
   const std::string nested = folder("kelvaro-export-nest33", false);
-  fs::create_directory(nested + "/inner");
+  fs::create_directory(utf8Path(nested + "/inner"));
   age(nested, kTwoDays);
   const std::string target = folder("target", true);
-  fs::create_directory_symlink(target, root / "kelvaro-export-link44");
+  std::error_code linked;
+  fs::create_directory_symlink(utf8Path(target), utf8Path(root / "kelvaro-export-link44"), linked);
   age(root / "kelvaro-export-link44", kTwoDays);
 
   EXPECT_EQ(tidyOldExports(root.path, std::chrono::hours(24)), 1);
-  EXPECT_FALSE(fs::exists(oldExport));
+  EXPECT_FALSE(fs::exists(utf8Path(oldExport)));
   for (const auto& kept : {freshExport, otherOld, nested, target})
-    EXPECT_TRUE(fs::exists(kept + "/sheet.xlsx")) << kept;
-  EXPECT_TRUE(fs::is_symlink(root / "kelvaro-export-link44"));
+    EXPECT_TRUE(fs::exists(utf8Path(kept + "/sheet.xlsx"))) << kept;
+  if (!linked) {
+    EXPECT_TRUE(fs::is_symlink(utf8Path(root / "kelvaro-export-link44")));
+  }
   EXPECT_EQ(tidyOldExports(root / "missing", std::chrono::hours(24)), 0);
 }
 

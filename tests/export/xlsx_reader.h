@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -52,7 +53,8 @@ struct ReadWorkbook {
 // method other than stored or deflated, a wrong checksum, or zip64 sizes.
 using ZipParts = std::map<std::string, std::string>;
 inline std::optional<ZipParts> unzipAll(const std::string& zip) {
-  std::ifstream in(zip, std::ios::binary);
+  // The UTF-8 name reaches the system whole, on Windows too.
+  std::ifstream in(std::filesystem::path(std::u8string(zip.begin(), zip.end())), std::ios::binary);
   if (!in) return std::nullopt;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const auto u16 = [&](std::size_t at) -> unsigned {
