@@ -4,10 +4,9 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <cstdio>
-
 #include "app/all_forms.h"
 #include "app/command_line.h"
+#include "app/program_io.h"
 #include "export/spreadsheet_handoff.h"
 #include "shell/navigation.h"
 #include "shell/outside_destroy.h"
@@ -16,18 +15,11 @@
 
 namespace {
 
-QStringList argumentList(int argc, char** argv) {
-  QStringList list;
-  for (int i = 0; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
-  return list;
-}
-
 // Prints what the command line asked for; -1 when the program is to start.
 int answer(const kelvaro::CommandLine& line) {
   using Action = kelvaro::CommandLine::Action;
   if (line.action == Action::Run || line.action == Action::Unsure) return -1;
-  const QByteArray text = line.text.toLocal8Bit();
-  std::fputs(text.constData(), line.action == Action::Error ? stderr : stdout);
+  kelvaro::tellCommandLine(line.text, line.action == Action::Error);
   return line.action == Action::Error ? 2 : 0;
 }
 
@@ -35,7 +27,8 @@ int answer(const kelvaro::CommandLine& line) {
 
 int main(int argc, char** argv) {
   // --help and --version answer before Qt starts, so they need no display.
-  if (int status = answer(kelvaro::readCommandLine(argumentList(argc, argv), false)); status >= 0) return status;
+  if (int status = answer(kelvaro::readCommandLine(kelvaro::programArguments(argc, argv), false)); status >= 0)
+    return status;
 
   QApplication app(argc, argv);
   // What is left once Qt has taken its own options must be ours.

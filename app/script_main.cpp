@@ -11,53 +11,55 @@
 #include <iostream>
 
 #include "app/all_forms.h"
+#include "app/program_io.h"
 #include "app/scenario_driver.h"
 #include "shell/navigation.h"
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {
-  QString exportDir;
-  const char* scenarioPath = nullptr;
+  kelvaro::useBinaryStandardStreams();
+  QString exportDir, scenarioPath;
   bool keepTheme = false;
   kelvaro::Language language = kelvaro::Language::Chinese;
-  const auto chooseLanguage = [&language](const std::string& code) {
-    const auto named = kelvaro::languageNamed(QString::fromStdString(code));
+  const auto chooseLanguage = [&language](const QString& code) {
+    const auto named = kelvaro::languageNamed(code);
     if (!named) {
-      std::cerr << "kelvaro-script: unknown language '" << code << "' (the languages are "
+      std::cerr << "kelvaro-script: unknown language '" << code.toStdString() << "' (the languages are "
                 << kelvaro::languageNames().toStdString() << ")\n";
       return false;
     }
     language = *named;
     return true;
   };
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--export-dir" && i + 1 < argc) {
-      exportDir = QString::fromLocal8Bit(argv[++i]);
-    } else if (a.rfind("--export-dir=", 0) == 0) {
-      exportDir = QString::fromLocal8Bit(a.substr(13).c_str());
-    } else if (a == "--keep-theme") {
+  const QStringList arguments = kelvaro::programArguments(argc, argv);
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if (a == QLatin1String("--export-dir") && i + 1 < arguments.size()) {
+      exportDir = arguments[++i];
+    } else if (a.startsWith(QLatin1String("--export-dir="))) {
+      exportDir = a.mid(13);
+    } else if (a == QLatin1String("--keep-theme")) {
       keepTheme = true;
-    } else if (a == "--lang" && i + 1 < argc) {
-      if (!chooseLanguage(argv[++i])) return 2;
-    } else if (a.rfind("--lang=", 0) == 0) {
-      if (!chooseLanguage(a.substr(7))) return 2;
-    } else if (a == "--help" || a == "-h") {
+    } else if (a == QLatin1String("--lang") && i + 1 < arguments.size()) {
+      if (!chooseLanguage(arguments[++i])) return 2;
+    } else if (a.startsWith(QLatin1String("--lang="))) {
+      if (!chooseLanguage(a.mid(7))) return 2;
+    } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
       std::cout << "usage: kelvaro-script [--export-dir DIR] [--keep-theme] [--lang LANG] [SCENARIO]\n";
       return 0;
-    } else if (!scenarioPath) {
-      scenarioPath = argv[i];
+    } else if (scenarioPath.isEmpty()) {
+      scenarioPath = a;
     } else {
-      std::cerr << "kelvaro-script: unexpected argument " << a << "\n";
+      std::cerr << "kelvaro-script: unexpected argument " << a.toStdString() << "\n";
       return 2;
     }
   }
 
   std::ifstream file;
-  if (scenarioPath) {
-    file.open(scenarioPath);
+  if (!scenarioPath.isEmpty()) {
+    file.open(kelvaro::fileSystemPath(scenarioPath));
     if (!file) {
-      std::cerr << "kelvaro-script: cannot read " << scenarioPath << "\n";
+      std::cerr << "kelvaro-script: cannot read " << scenarioPath.toStdString() << "\n";
       return 2;
     }
   }
@@ -81,5 +83,5 @@ int main(int argc, char** argv) {
   kelvaro::Shell shell(kelvaro::allForms());
   kelvaro::ScenarioDriver driver(shell, std::cout, exportDir);
   shell.open(kelvaro::qstring(kelvaro::kMainMenu));
-  return driver.run(scenarioPath ? static_cast<std::istream&>(file) : std::cin);
+  return driver.run(scenarioPath.isEmpty() ? std::cin : static_cast<std::istream&>(file));
 }

@@ -49,6 +49,14 @@ QFont formFont(const QString& family, double points, bool bold) {
   QFont font(family);
   font.setPointSizeF(points);
   font.setBold(bold);
+#ifdef _WIN32
+  // The forms are laid out for text hinted only vertically, as Debian's
+  // fontconfig hints it: GDI's full hinting widens Latin text enough to cut
+  // a designed field's ship name short. Vertical hinting takes Qt's
+  // DirectWrite engine on Windows, and the same advances as on Debian
+  // offscreen.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
   return font;
 }
 

@@ -8,6 +8,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <aclapi.h>
+#include <sddl.h>
 #else
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -68,11 +69,33 @@ bool onlyTheUserEnters(const std::string& folder) {
   if (GetNamedSecurityInfoW(name.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
                             nullptr, &descriptor) != ERROR_SUCCESS)
     return false;
-  SECURITY_DESCRIPTOR_CONTROL control = 0;
-  DWORD revision = 0;
-  GetSecurityDescriptorControl(descriptor, &control, &revision);
-  // Protected (nothing inherited from the temporary folder), two entries.
-  const bool ours = dacl != nullptr && (control & SE_DACL_PROTECTED) != 0 && dacl->AceCount == 2;
+  HANDLE token = nullptr;
+  OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
+  DWORD size = 0;
+  GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+  std::string user(size, '\0');
+  GetTokenInformation(token, TokenUser, user.data(), size, &size);
+  CloseHandle(token);
+  SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
+  PSID system = nullptr;
+  AllocateAndInitializeSid(&nt, 1, SECURITY_LOCAL_SYSTEM_RID, 0, 0, 0, 0, 0, 0, 0, &system);
+  // Entries that grant the user and the system, and nobody else.
+  bool ours = dacl != nullptr && dacl->AceCount > 0;
+  for (DWORD i = 0; ours && i < dacl->AceCount; ++i) {
+    void* ace = nullptr;
+    ours = GetAce(dacl, i, &ace) && static_cast<ACE_HEADER*>(ace)->AceType == ACCESS_ALLOWED_ACE_TYPE;
+    if (!ours) break;
+    PSID sid = &static_cast<ACCESS_ALLOWED_ACE*>(ace)->SidStart;
+    ours = EqualSid(sid, reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid) || EqualSid(sid, system);
+    if (!ours) {
+      LPWSTR text = nullptr;
+      ConvertSidToStringSidW(sid, &text);
+      const std::wstring wide = text ? text : L"";
+      ADD_FAILURE() << "entry " << i << " grants " << std::string(wide.begin(), wide.end());
+      LocalFree(text);
+    }
+  }
+  FreeSid(system);
   LocalFree(descriptor);
   return ours;
 #else

@@ -285,6 +285,74 @@ TEST(CalculatorFunctions, OfTheEntry) {
   for (const auto& c : cases) check(c);
 }
 
+// The digits of sin, cos and tan, the same on every system: the true values
+// of v × ang (the calculator's own pi), rounded to doubles, then shown.
+TEST(CalculatorFunctions, TrigonometricDigitsAreTheNearestOnEverySystem) {
+  const auto rad = AngleUnit::Radian;
+  const auto grd = AngleUnit::Grad;
+  const auto tenTo = [](std::size_t n) {
+    std::string digits(n + 1, '0');
+    digits.front() = '1';
+    return digits;
+  };
+  const std::string e10 = tenTo(10), e20 = tenTo(20), e22 = tenTo(22), e308 = tenTo(308);
+  // 6381956970095103 × 2^797: of all doubles, the one nearest a multiple of
+  // pi/2 for its size.
+  const std::string nearest =
+      "5319372648326541416707296656673541083813475031793921822105998164"
+      "6853263439877474776462391252040698433924669311057203710475616533"
+      "7844749673628890553350027772615090389096269777441867953512300855"
+      "6835980236851047840822029788166318932319835828816270258618761216";
+  const auto keys = [](const std::string& number, const char* rest) { return number + " " + rest; };
+  const std::string k[] = {keys(e10, "sin"), keys(e20, "sin"),        keys(e20, "tan"),
+                           keys(e22, "sin"), keys(e22, "+/- sin"),    keys(e308, "cos"),
+                           keys(nearest, "cos"), keys(nearest, "tan")};
+  const Case cases[] = {
+      {"sine of 0", "0 sin", " 0"},
+      {"tangent of 0", "0 tan", " 0"},
+      {"tangent of 45 degrees, with the calculator's own pi", "45 tan", " .999999999999998"},
+      {"sine of 60 degrees, from the cosine of the rest", "60 sin", " .866025403784438"},
+      {"sine of 90 degrees", "90 sin", " 1"},
+      {"cosine of 90 degrees: the calculator's pi/2 is short", "90 cos", " 1.61554457443259E-15"},
+      {"tangent of -90 degrees", "90 +/- tan", "-618986325617924"},
+      {"sine of 180 degrees", "180 sin", " 3.23108914886517E-15"},
+      {"cosine of 180 degrees", "180 cos", "-1"},
+      {"cosine of 270 degrees", "270 cos", "-4.62458911837273E-15"},
+      {"tangent of 270 degrees", "270 tan", " 216235426413812"},
+      {"sine of 360 degrees", "360 sin", "-6.46217829773035E-15"},
+      {"cosine of 450 degrees", "450 cos", " 8.29976747708796E-15"},
+      {"sine of 390 degrees is not that of 30: v × ang is reduced", "390 sin", " .499999999999994"},
+      {"sine of 10^10 degrees", k[0].c_str(), "-.984807782083153"},
+      {"sine of 10^20 degrees", k[1].c_str(), " .999472120582887"},
+      {"tangent of 10^20 degrees", k[2].c_str(), " 30.7642012438042"},
+      {"tangent of 50 grads", "50 tan", " .999999999999998", {}, grd},
+      {"cosine of 100 grads", "100 cos", " 1.61554457443259E-15", {}, grd},
+      {"sine of 200 grads", "200 sin", " 3.23108914886517E-15", {}, grd},
+      {"tangent of 300 grads", "300 tan", " 216235426413812", {}, grd},
+      {"sine of 1 radian", "1 sin", " .841470984807897", {}, rad},
+      {"tangent of 5 radians", "5 tan", "-3.38051500624659", {}, rad},
+      {"sine of 10^22 radians", k[3].c_str(), "-.852200849767189", {}, rad},
+      {"sine of -10^22 radians", k[4].c_str(), " .852200849767189", {}, rad},
+      {"cosine of 10^308 radians", k[5].c_str(), "-.891308937687033", {}, rad},
+      {"cosine of the double nearest a multiple of pi/2", k[6].c_str(), "-4.68716592425463E-19", {}, rad},
+      {"tangent of the double nearest a multiple of pi/2", k[7].c_str(), "-2.1334853857537E+18", {}, rad},
+  };
+  for (const auto& c : cases) check(c);
+}
+
+// sin 2t = 2 sin t cos t and cos 2t = cos² t - sin² t tie each power of 2 to
+// the next, so a fault in the reduction at any size of angle breaks them.
+TEST(CalculatorFunctions, SinAndCosAgreeAcrossTheRangeOfADouble) {
+  for (int e = -30; e < 1023; ++e) {
+    for (const double sign : {1.0, -1.0}) {
+      const double t = sign * std::ldexp(1.0, e);
+      const SinCos once = sinCos(t), twice = sinCos(2 * t);
+      EXPECT_NEAR(twice.sin, 2 * once.sin * once.cos, 1e-15) << t;
+      EXPECT_NEAR(twice.cos, once.cos * once.cos - once.sin * once.sin, 1e-15) << t;
+    }
+  }
+}
+
 TEST(CalculatorMemoryAndConstants, KeysAndTheirState) {
   const Case cases[] = {
       {"plus and minus", "5 M+ C 3 M- MR", " 2"},
