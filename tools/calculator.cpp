@@ -400,17 +400,6 @@ std::optional<double> root(double x, Messages& m) {
   return std::sqrt(x);
 }
 
-// sin and cos of an angle in radians, with the same digits from every C
-// library. MinGW-w64's sin and cos reduce the angle with a pi of 66 bits, so
-// near a multiple of pi/2 and for large angles their digits differed from
-// glibc's (tan 90 degrees gave 618987100438218 there, 618986325617924 here).
-// So the angle is reduced by pi/2 here, exactly, and sin and cos of what is
-// left (at most pi/4) are formed to about 2^-100 and rounded once: the nearest
-// doubles, as glibc gives them, from additions and products alone.
-struct SinCos {
-  double sin, cos;
-};
-
 // A number held as hi + lo, |lo| at most half an ulp of hi.
 struct Pair {
   double hi, lo = 0;
@@ -562,6 +551,14 @@ Reduced reduced(double t) {
   return {quadrant % 4, r};
 }
 
+}  // namespace
+
+// MinGW-w64's sin and cos reduce the angle with a pi of 66 bits, so near a
+// multiple of pi/2 and for large angles their digits differed from glibc's
+// (tan 90 degrees gave 618987100438218 there, 618986325617924 here). Here the
+// angle is reduced by pi/2 exactly, and sin and cos of what is left (at most
+// pi/4) are formed to about 2^-100 and rounded once, from additions and
+// products alone: the nearest doubles, which glibc gives nearly always.
 SinCos sinCos(double t) {
   if (std::fabs(t) <= 0.78539816339744828) return nearSinCos(Pair{t});
   const auto [quadrant, r] = reduced(t);
@@ -571,13 +568,15 @@ SinCos sinCos(double t) {
   return {sign * turns[quadrant], turns[(quadrant + 1) % 4]};
 }
 
-}  // namespace
-
 // "sin" to "atan", in the selected angle unit.
 std::optional<double> Calculator::trigonometric(Key key, double x, Messages& m) const {
   // The two arc functions divide by sqrt(1 - x^2); at exactly 1 and -1 they
   // take the value the formula tends to, arctan(+-infinity) = +-pi/2.
   const double quarter = 2 * std::atan(1.0);
+  // In every unit the angle is v × ang in radians, with the calculator's own
+  // pi, before any reduction: 90 degrees is a double just below pi/2, whose
+  // tan is large but finite. An angle typed in degrees or grads is not
+  // reduced in its own unit, as that would give other digits than v × ang.
   switch (key) {
     case Key::Sin: return sinCos(x * ang_).sin;
     case Key::Cos: return sinCos(x * ang_).cos;

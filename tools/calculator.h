@@ -95,6 +95,13 @@ std::int32_t fact(std::int32_t k, Messages& messages);
 // the library power instead of the loop.
 double power(double x, double y, Messages& messages);
 
+// sin and cos of an angle in radians: the nearest doubles to the true values,
+// the same digits from every compiler and C library, for every finite angle.
+struct SinCos {
+  double sin, cos;
+};
+SinCos sinCos(double radians);
+
 // The built-in pseudo-random numbers: one fixed sequence of single-precision
 // values in [0, 1), the same in every run.
 class RandomSequence {

@@ -304,9 +304,10 @@ TEST(CalculatorFunctions, TrigonometricDigitsAreTheNearestOnEverySystem) {
       "7844749673628890553350027772615090389096269777441867953512300855"
       "6835980236851047840822029788166318932319835828816270258618761216";
   const auto keys = [](const std::string& number, const char* rest) { return number + " " + rest; };
-  const std::string k[] = {keys(e10, "sin"), keys(e20, "sin"),        keys(e20, "tan"),
-                           keys(e22, "sin"), keys(e22, "+/- sin"),    keys(e308, "cos"),
-                           keys(nearest, "cos"), keys(nearest, "tan")};
+  const std::string k[] = {
+      keys(e10, "sin"),     keys(e20, "sin"),  keys(e20, "tan"),     keys(e22, "sin"),
+      keys(e22, "+/- sin"), keys(e308, "cos"), keys(nearest, "cos"), keys(nearest, "tan"),
+  };
   const Case cases[] = {
       {"sine of 0", "0 sin", " 0"},
       {"tangent of 0", "0 tan", " 0"},
