@@ -133,8 +133,10 @@ struct Significant {
 };
 
 Significant significant(double x, int n) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.*e", n - 1, std::fabs(x));
+  // to_chars rounds correctly and alike on every system, as the C
+  // libraries' printf need not.
+  char buf[40] = {};
+  std::to_chars(buf, buf + sizeof buf - 1, std::fabs(x), std::chars_format::scientific, n - 1);
   Significant r{};
   int k = 0;
   const char* p = buf;
