@@ -11,8 +11,8 @@ namespace kelvaro {
 namespace {
 
 constexpr std::string_view kUntitledStem = "计算书";
-constexpr std::string_view kExtension = ".xlsx";
-// A file name may hold 255 bytes; this leaves room for " (NNNN)" and ".xlsx".
+// A file name may hold 255 bytes; this leaves room for " (NNNN)" and ".xlsx"
+// or ".xltx".
 constexpr std::size_t kMaxStemBytes = 200;
 // And at most this many UTF-16 units, so that the whole path of a workbook
 // in the user's temporary or documents folder stays within what Windows'
@@ -121,16 +121,17 @@ std::string makeExportFolder(const std::string& root) {
   return files::makeUniqueFolder(root + "/" + std::string(kExportFolderPrefix));
 }
 
-std::string sheetFileName(std::string_view title, std::string_view suffix) {
-  return fileStem(title, suffix) + std::string(kExtension);
+std::string sheetFileName(std::string_view title, std::string_view suffix, std::string_view extension) {
+  return fileStem(title, suffix) + std::string(extension);
 }
 
-std::string createUniqueFile(const std::string& folder, std::string_view title, std::string_view suffix) {
+std::string createUniqueFile(const std::string& folder, std::string_view title, std::string_view suffix,
+                             std::string_view extension) {
   const std::string stem = fileStem(title, suffix);
   for (int n = 1; n <= kMaxNumberedNames; ++n) {
     std::string path = folder + "/" + stem;
     if (n > 1) path += " (" + std::to_string(n) + ")";
-    path += kExtension;
+    path += extension;
     switch (files::createNewFile(path)) {
       case files::Created::Yes: return path;
       case files::Created::Exists: continue;

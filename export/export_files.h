@@ -21,20 +21,27 @@ inline constexpr std::string_view kExportFolderPrefix = "kelvaro-export-";
 // with a name nobody can predict. Returns its path, empty on failure.
 std::string makeExportFolder(const std::string& root);
 
+// What a sheet's file ends with: a workbook, or a template, which a
+// spreadsheet application opens as a new workbook made from it.
+inline constexpr std::string_view kWorkbookExtension = ".xlsx";
+inline constexpr std::string_view kTemplateExtension = ".xltx";
+
 // The file name for a sheet with this title and designed suffix: the two
 // made safe as one name inside a folder on any system (no separators, no
 // leading dot, no control characters, none of the characters Windows
 // forbids, no bidirectional controls or non-characters, no name of a
 // Windows device, valid UTF-8, not too long: the title is shortened, the
 // suffix never), followed by ".xlsx". An empty name gives "计算书.xlsx".
-std::string sheetFileName(std::string_view title, std::string_view suffix = {});
+// The extension given stands in for ".xlsx" here and below.
+std::string sheetFileName(std::string_view title, std::string_view suffix = {},
+                          std::string_view extension = kWorkbookExtension);
 
 // Creates a new, empty file in `folder` named after `title` and `suffix`;
 // when the name is taken, "name (2).xlsx", "name (3).xlsx" and so on. An
 // existing file is never opened. Returns the path, empty when no file could
 // be created.
 std::string createUniqueFile(const std::string& folder, std::string_view title,
-                             std::string_view suffix = {});
+                             std::string_view suffix = {}, std::string_view extension = kWorkbookExtension);
 
 // Removes from `root` the export folders of this user last changed more than
 // `olderThan` ago, with the files in them. Folders of other users, anything

@@ -9,6 +9,8 @@
 #include <aclapi.h>
 #include <sddl.h>
 
+#include <minizip/iowin32.h>
+
 #include <random>
 #else
 #include <dirent.h>
@@ -162,6 +164,22 @@ std::optional<std::vector<Entry>> entries(const std::string& folder) {
   return list;
 }
 
+unzFile openArchive(const std::string& path) {
+  const std::wstring name = wide(path);
+  if (name.empty()) return nullptr;
+  zlib_filefunc64_def functions;
+  fill_win32_filefunc64W(&functions);
+  return unzOpen2_64(name.c_str(), &functions);
+}
+
+zipFile createArchive(const std::string& path) {
+  const std::wstring name = wide(path);
+  if (name.empty()) return nullptr;
+  zlib_filefunc64_def functions;
+  fill_win32_filefunc64W(&functions);
+  return zipOpen2_64(name.c_str(), APPEND_STATUS_CREATE, nullptr, &functions);
+}
+
 #else
 
 bool isFolder(const std::string& path) {
@@ -225,6 +243,10 @@ std::optional<std::vector<Entry>> entries(const std::string& folder) {
   ::closedir(dir);
   return list;
 }
+
+unzFile openArchive(const std::string& path) { return unzOpen64(path.c_str()); }
+
+zipFile createArchive(const std::string& path) { return zipOpen64(path.c_str(), APPEND_STATUS_CREATE); }
 
 #endif
 

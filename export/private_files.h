@@ -5,6 +5,9 @@
 // ship's name in Chinese, a user's name in the temporary folder's path)
 // works.
 
+#include <minizip/unzip.h>
+#include <minizip/zip.h>
+
 #include <ctime>
 #include <optional>
 #include <string>
@@ -50,5 +53,12 @@ struct Entry {
 };
 // The entries of `folder` but "." and ".."; nothing when it cannot be read.
 std::optional<std::vector<Entry>> entries(const std::string& folder);
+
+// The zip archive at `path` opened by minizip (by its UTF-16 name on
+// Windows): for reading, or for writing a new archive over what the file
+// holds (callers hand in a file they have just created for it). nullptr when
+// it cannot be opened.
+unzFile openArchive(const std::string& path);
+zipFile createArchive(const std::string& path);
 
 }  // namespace kelvaro::files

@@ -49,4 +49,21 @@ bool writeWorkbook(const Sheet& sheet, const std::string& path);
 // text when nothing could be written (no file is then left behind).
 std::string writeSheetInto(const Sheet& sheet, const std::string& folder);
 
+// The template a spreadsheet application opens as a new, untitled workbook
+// made from it (the default action of Excel, WPS and LibreOffice for an
+// .xltx): the same workbook, its main part typed as a template's.
+
+// Writes the workbook at `workbook` again at `path` as a template: every
+// member copied as it is stored, [Content_Types].xml alone rewritten with the
+// main part's type changed (callers hand in a file they have just created
+// for it). False when either archive could not be read or written whole, or
+// the workbook's main part is not typed as a workbook's.
+bool writeTemplateOf(const std::string& workbook, const std::string& path);
+
+// Writes `sheet` as a template into a new file of `folder`, named after its
+// title (".xltx") and never replacing a file already there. Returns the path
+// written, or the empty text when nothing could be written (no file is then
+// left behind, the workbook it is made from included).
+std::string writeTemplateInto(const Sheet& sheet, const std::string& folder);
+
 }  // namespace kelvaro
