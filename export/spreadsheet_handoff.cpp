@@ -2,12 +2,19 @@
 
 #include <QDir>
 #include <QObject>
-#include <QProcess>
 #include <QStandardPaths>
+
+#ifdef _WIN32
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <windows.h>
+#include <shlwapi.h>
+#else
+#include <QProcess>
 #include <QStringList>
 #include <QTimer>
 
-#ifndef _WIN32
 #include <unistd.h>
 #endif
 
@@ -34,14 +41,81 @@ const char* const kNotWrittenMessage = KV_TR("Kelvaro", "计算书无法写入�
 // running copy of the program has just handed over is never taken away.
 constexpr std::chrono::hours kKeepExports{24};
 
+// The folder, inside the desktop's documents folder, for a workbook the user
+// has to open by hand: there it lasts, unlike the temporary folder.
+constexpr const char* kKeptFolder = "Kelvaro";
+
+// A path as the user's system writes it (backslashes on Windows).
+QString shown(const std::string& path) { return QDir::toNativeSeparators(QString::fromStdString(path)); }
+
+// The user's documents folder and the program's folder in it, made when
+// missing (the latter private); empty when it cannot be had.
+std::string keptFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty() || !QDir().mkpath(documents)) return {};
+  const std::string folder = QDir(documents).filePath(QString::fromLatin1(kKeptFolder)).toStdString();
+  if (!files::makePrivateFolder(folder) && !files::isFolder(folder)) return {};
+  return folder;
+}
+
+// No application opened `file`: the workbook goes where files last, never
+// over another file, the temporary copy goes, and the message names the
+// workbook kept (or, when none could be kept, the temporary copy).
+void keepForTheUser(const Sheet& sheet, const std::string& folder, const std::string& file,
+                    const ExportMessage& message) {
+  std::string kept;
+  const std::string into = keptFolder();
+  if (!into.empty()) kept = writeSheetInto(sheet, into);
+  if (!kept.empty()) {
+    files::removeFile(file);
+    files::removeFolder(folder);
+  }
+  if (message) message(translated(kNoSpreadsheetMessage).arg(shown(kept.empty() ? file : kept)));
+}
+
+#ifdef _WIN32
+
+// What the spreadsheet application is handed: a template, whose default
+// action in Excel, WPS and LibreOffice is a new, untitled workbook made
+// from it.
+std::string writeHandedOver(const Sheet& sheet, const std::string& folder) {
+  return writeTemplateInto(sheet, folder);
+}
+
+// Whether a program takes templates: the default verb of .xltx has a
+// command or a COM handler. Windows' own type for files nobody takes
+// ("Unknown") does not count: its verb only asks the user which program
+// to look for, and the shell reports that as the file opened.
+bool aProgramTakesTemplates() {
+  const wchar_t* extension = L".xltx";
+  for (const ASSOCSTR what : {ASSOCSTR_COMMAND, ASSOCSTR_DELEGATEEXECUTE}) {
+    DWORD size = 0;
+    if (SUCCEEDED(AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN, what, extension, nullptr, nullptr, &size)) &&
+        size > 1)
+      return true;
+  }
+  return false;
+}
+
+// The template opened through the shell's default verb for it (ShellExecute
+// with no verb). False when no program took it.
+bool openAsNewWorkbook(const std::string& file) {
+  return aProgramTakesTemplates() && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file)));
+}
+
+#else
+
+// The workbook itself: LibreOffice makes a new, untitled document of it
+// (-n), as of a template, and the desktop's handler, the next way, opens a
+// workbook wherever one is installed; the desktop types a template as a zip
+// archive, which an archive manager would take where no spreadsheet
+// application claims templates.
+std::string writeHandedOver(const Sheet& sheet, const std::string& folder) { return writeSheetInto(sheet, folder); }
+
 // How long an application is watched after it starts: one that fails within
 // this time has not opened the file, and the next way is tried. One still
 // running then, or ended well, has the file.
 constexpr std::chrono::milliseconds kWatch{3000};
-
-// The folder, inside the desktop's documents folder, for a workbook the user
-// has to open by hand: there it lasts, unlike the temporary folder.
-constexpr const char* kKeptFolder = "Kelvaro";
 
 QString fromPath(const std::string& path) { return QString::fromStdString(path); }
 
@@ -63,16 +137,6 @@ std::vector<Way> waysToOpen(const QString& file) {
   const QString handler = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (!handler.isEmpty()) ways.push_back({handler, {file}});
   return ways;
-}
-
-// The user's documents folder and the program's folder in it, made when
-// missing (the latter private); empty when it cannot be had.
-std::string keptFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (documents.isEmpty() || !QDir().mkpath(documents)) return {};
-  const std::string folder = QDir(documents).filePath(QString::fromLatin1(kKeptFolder)).toStdString();
-  if (!files::makePrivateFolder(folder) && !files::isFolder(folder)) return {};
-  return folder;
 }
 
 // One export on its way to the user: the ways to open its file tried in
@@ -99,9 +163,7 @@ class Delivery : public QObject {
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-#ifndef _WIN32
     process->setChildProcessModifier([] { ::setsid(); });
-#endif
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
 
     auto* watch = new QTimer(this);
@@ -129,17 +191,8 @@ class Delivery : public QObject {
   }
 
  private:
-  // No application opened the file: it goes where files last, and the
-  // message names it there.
   void giveUp() {
-    std::string kept;
-    const std::string folder = keptFolder();
-    if (!folder.empty()) kept = writeSheetInto(sheet_, folder);
-    if (!kept.empty()) {
-      files::removeFile(file_);
-      files::removeFolder(folder_);
-    }
-    if (message_) message_(translated(kNoSpreadsheetMessage).arg(fromPath(kept.empty() ? file_ : kept)));
+    keepForTheUser(sheet_, folder_, file_, message_);
     finish();
   }
 
@@ -156,6 +209,8 @@ class Delivery : public QObject {
   std::size_t next_ = 0;
 };
 
+#endif
+
 }  // namespace
 
 void tidyEarlierExports() {
@@ -168,14 +223,21 @@ void handToSpreadsheet(const Sheet& sheet, ExportMessage message, HandoffDone do
   const std::string root = temporaryRoot();
 
   const std::string folder = makeExportFolder(root);
-  const std::string file = folder.empty() ? std::string() : writeSheetInto(sheet, folder);
+  const std::string file = folder.empty() ? std::string() : writeHandedOver(sheet, folder);
   if (file.empty()) {
     if (!folder.empty()) files::removeFolder(folder);
-    if (message) message(translated(kNotWrittenMessage).arg(fromPath(folder.empty() ? root : folder)));
+    if (message) message(translated(kNotWrittenMessage).arg(shown(folder.empty() ? root : folder)));
     if (done) done();
     return;
   }
+#ifdef _WIN32
+  // The template stays in the temporary folder for the application, which
+  // may read it again while the new workbook is open.
+  if (!openAsNewWorkbook(file)) keepForTheUser(sheet, folder, file, message);
+  if (done) done();
+#else
   (new Delivery(sheet, folder, file, std::move(message), std::move(done)))->tryNext();
+#endif
 }
 
 }  // namespace kelvaro

@@ -17,16 +17,26 @@ using ExportMessage = std::function<void(const QString&)>;
 using HandoffDone = std::function<void()>;
 
 // Writes `sheet` into a new private folder under the user's temporary
-// directory and opens it: in LibreOffice (`soffice --calc -n FILE`, a new
-// untitled document made from the file), or else with the desktop's handler
-// for the file. Returns at once. Each application is watched for its first
-// seconds from the event loop, never waited for, and outlives the program;
-// one that cannot start or fails at once hands on to the next way. When no
-// way opens the file, the workbook goes into "Kelvaro" in the user's
-// documents folder, where it lasts (never over another file), and `message`
-// names it there; `message` also says when nothing could be written. The
-// message can come later, after the calling form is gone. `done` is called
-// once the hand-off has ended either way.
+// directory and opens it as a new, untitled workbook.
+//
+// On Linux the file is a workbook, opened in LibreOffice (`soffice --calc -n
+// FILE`, a new untitled document made from the file), or else with the
+// desktop's handler for the file. Returns at once. Each application is
+// watched for its first seconds from the event loop, never waited for, and
+// outlives the program; one that cannot start or fails at once hands on to
+// the next way.
+//
+// On Windows the file is a template (.xltx), opened through the shell's
+// default verb for it, which in Excel, WPS and LibreOffice makes a new
+// workbook from it; returns once the shell has started the application. The
+// template stays in the temporary folder.
+//
+// When nothing opens the file, the workbook goes into "Kelvaro" in the
+// user's documents folder, where it lasts (never over another file), and
+// `message` names it there in the system's own way of writing a path;
+// `message` also says when nothing could be written. On Linux the message
+// can come later, after the calling form is gone. `done` is called once the
+// hand-off has ended either way.
 void handToSpreadsheet(const Sheet& sheet, ExportMessage message, HandoffDone done = {});
 
 // Removes the export folders that runs before this one left in the user's

@@ -1,0 +1,236 @@
+// Handing a sheet to the user on Windows, under wine: the template goes to
+// the shell's default verb for templates, which a stand-in program
+// registered for .xltx receives as Excel would; with no program for
+// templates, the workbook is kept in Documents\Kelvaro and the message
+// names it there. The user's temporary and documents folders are pointed at
+// folders of the test's own. Under wine alone: on a real desktop the test
+// would change the user's file associations and documents folder.
+
+#include "export/spreadsheet_handoff.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "export/export_files.h"
+#include "tests/export/temp_folder.h"
+#include "tests/export/xlsx_reader.h"
+
+namespace kelvaro {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+using testing::utf8Path;
+
+const Sheet kSheet{.title = "管子", .titleSuffix = "膨胀量计算", .cells = {{3, 3, "=1+1"}}, .blocks = {}};
+
+const std::string kNotOpenedStart = "未能启动电子表格程序打开计算书。计算书已保存为文件：\n";
+const std::string kNotOpenedEnd = "\n请用电子表格程序打开此文件。";
+const std::string kNotWritten = "计算书无法写入临时文件夹，导出未完成：\n";
+
+const std::wstring kProgId = L"Kelvaro.TestTemplate";
+constexpr const wchar_t* kShellFolders = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+// The documents folder the test points the user's at; a run that did not
+// end may have left it so.
+constexpr const char* kDocumentsPrefix = "kelvaro-handoff-documents-";
+
+bool underWine() {
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// A path in forward slashes with nothing doubled, and as Windows writes it.
+std::string clean(const std::string& path) {
+  return QDir::cleanPath(QDir::fromNativeSeparators(QString::fromStdString(path))).toStdString();
+}
+std::string native(const std::string& path) {
+  return QDir::toNativeSeparators(QString::fromStdString(path)).toStdString();
+}
+std::wstring wide(const std::string& path) { return utf8Path(native(path)).wstring(); }
+
+std::optional<std::wstring> stringValue(HKEY root, const std::wstring& key, const wchar_t* name, DWORD* type) {
+  wchar_t buffer[1024];
+  DWORD size = sizeof buffer;
+  if (RegGetValueW(root, key.c_str(), name, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, type, buffer,
+                   &size) != ERROR_SUCCESS)
+    return std::nullopt;
+  return std::wstring(buffer);
+}
+
+bool setValue(HKEY root, const std::wstring& key, const wchar_t* name, const std::wstring& data,
+              DWORD type = REG_SZ) {
+  return RegSetKeyValueW(root, key.c_str(), name, type, data.c_str(),
+                         static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+}
+
+std::vector<std::string> lines(const std::string& path) {
+  std::ifstream in(utf8Path(path));
+  std::vector<std::string> out;
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+// The export folders left in the temporary folder, by name.
+std::vector<std::string> exportFolders(const std::string& root) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(utf8Path(root))) {
+    const std::u8string name = e.path().filename().u8string();
+    if (name.starts_with(u8"kelvaro-export-")) names.emplace_back(name.begin(), name.end());
+  }
+  return names;
+}
+
+template <class Done>
+bool waitFor(Done done) {
+  QDeadlineTimer deadline(20000);
+  while (!done() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(20);
+  }
+  return done();
+}
+
+class Handoff : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!underWine()) GTEST_SKIP() << "it changes the user's associations and documents folder; wine only";
+    // What a run that did not end registered goes; another program that
+    // takes templates leaves no way to test their absence.
+    const auto taken = stringValue(HKEY_CLASSES_ROOT, L".xltx", nullptr, nullptr);
+    if (taken && *taken != kProgId) GTEST_SKIP() << "a program of this wine prefix takes templates";
+    unregisterStandIn();
+
+    ASSERT_FALSE(tmp.path.empty() || documents.path.empty() || record.path.empty());
+    DWORD type = REG_EXPAND_SZ;
+    const auto personal = stringValue(HKEY_CURRENT_USER, kShellFolders, L"Personal", &type);
+    const bool leftByUs = personal && personal->find(utf8Path(kDocumentsPrefix).wstring()) != std::wstring::npos;
+    savedDocuments = personal && !leftByUs ? *personal : L"%USERPROFILE%\\Documents";
+    savedDocumentsType = personal && !leftByUs ? type : REG_EXPAND_SZ;
+    ASSERT_TRUE(setValue(HKEY_CURRENT_USER, kShellFolders, L"Personal", wide(documentsFolder())));
+    documentsChanged = true;
+    pointTemporaryFolderAt(clean(tmp.path));
+  }
+  void TearDown() override {
+    unregisterStandIn();
+    if (documentsChanged) setValue(HKEY_CURRENT_USER, kShellFolders, L"Personal", savedDocuments, savedDocumentsType);
+    for (const auto& [name, value] : savedEnvironment)
+      SetEnvironmentVariableW(name, value ? value->c_str() : nullptr);
+  }
+
+  static std::optional<std::wstring> environment(const wchar_t* name) {
+    wchar_t buffer[1024];
+    const DWORD n = GetEnvironmentVariableW(name, buffer, 1024);
+    return n > 0 && n < 1024 ? std::optional(std::wstring(buffer, n)) : std::nullopt;
+  }
+  static void pointTemporaryFolderAt(const std::string& folder) {
+    for (const wchar_t* name : {L"TMP", L"TEMP"}) SetEnvironmentVariableW(name, wide(folder).c_str());
+  }
+  std::string documentsFolder() const { return clean(documents.path); }
+
+  // The stand-in takes templates as Excel does: its default verb makes a
+  // new workbook ("new"); it opens them for editing too ("open").
+  void registerStandIn() {
+    const std::string standIn =
+        QCoreApplication::applicationDirPath().toStdString() + "/" + KELVARO_STAND_IN;
+    const auto command = [&](const std::wstring& verb) {
+      return L"\"" + wide(standIn) + L"\" \"" + wide(recordFile()) + L"\" " + verb + L" \"%1\"";
+    };
+    ASSERT_TRUE(setValue(HKEY_CLASSES_ROOT, L".xltx", nullptr, kProgId));
+    ASSERT_TRUE(setValue(HKEY_CLASSES_ROOT, kProgId + L"\\shell", nullptr, L"new"));
+    ASSERT_TRUE(setValue(HKEY_CLASSES_ROOT, kProgId + L"\\shell\\new\\command", nullptr, command(L"new")));
+    ASSERT_TRUE(setValue(HKEY_CLASSES_ROOT, kProgId + L"\\shell\\open\\command", nullptr, command(L"open")));
+  }
+  static void unregisterStandIn() {
+    const auto taken = stringValue(HKEY_CLASSES_ROOT, L".xltx", nullptr, nullptr);
+    if (taken && *taken == kProgId) RegDeleteTreeW(HKEY_CLASSES_ROOT, L".xltx");
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, kProgId.c_str());
+  }
+  std::string recordFile() const { return clean(record.path) + "/record.txt"; }
+
+  void handOver() {
+    bool done = false;
+    handToSpreadsheet(kSheet, [this](const QString& text) { messages.push_back(text.toStdString()); },
+                      [&done] { done = true; });
+    ASSERT_TRUE(waitFor([&] { return done; }));
+  }
+
+  // Saved before the fixture's folders are made in the temporary folder.
+  std::vector<std::pair<const wchar_t*, std::optional<std::wstring>>> savedEnvironment = {
+      {L"TMP", environment(L"TMP")}, {L"TEMP", environment(L"TEMP")}};
+  TempFolder tmp{"kelvaro-handoff-tmp-"}, documents{kDocumentsPrefix}, record{"kelvaro-handoff-record-"};
+  std::wstring savedDocuments;
+  DWORD savedDocumentsType = REG_EXPAND_SZ;
+  bool documentsChanged = false;
+  std::vector<std::string> messages;
+};
+
+// Windows would answer a file nobody takes with its "open with" question
+// and report it opened; with no program for templates the workbook is kept
+// instead, and every export keeps a file of its own.
+TEST_F(Handoff, WithNoProgramForTemplatesTheWorkbookIsKeptInDocuments) {
+  handOver();
+  handOver();
+
+  const std::string kept = documentsFolder() + "/Kelvaro/管子膨胀量计算.xlsx";
+  const std::string second = documentsFolder() + "/Kelvaro/管子膨胀量计算 (2).xlsx";
+  EXPECT_EQ(messages, (std::vector<std::string>{kNotOpenedStart + native(kept) + kNotOpenedEnd,
+                                                kNotOpenedStart + native(second) + kNotOpenedEnd}));
+  const auto book = testing::readWorkbook(kept);
+  ASSERT_TRUE(book.ok);
+  EXPECT_EQ(book.cells.at("C3").type, "s");
+  EXPECT_EQ(book.cells.at("C3").text, "=1+1");
+  EXPECT_TRUE(testing::unzipAll(second));
+  // The temporary copies are gone with their folders.
+  EXPECT_EQ(exportFolders(tmp.path), std::vector<std::string>{});
+}
+
+TEST_F(Handoff, TheTemplateGoesToTheDefaultVerbOfTheProgramThatTakesTemplates) {
+  registerStandIn();
+  handOver();
+  EXPECT_EQ(messages, std::vector<std::string>{});
+  ASSERT_TRUE(waitFor([&] { return fs::exists(utf8Path(recordFile())); }));
+
+  const auto folders = exportFolders(tmp.path);
+  ASSERT_EQ(folders.size(), 1u);
+  const std::string handed = clean(tmp.path) + "/" + folders[0] + "/管子膨胀量计算.xltx";
+  EXPECT_EQ(lines(recordFile()), (std::vector<std::string>{"new", native(handed)}));
+  // It stays in the temporary folder, a template of the sheet.
+  const auto parts = testing::unzipAll(handed);
+  ASSERT_TRUE(parts);
+  EXPECT_NE(parts->at("[Content_Types].xml")
+                .find("application/vnd.openxmlformats-officedocument.spreadsheetml.template.main+xml"),
+            std::string::npos);
+  EXPECT_EQ(testing::readWorkbook(*parts).cells.at("C3").text, "=1+1");
+  EXPECT_FALSE(fs::exists(utf8Path(documentsFolder() + "/Kelvaro")));
+}
+
+TEST_F(Handoff, ATemporaryFolderThatCannotBeUsedIsSaid) {
+  registerStandIn();
+  const std::string missing = clean(tmp.path) + "/missing";
+  pointTemporaryFolderAt(missing);
+  handOver();
+  EXPECT_EQ(messages, std::vector<std::string>{kNotWritten + native(missing)});
+  EXPECT_FALSE(fs::exists(utf8Path(recordFile())));
+}
+
+}  // namespace
+}  // namespace kelvaro
+
+int main(int argc, char** argv) {
+  // The shell is reached through the platform's own services, which the
+  // offscreen platform does not offer; under wine the Windows platform
+  // needs no display.
+  qputenv("QT_QPA_PLATFORM", "windows");
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
