@@ -1,9 +1,9 @@
-// The four calculation sheets written as workbooks and read back by
-// LibreOffice itself, the application users open them in: every cell arrives
-// as a text (never a formula or a number, whatever the text looks like), the
-// fonts of the blocks reach every cell of the block, the empty ones included,
-// and every other cell keeps the default font. Skipped where LibreOffice is
-// not installed.
+// The four calculation sheets written as workbooks and as templates and read
+// back by LibreOffice itself, the application users open them in: every
+// cell arrives as a text (never a formula or a number, whatever the text
+// looks like), the fonts of the blocks reach every cell of the block, the
+// empty ones included, and every other cell keeps the default font. Skipped
+// where LibreOffice is not installed.
 
 #include <gtest/gtest.h>
 
@@ -147,23 +147,35 @@ TEST(ReadBack, LibreOfficeReadsTheFourSheetsAsWritten) {
   const std::vector<Sheet> sheets = {heating::steamSheet(steam), heating::oilSheet(oil),
                                      piping::expansionSheetChinese(pipe),
                                      piping::expansionSheetEnglish(english)};
+  // Each as a workbook and as the template it is handed over as on Windows
+  // (which LibreOffice there reads as here).
   TempFolder dir;
   ASSERT_FALSE(dir.path.empty());
+  std::filesystem::create_directory(dir / "templates");
   std::vector<std::string> files;
+  std::vector<const Sheet*> written;
   std::string command = shellQuoted(soffice) + " --headless --norestore -env:UserInstallation=file://" +
-                        dir.path + "/profile --convert-to fods --outdir " + shellQuoted(dir / "read");
+                        dir.path + "/profile --convert-to fods --outdir ";
+  std::string workbooks = command + shellQuoted(dir / "read");
+  std::string templates = command + shellQuoted(dir / "read-templates");
   for (const auto& sheet : sheets) {
     files.push_back(writeSheetInto(sheet, dir.path));
     ASSERT_NE(files.back(), "") << sheet.title;
-    command += " " + shellQuoted(files.back());
+    workbooks += " " + shellQuoted(files.back());
+    files.push_back(writeTemplateInto(sheet, dir / "templates"));
+    ASSERT_NE(files.back(), "") << sheet.title;
+    templates += " " + shellQuoted(files.back());
+    written.insert(written.end(), {&sheet, &sheet});
   }
-  output(command + " 2>&1");
+  output(workbooks + " 2>&1");
+  output(templates + " 2>&1");
 
-  for (std::size_t i = 0; i < sheets.size(); ++i) {
-    const Sheet& sheet = sheets[i];
-    SCOPED_TRACE(sheet.title);
-    const std::string fods =
-        dir / ("read/" + std::filesystem::path(files[i]).stem().string() + ".fods");
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const Sheet& sheet = *written[i];
+    const std::filesystem::path file = files[i];
+    SCOPED_TRACE(file.filename().string());
+    const std::string fods = dir / ((file.extension() == ".xltx" ? "read-templates/" : "read/") +
+                                    file.stem().string() + ".fods");
     ASSERT_TRUE(std::filesystem::exists(fods));
     const auto cells = readBack(fods);
     ASSERT_FALSE(cells.empty());
