@@ -56,6 +56,9 @@ expat_prefix="$cache/expat-${expat_version%%-*}-$(key_of "$expat_version" 2)"
 src="$cache/src"
 work="$cache/work"
 mkdir -p "$src" "$work"
+# One build at a time in the cache: another run waits for this one.
+exec 9>"$cache/.lock"
+flock 9
 
 # apt-get source needs Debian's source lists; ./run adds them.
 fetch() {  # fetch PACKAGE VERSION: the unpacked source folder
