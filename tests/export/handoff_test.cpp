@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "export/export_files.h"
+#include "tests/export/event_wait.h"
 #include "tests/export/temp_folder.h"
 
 namespace kelvaro {
@@ -26,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempFolder;
+using testing::waitFor;
 
 const Sheet kSheet{.title = "管子", .titleSuffix = "膨胀量计算", .cells = {{3, 3, "=1+1"}}, .blocks = {}};
 
@@ -37,16 +39,6 @@ void writeProgram(const std::string& path, const std::string& body) {
   fs::permissions(path, fs::perms::owner_all);
 }
 
-// Runs the event loop until `done` holds, for at most a generous while.
-template <class Done>
-bool waitFor(Done done) {
-  QDeadlineTimer deadline(20000);
-  while (!done() && !deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(10);
-  }
-  return done();
-}
 
 std::vector<std::string> lines(const std::string& path) {
   std::ifstream in(path);

@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "export/export_files.h"
+#include "tests/export/event_wait.h"
 #include "tests/export/temp_folder.h"
 #include "tests/export/xlsx_reader.h"
 
@@ -30,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempFolder;
+using testing::waitFor;
 using testing::utf8Path;
 
 const Sheet kSheet{.title = "管子", .titleSuffix = "膨胀量计算", .cells = {{3, 3, "=1+1"}}, .blocks = {}};
@@ -89,15 +91,6 @@ std::vector<std::string> exportFolders(const std::string& root) {
   return names;
 }
 
-template <class Done>
-bool waitFor(Done done) {
-  QDeadlineTimer deadline(20000);
-  while (!done() && !deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(20);
-  }
-  return done();
-}
 
 class Handoff : public ::testing::Test {
  protected:
