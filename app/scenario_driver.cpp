@@ -71,6 +71,13 @@ QWidget* focusedControl(const Form& form) {
 void useDriverPlatform() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qunsetenv("QT_QPA_PLATFORMTHEME");
+#ifdef _WIN32
+  // Offscreen, Qt reads the faces from one folder, by default one beside
+  // its libraries that an installed program lacks: Windows' own, unless
+  // one is named.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR") && !qEnvironmentVariableIsEmpty("SystemRoot"))
+    qputenv("QT_QPA_FONTDIR", (qEnvironmentVariable("SystemRoot") + QStringLiteral("\\Fonts")).toLocal8Bit());
+#endif
 }
 
 namespace {

@@ -96,7 +96,8 @@ class ScenarioDriver {
 // The driver's platform, chosen before the application object is made:
 // offscreen (no display, no window on screen) and no desktop theme, whose
 // palette and texts would change what a run shows (a GTK theme without a
-// display even ends the process).
+// display even ends the process). On Windows the faces are the system's
+// (its Fonts folder), unless QT_QPA_FONTDIR names another.
 void useDriverPlatform();
 
 // The named control of `form` that has the keyboard focus, or null. The
