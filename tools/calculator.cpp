@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "shell/numbers.h"
+#include "tools/elementary.h"
 
 namespace kelvaro::tools {
 
@@ -62,7 +63,7 @@ const T* lookUp(const std::pair<Key, T> (&table)[N], Key key) {
 
 // Exponents up to this many multiplications run the literal loop (a few
 // tenths of a second at most), so that every exponent in the millions gives
-// the product's own digits; beyond, the library power gives its value, rounded
+// the product's own digits; beyond, e^(y ln x) gives its value, rounded
 // once rather than at every step, without a loop of up to billions of steps.
 constexpr double kLoopedExponents = 1e8;
 
@@ -110,7 +111,7 @@ double power(double x, double y, Messages& messages) {
   const double base = std::fabs(x);
   double product = 1;
   if (y > kLoopedExponents) {
-    product = std::pow(base, y);
+    product = wholePower(base, y);
   } else {
     for (double i = 0; i < y; ++i) {
       const double next = product * base;
@@ -344,13 +345,13 @@ std::optional<double> logarithmic(Key key, double x, Messages& m) {
       m.push_back(text::kTooBig);
       return std::nullopt;
     }
-    return std::exp(x);
+    return exponential(x);
   }
   if (x <= 0) {
     m.push_back(key == Key::Ln ? text::kLnNonPositive : text::kLogNonPositive);
     return std::nullopt;
   }
-  return key == Key::Ln ? std::log(x) : std::log(x) / std::log(10.0);
+  return key == Key::Ln ? ln(x) : ln(x) / ln(10.0);
 }
 
 // The functions that work on the rounded integer of the entry: "1/X",
@@ -400,179 +401,13 @@ std::optional<double> root(double x, Messages& m) {
   return std::sqrt(x);
 }
 
-// A number held as hi + lo, |lo| at most half an ulp of hi.
-struct Pair {
-  double hi, lo = 0;
-};
-
-// x + y as its rounded sum and the exact error, by additions alone.
-Pair twoSum(double x, double y) {
-  const double s = x + y;
-  const double b = s - x;
-  return {s, (x - (s - b)) + (y - b)};
-}
-
-// The same where |x| >= |y| or x is 0.
-Pair quickSum(double x, double y) {
-  const double s = x + y;
-  return {s, y - (s - x)};
-}
-
-// x × y as its rounded product and the exact error: each factor split into
-// halves of 26 bits, whose products are exact (no fused multiply-add needed).
-Pair twoProduct(double x, double y) {
-  const auto halves = [](double v) {
-    const double c = 134217729.0 * v;  // 2^27 + 1
-    const double h = c - (c - v);
-    return Pair{h, v - h};
-  };
-  const Pair a = halves(x), b = halves(y);
-  const double p = x * y;
-  return {p, ((a.hi * b.hi - p) + a.hi * b.lo + a.lo * b.hi) + a.lo * b.lo};
-}
-
-Pair plus(Pair a, Pair b) {
-  Pair s = twoSum(a.hi, b.hi);
-  const Pair t = twoSum(a.lo, b.lo);
-  s = quickSum(s.hi, s.lo + t.hi);
-  return quickSum(s.hi, s.lo + t.lo);
-}
-
-Pair times(Pair a, Pair b) {
-  const Pair p = twoProduct(a.hi, b.hi);
-  return quickSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
-}
-
-// a / d for a whole d of a few digits.
-Pair over(Pair a, double d) {
-  const double q = a.hi / d;
-  const Pair p = twoProduct(q, d);
-  return quickSum(q, ((a.hi - p.hi) - p.lo + a.lo) / d);
-}
-
-// sin and cos of r, |r| at most pi/4, by their series in nested form:
-// sin r = r (1 - r^2/(2·3) (1 - r^2/(4·5) (1 - …))), cos r = 1 - r^2/(1·2)
-// (1 - r^2/(3·4) (1 - …)); 15 levels leave less than 2^-110.
-SinCos nearSinCos(Pair r) {
-  const Pair r2 = times(r, r);
-  const Pair one{1};
-  Pair s = one, c = one;
-  for (int k = 15; k >= 1; --k) {
-    const Pair sTerm = over(times(r2, s), 2.0 * k * (2 * k + 1));
-    s = plus(one, Pair{-sTerm.hi, -sTerm.lo});
-    const Pair cTerm = over(times(r2, c), (2.0 * k - 1) * (2 * k));
-    c = plus(one, Pair{-cTerm.hi, -cTerm.lo});
-  }
-  s = times(r, s);
-  return {s.hi + s.lo, c.hi + c.lo};
-}
-
-// 2/pi in binary from the point on, 32 bits a word: enough for the largest
-// double and 256 bits beyond its units.
-constexpr std::uint32_t kTwoOverPi[] = {
-    0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC0, 0xDB629599, 0x3C439041, 0xFE5163AB,
-    0xDEBBC561, 0xB7246E3A, 0x424DD2E0, 0x06492EEA, 0x09D1921C, 0xFE1DEB1C, 0xB129A73E,
-    0xE88235F5, 0x2EBB4484, 0xE99C7026, 0xB45F7E41, 0x3991D639, 0x835339F4, 0x9C845F8B,
-    0xBDF9283B, 0x1FF897FF, 0xDE05980F, 0xEF2F118B, 0x5A0A6D1F, 0x6D367ECF, 0x27CB09B7,
-    0x4F463F66, 0x9E5FEA2D, 0x7527BAC7, 0xEBE5F17B, 0x3D0739F7, 0x8A5292EA, 0x6BFB5FB1,
-    0x1F8D5D08, 0x56033046, 0xFC7B6BAB, 0xF0CFBC20, 0x9AF4361D, 0xA9E39161, 0x5EE61B08,
-};
-
-// pi/2 times 2^127, rounded down, in 32-bit words from the lowest.
-constexpr std::uint32_t kHalfPi[] = {0x80DC1CD1, 0xC4C6628B, 0x2168C234, 0xC90FDAA2};
-
-// Whole numbers as 32-bit words from the lowest.
-template <std::size_t N>
-using Words = std::array<std::uint32_t, N>;
-
-template <std::size_t A, std::size_t B>
-Words<A + B> product(const Words<A>& a, const Words<B>& b) {
-  Words<A + B> out{};
-  for (std::size_t i = 0; i < A; ++i) {
-    std::uint64_t carry = 0;
-    for (std::size_t j = 0; j < B; ++j) {
-      const std::uint64_t p = std::uint64_t{a[i]} * b[j] + out[i + j] + carry;
-      out[i + j] = static_cast<std::uint32_t>(p);
-      carry = p >> 32;
-    }
-    out[i + B] = static_cast<std::uint32_t>(carry);
-  }
-  return out;
-}
-
-// An angle of more than pi/4 as q·pi/2 + r, |r| at most pi/4, q taken mod 4:
-// |t| · 2/pi is formed in whole numbers, with 2 bits above the point and 192
-// below, and the fraction turned into radians by pi/2. A double comes no
-// closer to a multiple of pi/2 than about 2^-62 of it, so the 192 bits leave
-// more than the 106 that r holds.
-struct Reduced {
-  unsigned quadrant;
-  Pair r;
-};
-
-Reduced reduced(double t) {
-  int exponent = 0;
-  const double m = std::ldexp(std::frexp(std::fabs(t), &exponent), 53);
-  const auto whole = static_cast<std::uint64_t>(m);  // |t| = whole · 2^e
-  const int e = exponent - 53;
-  // Bit i of 2/pi (i = 1, 2, …) adds whole · 2^(e-i), a multiple of 4 for
-  // i < e - 1; bits up to e + 256 give |t| · 2/pi · 2^192 after a shift of 64.
-  const int i0 = std::max(1, e - 1), i1 = e + 256;
-  Words<9> bits{};
-  for (int i = i0; i <= i1; ++i) {
-    const auto word = kTwoOverPi[static_cast<std::size_t>((i - 1) / 32)];
-    if ((word >> (31 - (i - 1) % 32)) & 1u) {
-      const int at = i1 - i;
-      bits[static_cast<std::size_t>(at / 32)] |= 1u << (at % 32);
-    }
-  }
-  const Words<2> w{static_cast<std::uint32_t>(whole), static_cast<std::uint32_t>(whole >> 32)};
-  const Words<11> scaled = product(w, bits);  // words 2 to 8 hold the fixed point
-  Words<6> fraction{};
-  for (std::size_t k = 0; k < fraction.size(); ++k) fraction[k] = scaled[k + 2];
-  unsigned quadrant = scaled[8] & 3u;
-  // A fraction of one half or more counts from the next quadrant, below it.
-  const bool below = fraction[5] >> 31;
-  if (below) {
-    ++quadrant;
-    std::uint64_t carry = 1;  // 2^192 - fraction = ~fraction + 1
-    for (auto& f : fraction) {
-      const std::uint64_t n = std::uint64_t{~f} + carry;
-      f = static_cast<std::uint32_t>(n);
-      carry = n >> 32;
-    }
-  }
-  const Words<10> radians = product(fraction, Words<4>{kHalfPi[0], kHalfPi[1], kHalfPi[2], kHalfPi[3]});
-  // radians · 2^(-192-127), summed from the top; each word is exact.
-  Pair r{0};
-  for (std::size_t k = radians.size(); k-- > 0;)
-    r = plus(r, Pair{std::ldexp(static_cast<double>(radians[k]), 32 * static_cast<int>(k) - 319)});
-  if (below) r = {-r.hi, -r.lo};
-  return {quadrant % 4, r};
-}
-
 }  // namespace
-
-// MinGW-w64's sin and cos reduce the angle with a pi of 66 bits, so near a
-// multiple of pi/2 and for large angles their digits differed from glibc's
-// (tan 90 degrees gave 618987100438218 there, 618986325617924 here). Here the
-// angle is reduced by pi/2 exactly, and sin and cos of what is left (at most
-// pi/4) are formed to about 2^-100 and rounded once, from additions and
-// products alone: the nearest doubles, which glibc gives nearly always.
-SinCos sinCos(double t) {
-  if (std::fabs(t) <= 0.78539816339744828) return nearSinCos(Pair{t});
-  const auto [quadrant, r] = reduced(t);
-  const SinCos near = nearSinCos(r);
-  const double turns[] = {near.sin, near.cos, -near.sin, -near.cos};
-  const double sign = std::signbit(t) ? -1 : 1;
-  return {sign * turns[quadrant], turns[(quadrant + 1) % 4]};
-}
 
 // "sin" to "atan", in the selected angle unit.
 std::optional<double> Calculator::trigonometric(Key key, double x, Messages& m) const {
   // The two arc functions divide by sqrt(1 - x^2); at exactly 1 and -1 they
   // take the value the formula tends to, arctan(+-infinity) = +-pi/2.
-  const double quarter = 2 * std::atan(1.0);
+  const double quarter = 2 * arctan(1.0);
   // In every unit the angle is v × ang in radians, with the calculator's own
   // pi, before any reduction: 90 degrees is a double just below pi/2, whose
   // tan is large but finite. An angle typed in degrees or grads is not
@@ -592,10 +427,10 @@ std::optional<double> Calculator::trigonometric(Key key, double x, Messages& m) 
         return std::nullopt;
       }
       const double s = key == Key::Asin ? x : -x;
-      const double arc = rest == 0 ? std::copysign(quarter, s) : std::atan(s / std::sqrt(rest));
+      const double arc = rest == 0 ? std::copysign(quarter, s) : arctan(s / std::sqrt(rest));
       return (key == Key::Asin ? arc : arc + quarter) / ang_;
     }
-    case Key::Atan: return std::atan(x) / ang_;
+    case Key::Atan: return arctan(x) / ang_;
     default: return std::nullopt;
   }
 }

@@ -92,15 +92,8 @@ std::int32_t fact(std::int32_t k, Messages& messages);
 // x to the whole power y: 1 multiplied by x, y times in a row. A negative y
 // raises kNegativePower and gives 0. The loop ends early where the product
 // has settled (0, 1, past the range of a double); exponents above 10^8 take
-// the library power instead of the loop.
+// e^(y ln x) (wholePower) instead of the loop.
 double power(double x, double y, Messages& messages);
-
-// sin and cos of an angle in radians: the nearest doubles to the true values,
-// the same digits from every compiler and C library, for every finite angle.
-struct SinCos {
-  double sin, cos;
-};
-SinCos sinCos(double radians);
 
 // The built-in pseudo-random numbers: one fixed sequence of single-precision
 // values in [0, 1), the same in every run.
