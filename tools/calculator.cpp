@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "shell/elementary.h"
 #include "shell/numbers.h"
-#include "tools/elementary.h"
 
 namespace kelvaro::tools {
 

@@ -1,15 +1,15 @@
 #pragma once
-// The elementary functions of the pocket calculator, the same bits from every
+// The elementary functions of every calculation, the same bits from every
 // compiler and C library: each is formed to about 2^-100 in pairs of doubles,
 // from additions and products alone, and rounded once. The C libraries'
 // functions differ in the last bit for some inputs (glibc's from MinGW-w64's,
-// whose own come partly from msvcrt.dll), so the calculator calls none of
+// whose own come partly from msvcrt.dll), so the calculations call none of
 // them but the square root, which IEEE arithmetic gives exactly rounded.
 // "The nearest double" below holds wherever the true value lies farther than
 // about 2^-100 of itself from halfway between two doubles, as for each of
 // some hundreds of thousands of inputs checked against mpmath.
 
-namespace kelvaro::tools {
+namespace kelvaro {
 
 // sin and cos of an angle in radians: the nearest doubles to the true values,
 // the same digits from every compiler and C library, for every finite angle.
@@ -33,4 +33,4 @@ double exponential(double x);
 // bits everywhere (infinity past the largest double).
 double wholePower(double x, double y);
 
-}  // namespace kelvaro::tools
+}  // namespace kelvaro

@@ -1,4 +1,4 @@
-#include "tools/elementary.h"
+#include "shell/elementary.h"
 
 #include <array>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace kelvaro::tools {
+namespace kelvaro {
 
 namespace {
 
@@ -327,4 +327,4 @@ double wholePower(double x, double y) {
   return expPair(times(Pair{y}, l));
 }
 
-}  // namespace kelvaro::tools
+}  // namespace kelvaro
