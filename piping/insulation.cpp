@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "shell/elementary.h"
 #include "shell/flows.h"
 #include "shell/numbers.h"
 
@@ -27,7 +28,7 @@ struct Balance {
   double R;
   double D0m;
 
-  double f(double m) const { return (m * 0.5) * std::log(m / D0m); }
+  double f(double m) const { return (m * 0.5) * ln(m / D0m); }
   // f − R rounded down is 0.
   bool stops(double m) const { return m >= D0m && std::floor(f(m) - R) == 0; }
   // f has reached R. For m >= D0m the computed f grows by thousands of its

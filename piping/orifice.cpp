@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "shell/elementary.h"
 #include "shell/flows.h"
 #include "shell/numbers.h"
 
@@ -19,7 +20,7 @@ std::string_view fitMessage(FitStatus status, std::string_view equalAbscissas) {
 // a(0) + a(1)*t + ... + a(5)*t^5, summed left to right.
 double polynomial(std::span<const double, 6> a, double t) {
   double sum = a[0];
-  for (int k = 1; k < 6; ++k) sum += a[k] * std::pow(t, k);
+  for (int k = 1; k < 6; ++k) sum += a[k] * power(t, k);
   return sum;
 }
 
@@ -158,8 +159,8 @@ Effects orificeDiameter(double Q, double P, double D, const OrificeTable& table)
   const FitStatus status = Pe_QuXian(table.losses, table.ratios, 6, a, m);
   if (status != FitStatus::Ok) return fail(fitMessage(status, kOrificeEqualLossesMessage));
   // The equal-error element a(5) is multiplied by 0 and drops out.
-  const double r = a[0] + a[1] * xir + a[2] * std::pow(xir, 2) + a[3] * std::pow(xir, 3) +
-                   a[4] * std::pow(xir, 4) + (0 * a[5]) * std::pow(xir, 5);
+  const double r = a[0] + a[1] * xir + a[2] * power(xir, 2) + a[3] * power(xir, 3) + a[4] * power(xir, 4) +
+                   (0 * a[5]) * power(xir, 5);
   const double dd = D * r;
   if (!isShowable(dd)) return fail(kOutOfRangeMessage);
   return {Effect::write(kOrificeField, formatFixedValue(dd, 3))};

@@ -1,7 +1,6 @@
 #include "sections/section_tables.h"
 
-#include <cmath>
-
+#include "shell/elementary.h"
 #include "shell/texts.h"
 
 namespace kelvaro::sections {
@@ -120,7 +119,7 @@ Outcome sectionWeight(std::span<const SectionRow> table, std::string_view sectio
   const auto m = massPerMetre(table, sectionText);
   if (!m) return Outcome::rejected();
   // The product L x m first, then the factor from kg/m x mm to kg.
-  return Outcome::of((L * *m) * std::pow(10.0, -3));
+  return Outcome::of((L * *m) * powerOfTen(-3));
 }
 
 }  // namespace kelvaro::sections

@@ -1,5 +1,6 @@
 #include "shell/elementary.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -265,6 +266,27 @@ Pair atanPair(Pair t) {
   return {scale * a.hi, scale * a.lo};
 }
 
+// The mantissa of a double to the eighth power, as 32-bit words from the
+// lowest: 8 × 53 bits fit 14 words.
+using PowerWords = Words<14>;
+
+// The nearest whole number to w / 2^shift, halves to even, where at most 53
+// bits of w lie above the shift.
+double roundedShift(const PowerWords& w, int shift) {
+  const auto bit = [&](int i) {
+    return i >= 0 && i < 32 * static_cast<int>(w.size()) &&
+           ((w[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1u);
+  };
+  std::uint64_t kept = 0;
+  for (int i = 32 * static_cast<int>(w.size()) - 1; i >= shift; --i) kept = (kept << 1) | bit(i);
+  if (bit(shift - 1)) {  // half a unit or more dropped
+    bool beyondHalf = false;
+    for (int i = 0; i < shift - 1 && !beyondHalf; ++i) beyondHalf = bit(i);
+    if (beyondHalf || (kept & 1)) ++kept;
+  }
+  return static_cast<double>(kept);  // at most 2^53: exact
+}
+
 }  // namespace
 
 // MinGW-w64's sin and cos reduce the angle with a pi of 66 bits, so near a
@@ -325,6 +347,36 @@ double wholePower(double x, double y) {
   if (estimate > 710) return std::numeric_limits<double>::infinity();
   if (estimate < -747) return 0;
   return expPair(times(Pair{y}, l));
+}
+
+// x^n from the exact whole-number power of x's 53-bit mantissa, rounded once
+// to 53 bits, or to the step 2^-1074 of the subnormals where that is coarser.
+// The C libraries' pow rounds from an approximation, and MinGW-w64's missed
+// the nearest double by an ulp for many a cube.
+double power(double x, int n) {
+  if (n < 0 || n > 8) return std::numeric_limits<double>::quiet_NaN();
+  if (n == 0) return 1;
+  if (n == 1 || std::isnan(x)) return x;
+  if (n == 2) return x * x;  // one IEEE product: rounded once
+  const double sign = std::signbit(x) && n % 2 == 1 ? -1 : 1;
+  const double a = std::fabs(x);
+  if (a == 0 || std::isinf(a)) return sign * a;
+  int e = 0;
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &e), 53));
+  const int scale = n * (e - 53);  // x^n = mantissa^n · 2^scale exactly
+  PowerWords w{static_cast<std::uint32_t>(mantissa), static_cast<std::uint32_t>(mantissa >> 32)};
+  const Words<2> m{w[0], w[1]};
+  for (int k = 1; k < n; ++k) {
+    const auto p = product(w, m);
+    for (std::size_t i = 0; i < w.size(); ++i) w[i] = p[i];  // mantissa^8 < 2^424
+  }
+  int bits = 32 * static_cast<int>(w.size());
+  while (bits > 0 && !((w[static_cast<std::size_t>((bits - 1) / 32)] >> ((bits - 1) % 32)) & 1u)) --bits;
+  // Drop all but 53 bits, or down to 2^-1074 below the normal doubles.
+  const int shift = std::max(bits - 53, -1074 - scale);
+  // The rounded whole number times 2^(scale + shift) is a double, or past the
+  // largest, where ldexp gives infinity.
+  return sign * std::ldexp(roundedShift(w, shift), scale + shift);
 }
 
 }  // namespace kelvaro

@@ -1,20 +1,21 @@
 #include "solids/solid_calcs.h"
 
-#include <cmath>
+#include "shell/elementary.h"
 
 namespace kelvaro::solids {
 
 namespace {
 
-// mm^3 to m^3, by the general power operation as the formulas are written.
-double p() { return std::pow(10.0, -9); }
-double sq(double x) { return std::pow(x, 2); }
-double cube(double x) { return std::pow(x, 3); }
+// mm^3 to m^3, and the squares and cubes, by the general power operation as
+// the formulas are written: each the nearest double to the exact power.
+double p() { return powerOfTen(-9); }
+double sq(double x) { return power(x, 2); }
+double cube(double x) { return power(x, 3); }
 
 // A volume in m^3 to a steel weight in kg: x 7.85, then x 10^3.
 Outcome steel(const Outcome& volume) {
   if (!volume.ok()) return volume;
-  return Outcome::of((volume.value * 7.85) * std::pow(10.0, 3));
+  return Outcome::of((volume.value * 7.85) * powerOfTen(3));
 }
 
 }  // namespace
@@ -69,17 +70,17 @@ Outcome capWeight(double A, double H) { return steel(capVolume(A, H)); }
 
 Outcome solidCylinderWeight(double r, double H) {
   if (r == 0) return Outcome::rejected();
-  return Outcome::of(std::pow(10.0, 3) * (((sq(r) * (p() * pi())) * H) * 7.85));
+  return Outcome::of(powerOfTen(3) * (((sq(r) * (p() * pi())) * H) * 7.85));
 }
 
 Outcome plateWeight(double a, double b, double c) {
   if (a == 0 || b == 0 || c == 0) return Outcome::rejected();
-  return Outcome::of(std::pow(10.0, 3) * ((((a * b) * c) * p()) * 7.85));
+  return Outcome::of(powerOfTen(3) * ((((a * b) * c) * p()) * 7.85));
 }
 
 Outcome trianglePlateWeight(double a, double b, double t) {
   if (a == 0 || b == 0) return Outcome::rejected();
-  return Outcome::of(std::pow(10.0, 3) * (((((a * 0.5) * b) * t) * p()) * 7.85));
+  return Outcome::of(powerOfTen(3) * (((((a * 0.5) * b) * t) * p()) * 7.85));
 }
 
 WebPlateOutcome webPlateWeight(double a, double b, double H1, double H2, double t, double R1,
@@ -89,10 +90,10 @@ WebPlateOutcome webPlateWeight(double a, double b, double H1, double H2, double 
   if (H1 <= H2) return {Outcome::rejected(), WebShape::LongNotTaller};
   // The rectangle a x H1 and the trapezoid of width b - a between H1 and H2.
   const double area = (((H1 + H2) * 0.5) * (b - a)) + (H1 * a);
-  const double whole = std::pow(10.0, 3) * (((area * t) * p()) * 7.85);
+  const double whole = powerOfTen(3) * (((area * t) * p()) * 7.85);
   // Two quarter circles; 0.7853981625 is the plate's own quarter of 3.14159265.
   const double cutOuts =
-      std::pow(10.0, 3) * ((p() * (((sq(R1) + sq(R2)) * 0.7853981625) * t)) * 7.85);
+      powerOfTen(3) * ((p() * (((sq(R1) + sq(R2)) * 0.7853981625) * t)) * 7.85);
   return {Outcome::of(whole - cutOuts)};
 }
 

@@ -1,11 +1,11 @@
 #include "tools/sag.h"
 
-#include <cmath>
+#include "shell/elementary.h"
 
 namespace kelvaro::tools::sag {
 
 // 1.9625 is 7.85 / 4: the density of steel in g/cm3 over four.
-double wireWeight(double d) { return (pi() * 1.9625) * std::pow(d, 2.0); }
+double wireWeight(double d) { return (pi() * 1.9625) * power(d, 2); }
 
 Outcome cal(double d, double x, double L, double G) {
   const double w = wireWeight(d);

@@ -184,6 +184,10 @@ TEST(OrificeDiameter, ResultsAndTheOpenCases) {
       {"a vanishing velocity", 1e-300, 5, 100, {diameter(" "), message(kOutOfRangeMessage)}},
       {"an overflowing coefficient", 20, 1e300, 100, {diameter(" "), message(kOutOfRangeMessage)}},
       {"a loss beyond the range of numbers", 20, HUGE_VAL, 0, {diameter(" "), message(kOutOfRangeMessage)}},
+      // Large coefficients, where the powers of xi show in the last digits:
+      // each the nearest double (MinGW-w64's pow gave .599, glibc's .300).
+      {"a slow flow's powers rounded once", 1, 0.72, 100, {diameter("35115438096.600")}},
+      {"a larger bore's powers rounded once", 9, 18.89, 200, {diameter("52118998742735.200")}},
   };
   const OrificeTable t = defaultTable();
   for (const auto& c : cases) EXPECT_EQ(orificeDiameter(c.Q, c.P, c.D, t), c.effects) << c.name;

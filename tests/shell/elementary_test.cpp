@@ -101,4 +101,44 @@ TEST(Elementary, IdentitiesHoldAcrossTheRange) {
   }
 }
 
+// Whole powers bit for bit: the nearest double to the exact power, where the
+// C libraries' pow missed it by an ulp (glibc's for about 1 input in 1300,
+// MinGW-w64's for a quarter of the cubes and half the fourth and fifth
+// powers), at exact halves, below the normal doubles and at the top.
+TEST(Elementary, WholePowersAreTheNearestDouble) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* name;
+    double x;
+    int n;
+    double expected;
+  } cases[] = {
+      {"a ratio cubed, MinGW-w64 an ulp high", 0x1.da09c7c049032p-1, 3, 0x1.965990321ad4dp-1},
+      {"a ratio to the fourth, MinGW-w64 an ulp high", 0x1.55184ccd6d599p-1, 4, 0x1.936a05859345cp-3},
+      {"185.04 cubed, glibc an ulp high", 0x1.7216e1512ab0ep+7, 3, 0x1.82bb59b4c040dp+22},
+      {"0.9347 to the fifth, glibc an ulp low", 0x1.de956b3da8099p-1, 5, 0x1.6d59b054fd37bp-1},
+      {"141.7 squared, glibc an ulp low", 0x1.1b6b402863247p+7, 2, 0x1.39c64cc7fd09bp+14},
+      {"208065 cubed, a half, to the even below", 208065, 3, 0x1.00011add69b20p+53},
+      {"208067 cubed, a half, to the even above", 208067, 3, 0x1.0002feaf4642ep+53},
+      {"a subnormal cube", 0x1.23456789abcdep-350, 3, 0x0.0000001790fc5p-1022},
+      {"half the smallest subnormal, to 0", 0x1p-215, 5, 0},
+      {"just above that half", 0x1.0000000000001p-215, 5, 0x1p-1074},
+      {"the largest cube below the top", 0x1.428a2f98d728ap+341, 3, 0x1.ffffffffffffcp+1023},
+      {"the next rounds past the largest double", 0x1.428a2f98d728bp+341, 3, inf},
+      {"a negative cube", -1.5, 3, -3.375},
+      {"a negative to the fourth", -2, 4, 16},
+      {"minus infinity cubed", -inf, 3, -inf},
+      {"to the first", 0x1.23456789abcdep-1070, 1, 0x1.23456789abcdep-1070},
+  };
+  for (const auto& c : cases) EXPECT_EQ(power(c.x, c.n), c.expected) << c.name;
+  EXPECT_TRUE(std::signbit(power(-0.0, 3)));
+  EXPECT_EQ(power(std::numeric_limits<double>::quiet_NaN(), 0), 1);
+  EXPECT_TRUE(std::isnan(power(2, 9)));
+}
+
+// Powers of ten, fixed when the program is built: the nearest doubles, as
+// the literals are.
+static_assert(powerOfTen(3) == 1e3 && powerOfTen(22) == 1e22);
+static_assert(powerOfTen(-3) == 1e-3 && powerOfTen(-9) == 1e-9 && powerOfTen(-22) == 1e-22);
+
 }  // namespace

@@ -86,6 +86,11 @@ const ResultCase kResults[] = {
     {"frustum weight to three places", "圆台重量计算", {{"Text1", "1000"}, {"Text2", "500"}, {"Text3", "1000"}}, kThree, "3596.469"},
     {"sphere weight", "球体重量计算", {{"Text1", "1000"}}, kN, "4110.25038898333"},
     {"small sphere weight", "球体重量计算", {{"Text1", "100"}}, kN, "4.11025038898333"},
+    // The cube the nearest double: MinGW-w64's pow gave ...025 and ...391,
+    // glibc's ...067.
+    {"sphere volume, the cube rounded once", "球体体积计算", {{"Text1", "109.9"}}, kN, "0.000695011034209024"},
+    {"sphere weight, the cube rounded once", "球体重量计算", {{"Text1", "100.2"}}, kN, "4.1349612472039"},
+    {"large sphere weight, the cube rounded once", "球体重量计算", {{"Text1", "540.1"}}, kN, "647.576098545066"},
     {"small sphere weight to two places", "球体重量计算", {{"Text1", "100"}}, kTwo, "4.11"},
     {"sphere weight without diameter", "球体重量计算", {}, kN, "", {"输入的直径D有误  "}},
     {"cap weight", "球冠重量计算", {{"Text1", "500"}, {"Text2", "200"}}, kN, "649.419561459367"},
