@@ -13,7 +13,7 @@
 # A folder's name holds a key of what went into it (source version,
 # compiler, toolchain file, options, patch), so a change builds that library
 # anew and an unchanged machine reuses what it built. The first build takes
-# Qt's time: about 14 minutes on 2 cores, 5 on 8.
+# Qt's time: about 13 minutes on 2 cores, 4 on 13.
 #
 # Prints the folders (a CMake list) on its last line. KELVARO_WINDOWS_CACHE
 # sets where they go (default: ~/.cache/kelvaro-windows).
@@ -96,7 +96,7 @@ cmake_build() {  # cmake_build NAME PREFIX SOURCE [CMAKE ARGS...]
 }
 
 if [ ! -f "$qt_prefix/.complete" ]; then
-  echo "Building Qt $qt_version for Windows into $qt_prefix (once; about 14 minutes on 2 cores)" >&2
+  echo "Building Qt $qt_version for Windows into $qt_prefix (once; about 13 minutes on 2 cores)" >&2
   qt_src="$(fetch qt6-base "$qt_version")"
   rm -rf "$work/qt" "$qt_prefix"
   mkdir -p "$work/qt"
