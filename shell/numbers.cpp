@@ -45,15 +45,10 @@ double toDouble(const Decimal& d) {
   // value beyond a double's range is left to us: overflow and underflow, by
   // the exponent's sign, as the C library's strtod gives them.
   double value = 0;
-  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-  (void)end;
-  if (error == std::errc::result_out_of_range)
-    value = d.exponent > 0 ? HUGE_VAL : 0.0;
-  else if (error != std::errc())
-    value = 0.0;
-  else
-    return value;
-  return d.negative ? -value : value;
+  const std::errc error = std::from_chars(s.data(), s.data() + s.size(), value).ec;
+  if (error == std::errc()) return value;
+  const double beyond = error == std::errc::result_out_of_range && d.exponent > 0 ? HUGE_VAL : 0.0;
+  return d.negative ? -beyond : beyond;
 }
 
 // A reading's number, and where in the text it stopped: the position of

@@ -1,6 +1,5 @@
 #include "tools/calculator.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
