@@ -114,6 +114,7 @@ class FamilyForm : public Form {
                QRect(kRightX, y, kCaptionWidth + kBoxWidth + kUnitWidth, 28));
       y += kRow;
       addCombo(qstring(d_.section->control), qstring(d_.section->prompt), QRect(kRightX, y, kCaptionWidth + kBoxWidth, 28));
+      declareRow({.caption = d_.section->format.control, .fields = {d_.section->control}});
       y += kRow;
     }
     for (const Field& f : d_.inputs) {
@@ -138,9 +139,10 @@ class FamilyForm : public Form {
     heading->setFont(formFont(QStringLiteral("宋体"), 12, true));
     setTextColor(heading, kHeadingColour);
     y += 30;
-    markResult(addField(d_.result, y));
+    // A result without a caption of its own is captioned by the heading.
+    addField(d_.result, y, Role::Result, d_.heading.control);
     y += kRow;
-    if (d_.total) markResult(addField(*d_.total, y));
+    if (d_.total) addField(*d_.total, y, Role::Result, d_.heading.control);
 
     const int footY = height() - kMargin - 2 * 46 + 6;
     const int footX = kWidth - kMargin - kFootWidth;
@@ -149,28 +151,36 @@ class FamilyForm : public Form {
   }
 
   // A caption label, its box and its unit label on one row of the right side.
-  QLineEdit* addField(const Field& f, int y) {
+  QLineEdit* addField(const Field& f, int y, Role role = Role::Input, const std::string& otherCaption = {}) {
     const int boxX = kRightX + kCaptionWidth;
     if (!f.label.empty())
       addLabel(qstring(f.label), qstring(f.caption), QRect(kRightX, y, kCaptionWidth - 6, 28))
           ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QLineEdit* box = addText(qstring(f.control), qstring(f.designed), QRect(boxX, y, kBoxWidth, 28));
-    addUnit(f.unit, boxX + kBoxWidth + 6, y);
+    const bool unit = addUnit(f.unit, boxX + kBoxWidth + 6, y);
+    declareRow({.caption = f.label.empty() ? otherCaption : f.label,
+                .fields = {f.control},
+                .unit = unit ? "Label5(" + std::to_string(f.unit) + ")" : std::string(),
+                .role = role});
     return box;
   }
 
-  // Label5(i) beside a box; m^3 is an "m" and a small raised "3".
-  void addUnit(int index, int x, int y) {
+  // Label5(i) beside a box; m^3 is an "m" and a small raised "3". Whether
+  // the box has a unit.
+  bool addUnit(int index, int x, int y) {
+    bool added = false;
     for (const UnitLabel& u : d_.units) {
       if (u.index != index) continue;
       kelvaro::UnitLabel* base =
           Form::addUnit(arrayName(QStringLiteral("Label5"), u.index), qstring(u.text), QRect(x, y, kUnitWidth, 28));
+      added = true;
       for (const UnitLabel& raised : d_.units) {
         if (!raised.raised || raised.index != index + 1) continue;
         addRaised(arrayName(QStringLiteral("Label5"), raised.index), qstring(raised.text), base,
                   static_cast<int>(base->text().size()));
       }
     }
+    return added;
   }
 
   void emptyAll() {

@@ -133,39 +133,49 @@ std::vector<FieldRow> HeatingForm::tankTemperatureRows() const { return tankRows
 
 std::vector<FieldRow> HeatingForm::tankAreaRows() const { return tankRows(kTankTemperatureRows, std::size(kTankRows)); }
 
-void HeatingForm::addUnit(Unit unit, QRect geometry, QWidget* parent) {
+QString HeatingForm::addUnit(Unit unit, QRect geometry, QWidget* parent) {
   const UnitLook& look = unitLook(unit);
-  if (*look.base == '\0') return;
-  UnitLabel* base = Form::addUnit(nextLabel(), qstring(look.base), geometry, parent);
+  if (*look.base == '\0') return {};
+  const QString name = nextLabel();
+  UnitLabel* base = Form::addUnit(name, qstring(look.base), geometry, parent);
   for (auto [before, digit] : {std::pair{look.before1, look.digit1}, std::pair{look.before2, look.digit2}})
     if (digit) addRaised(nextLabel(), qstring(digit), base, static_cast<int>(qstring(before).size()));
+  return name;
 }
 
 int HeatingForm::addRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth,
-                         int fieldWidth) {
+                         int fieldWidth, Role role) {
   if (fieldWidth <= 0) fieldWidth = kFieldWidth;
   int y = origin.y();
   const int fieldX = origin.x() + captionWidth + 4;
   const int unitX = fieldX + fieldWidth + 4;
   for (const FieldRow& row : rows) {
-    addLabel(nextLabel(), row.caption, QRect(origin.x(), y, captionWidth, kRowHeight), parent)
+    const QString caption = nextLabel();
+    addLabel(caption, row.caption, QRect(origin.x(), y, captionWidth, kRowHeight), parent)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QLineEdit* field = addText(row.control, row.designed, QRect(fieldX, y, fieldWidth, kRowHeight), parent);
     if (row.red) {
       setTextColor(field, kRed);
       field->setAlignment(Qt::AlignCenter);
     }
-    addUnit(row.unit, QRect(unitX, y, kUnitWidth, kRowHeight), parent);
+    const QString unit = addUnit(row.unit, QRect(unitX, y, kUnitWidth, kRowHeight), parent);
+    declareRow({.caption = caption.toStdString(),
+                .fields = {row.control.toStdString()},
+                .unit = unit.toStdString(),
+                .role = role});
     y += kRowPitch;
     if (row.hint.isEmpty()) continue;
+    QLabel* hint = nullptr;
     if (row.hintBelow) {
-      addLabel(nextLabel(), row.hint, QRect(origin.x() + 20, y - 4, captionWidth + fieldWidth + kUnitWidth, kRowHeight),
-               parent);
+      hint = addLabel(nextLabel(), row.hint,
+                      QRect(origin.x() + 20, y - 4, captionWidth + fieldWidth + kUnitWidth, kRowHeight), parent);
       y += kRowPitch - 4;
     } else {
       // Beside the unit, over the free right-hand part of the row.
-      addLabel(nextLabel(), row.hint, QRect(unitX + kUnitWidth - 8, y - kRowPitch, 130, kRowHeight), parent);
+      hint = addLabel(nextLabel(), row.hint, QRect(unitX + kUnitWidth - 8, y - kRowPitch, 130, kRowHeight), parent);
     }
+    // A screen reader says the hint after the field's name.
+    field->setAccessibleDescription(hint->text().simplified());
   }
   return y;
 }
@@ -197,23 +207,25 @@ void HeatingForm::addResults(QRect geometry, int columns) {
   };
   const int column = geometry.width() / columns;
   const int captionWidth = column - kResultFieldWidth - kUnitWidth - 20;
-  const int y = addRows(frame, QPoint(8, 24), left, captionWidth, kResultFieldWidth);
+  const int y = addRows(frame, QPoint(8, 24), left, captionWidth, kResultFieldWidth, Role::Result);
   if (columns == 1)
-    addRows(frame, QPoint(8, y), right, captionWidth, kResultFieldWidth);
+    addRows(frame, QPoint(8, y), right, captionWidth, kResultFieldWidth, Role::Result);
   else
-    addRows(frame, QPoint(column, 24), right, captionWidth, kResultFieldWidth);
-  for (const auto* rows : {&left, &right})
-    for (const FieldRow& row : *rows) markResult(control(row.control));
+    addRows(frame, QPoint(column, 24), right, captionWidth, kResultFieldWidth, Role::Result);
 }
 
 void HeatingForm::addExportNames(QRect geometry) {
   QGroupBox* frame = addFrame(QStringLiteral("Frame13"), KV_TR("Kelvaro", "导出必填内容（英文）："), geometry);
   const int fieldWidth = geometry.width() - 120;
-  addLabel(nextLabel(), KV_TR("Kelvaro", "SHIP NAME："), QRect(8, 24, 96, kRowHeight), frame);
+  const QString ship = nextLabel();
+  addLabel(ship, KV_TR("Kelvaro", "SHIP NAME："), QRect(8, 24, 96, kRowHeight), frame);
   addText(look_.shipControl, QStringLiteral("40000CDWT OIL TANKER-1/2"), QRect(108, 24, fieldWidth, kRowHeight), frame);
-  addLabel(nextLabel(), QStringLiteral("OIL TK NAME:"), QRect(8, 24 + kRowPitch, 96, kRowHeight), frame);
+  declareRow({.caption = ship.toStdString(), .fields = {look_.shipControl.toStdString()}});
+  const QString tank = nextLabel();
+  addLabel(tank, QStringLiteral("OIL TK NAME:"), QRect(8, 24 + kRowPitch, 96, kRowHeight), frame);
   addText(look_.tankNameControl, QStringLiteral("NO.1 H.F.O.DEEP TK."),
           QRect(108, 24 + kRowPitch, fieldWidth, kRowHeight), frame);
+  declareRow({.caption = tank.toStdString(), .fields = {look_.tankNameControl.toStdString()}});
 }
 
 void HeatingForm::addButtons(QRect calculateAt, QRect clearAt, QRect exportAt, QRect backAt, QRect exitAt) {

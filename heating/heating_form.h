@@ -85,7 +85,7 @@ class HeatingForm : public Form {
   // Rows top-down from `origin` inside `parent`; returns the y below the last.
   // A field width of 0 is the width of an input field.
   int addRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth,
-              int fieldWidth = 0);
+              int fieldWidth = 0, Role role = Role::Input);
   // The results frame Frame2, in one or two columns, and the export names
   // frame Frame13. A column of results needs about 340 pixels.
   void addResults(QRect frame, int columns);
@@ -110,7 +110,8 @@ class HeatingForm : public Form {
 
  private:
   std::vector<FieldRow> tankRows(std::size_t from, std::size_t to) const;
-  void addUnit(Unit unit, QRect geometry, QWidget* parent);
+  // The unit label's name, empty for a row without a unit.
+  QString addUnit(Unit unit, QRect geometry, QWidget* parent);
   void calculate();
 
   Look look_;

@@ -40,9 +40,11 @@ class SteamForm : public HeatingForm {
     addRows(known, QPoint(410, 24), tankAreaRows(), 176);
 
     QGroupBox* coil = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "蒸汽及盘管参数："), QRect(780, 56, 300, 226));
-    addLabel(nextLabel(), KV_TR("Kelvaro", "加热工质-蒸汽"), QRect(8, 24, 100, 22), coil)
+    const QString medium = nextLabel();
+    addLabel(medium, KV_TR("Kelvaro", "加热工质-蒸汽"), QRect(8, 24, 100, 22), coil)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     addCombo(QStringLiteral("Combo2"), kPrompt, QRect(112, 24, 160, 22), coil);
+    declareRow({.caption = medium.toStdString(), .fields = {"Combo2"}});
     std::vector<FieldRow> rows = {
         {QStringLiteral("Text33"), KV_TR("Kelvaro", "蒸汽凝水温度t\"s"), Unit::Celsius, QStringLiteral("100"), true}};
     std::vector<FieldRow> pipe = coilRows();

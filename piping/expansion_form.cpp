@@ -38,41 +38,52 @@ class ExpansionForm : public Form {
     fitWhenTranslated();
     addTitle(KV_TR("Kelvaro", "管子膨胀量计算"), QRect(200, 12, 300, 40));
 
-    struct Row {
+    struct Line {
       const char* label;
       const char* caption;
       const char* field;
       int unit;
       const char* unitText;
+      const char* quantity;  // as the calculation and the sheets name it
     };
-    const Row inputs[] = {
-        {"Label2", KV_TR("Kelvaro", "t2--管子的最高温度"), "Text1", 0, "℃"},
-        {"Label3", KV_TR("Kelvaro", "t1--管子的最低温度"), "Text2", 1, "℃"},
-        {"Label4", KV_TR("Kelvaro", "L--管子的计算长度"), "Text3", 2, "m"},
+    const Line inputs[] = {
+        {"Label2", KV_TR("Kelvaro", "t2--管子的最高温度"), "Text1", 0, "℃", "t2"},
+        {"Label3", KV_TR("Kelvaro", "t1--管子的最低温度"), "Text2", 1, "℃", "t1"},
+        {"Label4", KV_TR("Kelvaro", "L--管子的计算长度"), "Text3", 2, "m", "length"},
+    };
+    const auto declare = [this](const Line& line, Role role) {
+      declareRow({.caption = line.label,
+                  .fields = {line.field},
+                  .unit = arrayName(QStringLiteral("Label5"), line.unit).toStdString(),
+                  .role = role,
+                  .quantity = line.quantity});
     };
     int y = 64;
-    for (const Row& row : inputs) {
-      addLabel(QString::fromUtf8(row.label), QString::fromUtf8(row.caption), QRect(40, y, 170, 26));
-      addText(QString::fromUtf8(row.field), QStringLiteral("0"), QRect(220, y, 150, 26));
-      addLabel(arrayName(QStringLiteral("Label5"), row.unit), QString::fromUtf8(row.unitText), QRect(376, y, 40, 26));
+    for (const Line& line : inputs) {
+      addLabel(QString::fromUtf8(line.label), QString::fromUtf8(line.caption), QRect(40, y, 170, 26));
+      addText(QString::fromUtf8(line.field), QStringLiteral("0"), QRect(220, y, 150, 26));
+      addLabel(arrayName(QStringLiteral("Label5"), line.unit), QString::fromUtf8(line.unitText), QRect(376, y, 40, 26));
+      declare(line, Role::Input);
       y += 36;
     }
     addLabel(QStringLiteral("Label8"), KV_TR("Kelvaro", " 船名+管子名称"), QRect(40, y, 170, 26));
     addText(QStringLiteral("Text5"), QStringLiteral("1100TUE-9排气管"), QRect(220, y, 240, 26))
         ->setAlignment(Qt::AlignCenter);
+    declareRow({.caption = "Label8", .fields = {"Text5"}, .quantity = "name"});
 
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(480, 64, 140, 40), [this] { calculate(places_->selected(), true); });
 
     y += 44;
-    const Row results[] = {
-        {"Label9", KV_TR("Kelvaro", "△t--温差"), "Text6", 4, "℃"},
-        {"Label6", KV_TR("Kelvaro", "               △L--膨胀量"), "Text4", 3, "mm"},
+    const Line results[] = {
+        {"Label9", KV_TR("Kelvaro", "△t--温差"), "Text6", 4, "℃", "difference"},
+        {"Label6", KV_TR("Kelvaro", "               △L--膨胀量"), "Text4", 3, "mm", "expansion"},
     };
-    for (const Row& row : results) {
-      addLabel(QString::fromUtf8(row.label), QString::fromUtf8(row.caption), QRect(20, y, 190, 26))
+    for (const Line& line : results) {
+      addLabel(QString::fromUtf8(line.label), QString::fromUtf8(line.caption), QRect(20, y, 190, 26))
           ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      markResult(addText(QString::fromUtf8(row.field), QStringLiteral("0"), QRect(220, y, 150, 26)));
-      addLabel(arrayName(QStringLiteral("Label5"), row.unit), QString::fromUtf8(row.unitText), QRect(376, y, 40, 26));
+      addText(QString::fromUtf8(line.field), QStringLiteral("0"), QRect(220, y, 150, 26));
+      addLabel(arrayName(QStringLiteral("Label5"), line.unit), QString::fromUtf8(line.unitText), QRect(376, y, 40, 26));
+      declare(line, Role::Result);
       y += 36;
     }
 

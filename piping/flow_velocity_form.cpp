@@ -113,24 +113,28 @@ class FlowVelocityForm : public Form {
 
   // The unit label right of a field: "m/s", "mm", or "m/h" with a small
   // raised "3" after the m.
-  void addUnit(Unit unit, QRect geometry, QWidget* parent) {
+  QString addUnit(Unit unit, QRect geometry, QWidget* parent) {
     const QString name = arrayName(QStringLiteral("Label3"), units_++);
     if (unit != Unit::Flow) {
       addLabel(name, unit == Unit::Velocity ? QStringLiteral("m/s") : QStringLiteral("mm"), geometry, parent);
-      return;
+      return name;
     }
     UnitLabel* label = Form::addUnit(name, QStringLiteral("m/h"), geometry, parent);
     addRaised(arrayName(QStringLiteral("Label4"), raised_++), QStringLiteral("3"), label, 1);
+    return name;
   }
 
   void addRow(const Field& f, int y, QWidget* frame, bool result) {
-    QLabel* caption = addLabel(arrayName(QStringLiteral("Label2"), captions_++), QString::fromUtf8(f.caption),
-                               QRect(10, y, 110, 28), frame);
+    const QString name = arrayName(QStringLiteral("Label2"), captions_++);
+    QLabel* caption = addLabel(name, QString::fromUtf8(f.caption), QRect(10, y, 110, 28), frame);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (result) setFaceColor(caption, kResultFace);
-    QLineEdit* field = addText(QString::fromUtf8(f.name), QString::fromUtf8(f.designed), QRect(126, y, 140, 28), frame);
-    if (result) markResult(field);
-    addUnit(f.unit, QRect(272, y, 56, 28), frame);
+    addText(QString::fromUtf8(f.name), QString::fromUtf8(f.designed), QRect(126, y, 140, 28), frame);
+    const QString unit = addUnit(f.unit, QRect(272, y, 56, 28), frame);
+    declareRow({.caption = name.toStdString(),
+                .fields = {f.name},
+                .unit = unit.toStdString(),
+                .role = result ? Role::Result : Role::Input});
   }
 
   void addConverter(const Converter& c) {

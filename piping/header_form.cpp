@@ -29,6 +29,7 @@ class HeaderForm : public Form {
 
     count_ = addCombo(QStringLiteral("Combo1"), qstring(kHeaderPrompt), QRect(20, 72, 280, 30));
     connect(count_, &QComboBox::activated, this, [this](int index) { chooseCount(index + kMinBranches); });
+    declareRow({.fields = {"Combo1"}});
 
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(20, 116, 130, 38), [this] { calculate(); });
     addClearButton(*this, QStringLiteral("Command1"), KV_TR("Kelvaro", "清  除"), QRect(170, 116, 130, 38),
@@ -45,8 +46,9 @@ class HeaderForm : public Form {
     int y = 176;
     for (const Result& r : results) {
       addLabel(QString::fromUtf8(r.captionName), QString::fromUtf8(r.caption), QRect(20, y, 140, 28));
-      markResult(addText(QString::fromUtf8(r.field), QString(), QRect(160, y, 100, 28)));
+      addText(QString::fromUtf8(r.field), QString(), QRect(160, y, 100, 28));
       addLabel(QString::fromUtf8(r.unitName), QStringLiteral("mm"), QRect(266, y, 40, 28));
+      declareRow({.caption = r.captionName, .fields = {r.field}, .unit = r.unitName, .role = Role::Result});
       y += 40;
     }
 
@@ -63,6 +65,9 @@ class HeaderForm : public Form {
           ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       addText(branchField(i), QString(), QRect(514, rowY, 120, 28));
       addLabel(arrayName(QStringLiteral("Label2"), i), QStringLiteral("mm"), QRect(640, rowY, 40, 28));
+      declareRow({.caption = arrayName(QStringLiteral("Label1"), i).toStdString(),
+                  .fields = {branchField(i).toStdString()},
+                  .unit = arrayName(QStringLiteral("Label2"), i).toStdString()});
       showRow(i, false);
     }
 

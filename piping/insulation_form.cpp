@@ -49,6 +49,9 @@ void addRows(Form& form, std::span<const Row> rows, int captionWidth, int fieldW
                                    QRect(field->geometry().right() + 6, row.at.y(), 70, kRowHeight));
     // "W/m K": the 2 in the blank after the m.
     if (row.squared) form.addRaised(arrayName(QStringLiteral("Label6"), k), QStringLiteral("2"), unit, 3);
+    form.declareRow({.caption = arrayName(QStringLiteral("Label3"), k).toStdString(),
+                     .fields = {row.field},
+                     .unit = unit->objectName().toStdString()});
     ++k;
   }
 }
@@ -63,8 +66,8 @@ void addResult(Form& form, const QString& heading, const QString& caption, const
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QLineEdit* field =
       form.addText(QStringLiteral("Text7"), QString(), QRect(at.x() + captionWidth + 6, y, fieldWidth, kRowHeight));
-  form.markResult(field);
   form.addLabel(QStringLiteral("Label9"), unit, QRect(field->geometry().right() + 6, y, 40, kRowHeight));
+  form.declareRow({.caption = "Label8", .fields = {"Text7"}, .unit = "Label9", .role = Role::Result});
 }
 
 double readField(const Form& form, const char* field) {

@@ -60,11 +60,17 @@ class OrificeForm : public Form {
       addText(arrayName(QStringLiteral("Text2"), i), qstring(kOrificeLossTexts[i]), cell.translated(0, 36), table)
           ->setAlignment(Qt::AlignCenter);
     }
+    std::vector<std::string> ratios, losses;
+    for (int i = 0; i < 6; ++i) {
+      ratios.push_back(arrayName(QStringLiteral("Text1"), i).toStdString());
+      losses.push_back(arrayName(QStringLiteral("Text2"), i).toStdString());
+    }
+    declareRow({.caption = "Label2", .fields = ratios});
+    declareRow({.caption = "Label3", .fields = losses});
 
     QGroupBox* loss = addFrame(QStringLiteral("Frame2"), KV_TR("Kelvaro", "已知节流孔径求压力损失P："),
                                QRect(20, 166, 720, 170));
-    addQuantities(loss, kLossQuantities);
-    markResult(control(QStringLiteral("Text6")));
+    addQuantities(loss, kLossQuantities, "Text6");
     // The form's default button.
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(560, 98, 140, 32), [this] { calculateLoss(); }, loss);
     QLabel* formula = addLabel(qstring(kFormulaLabel), QString(), QRect(10, 134, 700, 30), loss);
@@ -73,8 +79,7 @@ class OrificeForm : public Form {
 
     QGroupBox* orifice = addFrame(QStringLiteral("Frame3"), KV_TR("Kelvaro", "已知压力损失求节流孔径d："),
                                   QRect(20, 344, 720, 150));
-    addQuantities(orifice, kOrificeQuantities);
-    markResult(control(QStringLiteral("Text9")));
+    addQuantities(orifice, kOrificeQuantities, "Text9");
     QPushButton* orificeButton =
         addButton(QStringLiteral("Command1"), KV_TR("Kelvaro", "计算结果"), QRect(560, 98, 140, 32), orifice);
     connect(orificeButton, &QPushButton::clicked, this, [this] { calculateOrifice(); });
@@ -93,7 +98,7 @@ class OrificeForm : public Form {
 
  private:
   template <std::size_t N>
-  void addQuantities(QGroupBox* frame, const Quantity (&quantities)[N]) {
+  void addQuantities(QGroupBox* frame, const Quantity (&quantities)[N], std::string_view result) {
     for (const Quantity& r : quantities) {
       const int x = 10 + r.column * 350, y = 26 + r.row * 36;
       addLabel(QString::fromUtf8(r.captionName), QString::fromUtf8(r.caption), QRect(x, y, 130, 28), frame)
@@ -101,6 +106,10 @@ class OrificeForm : public Form {
       // Designed with their own names as texts; Load empties them.
       addText(QString::fromUtf8(r.field), QString::fromUtf8(r.field), QRect(x + 134, y, 130, 28), frame);
       addLabel(QString::fromUtf8(r.unitName), QString::fromUtf8(r.unit), QRect(x + 270, y, 60, 28), frame);
+      declareRow({.caption = r.captionName,
+                  .fields = {r.field},
+                  .unit = r.unitName,
+                  .role = r.field == result ? Role::Result : Role::Input});
     }
   }
 

@@ -43,16 +43,18 @@ class SleeveForm : public Form {
     outer_ = addCombo(QStringLiteral("Combo2"), qstring(kSleeveOuterPrompt), QRect(340, 70, 270, 30));
     connect(bore_, &QComboBox::activated, this, [this] { choose(sleeveByBore(chosenEntry(QStringLiteral("Combo1")).toStdString()), outer_, &SleeveRow::outer); });
     connect(outer_, &QComboBox::activated, this, [this] { choose(sleeveByOuter(chosenEntry(QStringLiteral("Combo2")).toStdString()), bore_, &SleeveRow::bore); });
+    declareRow({.fields = {"Combo1"}});
+    declareRow({.fields = {"Combo2"}});
 
     frame_ = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "所需直通套筒:"), QRect(30, 116, 580, 180));
     for (const Box& b : kBoxes) {
       const int x = 20 + b.column * 290, y = 34 + b.row * 46;
       addLabel(QString::fromUtf8(b.label), QString::fromUtf8(b.caption), QRect(x, y, 76, 28), frame_);
-      markResult(addText(QString::fromUtf8(b.field), QString::fromUtf8(b.field),
-                         QRect(x + 80, y, b.unit < 0 ? 170 : 120, 28), frame_));
-      if (b.unit >= 0)
-        addLabel(arrayName(QStringLiteral("Label5"), b.unit), QString::fromUtf8(b.unitText), QRect(x + 206, y, 40, 28),
-                 frame_);
+      addText(QString::fromUtf8(b.field), QString::fromUtf8(b.field), QRect(x + 80, y, b.unit < 0 ? 170 : 120, 28),
+              frame_);
+      const QString unit = b.unit < 0 ? QString() : arrayName(QStringLiteral("Label5"), b.unit);
+      if (b.unit >= 0) addLabel(unit, QString::fromUtf8(b.unitText), QRect(x + 206, y, 40, 28), frame_);
+      declareRow({.caption = b.label, .fields = {b.field}, .unit = unit.toStdString(), .role = Role::Result});
     }
     frame_->hide();
 

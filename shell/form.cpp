@@ -39,7 +39,33 @@
 
 namespace kelvaro {
 
-const QEvent::Type Form::kOrderEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+namespace {
+
+// An option button of a group: Tab into the group lands on the selected
+// option, as on any desktop (Qt lands on the one that last had the focus).
+class OptionButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    const Qt::FocusReason reason = event->reason();
+    const bool byKeys =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (byKeys && autoExclusive() && !isChecked() && parentWidget()) {
+      for (auto* other : parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (other != this && other->autoExclusive() && other->isChecked() && other->isVisibleTo(window()) &&
+            other->isEnabled()) {
+          other->setFocus(reason);
+          return;
+        }
+      }
+    }
+    QRadioButton::focusInEvent(event);
+  }
+};
+
+}  // namespace
 
 QString arrayName(const QString& array, int index) {
   return QStringLiteral("%1(%2)").arg(array).arg(index);
@@ -91,6 +117,7 @@ Form::~Form() {
   // Qt hides a window while it takes it apart, and a field that loses the
   // focus then still signals (an editable list reports the entry typed into
   // it). By then the form's own part is gone: nothing of it may answer.
+  disconnect(focusWatch_);
   for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
 }
 
@@ -119,8 +146,6 @@ void Form::adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* 
   widget->setObjectName(name);
   widget->setGeometry(geometry);
   controls_.push_back(widget);
-  // Every control is watched: one shown or hidden moves the keyboard order.
-  widget->installEventFilter(this);
 }
 
 QLabel* Form::addLabel(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
@@ -154,7 +179,7 @@ QPushButton* Form::addButton(const QString& name, const QString& caption, QRect 
 }
 
 QRadioButton* Form::addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
-  auto* option = new QRadioButton(translated(caption), host(parent));
+  auto* option = new OptionButton(translated(caption), host(parent));
   adopt(option, name, geometry, parent);
   return option;
 }
@@ -197,7 +222,6 @@ UnitLabel* Form::addUnit(const QString& name, const QString& base, QRect geometr
 QLabel* Form::addRaised(const QString& name, const QString& digit, UnitLabel* base, int after) {
   QLabel* raised = addLabel(name, digit, base->geometry(), base->parentWidget());
   base->raise(raised, after);
-  raised_.push_back(raised);
   raised->setProperty(kRaisedProperty, true);
   return raised;
 }
@@ -207,14 +231,12 @@ QLabel* Form::addTitle(const QString& text, QRect geometry, const QColor& color,
   title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
   title->setAlignment(Qt::AlignCenter);
   setTextColor(title, color);
-  apart_.push_back(title);
   return title;
 }
 
 NotesLabel* Form::addNotes(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
   auto* label = new NotesLabel(translated(text), host(parent));
   adopt(label, name, geometry, parent);
-  apart_.push_back(label);
   return label;
 }
 
@@ -350,57 +372,50 @@ void Form::pressEnter(QWidget* focus) {
   if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) defaultButton_->click();
 }
 
-int Form::raisedBefore(const QWidget* raised) const {
-  // The unit the digit is set into, and the characters before it there.
-  for (QWidget* w : controls_) {
-    auto* unit = qobject_cast<UnitLabel*>(w);
-    if (!unit) continue;
-    if (const qsizetype at = unit->digitAt(raised); at >= 0) return int(unit->text().left(at).toUtf8().size());
-  }
-  return -1;
+void Form::declareRow(Row row) {
+  if (row.fields.empty()) programmingError(QStringLiteral("a row of the form %1 has no field").arg(name_));
+  if (!row.caption.empty())
+    if (auto* caption = get<QLabel>(qstring(row.caption)); caption && !row.fields.empty())
+      caption->setBuddy(control(qstring(row.fields.front())));
+  rows_.push_back(std::move(row));
 }
 
-std::vector<LaidOut> Form::laidOut(const std::vector<QWidget*>& controls, std::vector<QWidget*>* fields) const {
-  const auto among = [](const std::vector<QWidget*>& list, QWidget* w) {
-    return std::find(list.begin(), list.end(), w) != list.end();
-  };
-  std::vector<LaidOut> laidOut;
-  for (QWidget* w : controls) {
-    LaidOut::Kind kind = LaidOut::Kind::Field;
-    QString text;
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-      text = edit->text();
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-      text = combo->currentText();
-    } else if (auto* picker = qobject_cast<QDateTimeEdit*>(w)) {
-      text = picker->text();
-    } else if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty() && !among(apart_, w)) {
-      kind = among(raised_, w) ? LaidOut::Kind::Raised : LaidOut::Kind::Label;
-      text = label->text();
-    } else {
-      continue;
-    }
-    if (fields && kind == LaidOut::Kind::Field) fields->push_back(w);
-    const QPoint at = w->mapTo(this, QPoint(0, 0));
-    laidOut.push_back({kind, text.toStdString(), at.x(), at.y(), w->width(), w->height()});
-    if (kind == LaidOut::Kind::Raised) laidOut.back().before = raisedBefore(w);
-  }
-  return laidOut;
+ShownUnit Form::shownUnit(const QString& name) const {
+  auto* label = get<QLabel>(name);
+  if (!label) return {};
+  ShownUnit unit{label->text().toStdString()};
+  if (auto* raised = qobject_cast<UnitLabel*>(label))
+    for (QLabel* digit : raised->digits())
+      unit.raised.push_back({std::size_t(label->text().left(raised->digitAt(digit)).toUtf8().size()),
+                             digit->text().toStdString()});
+  return unit;
 }
 
 void Form::copyCalculation() {
-  // The rows in the order the keyboard takes the fields (the inputs as they
-  // read, then the results), then any field Tab does not stop at; the labels
-  // are found by their places, in any order.
-  std::vector<QWidget*> shown = keyboardOrder();
-  for (QWidget* w : controls_)
-    if (w->isVisibleTo(this) && std::find(shown.begin(), shown.end(), w) == shown.end()) shown.push_back(w);
-  const std::vector<CopiedRow> rows = copiedRows(laidOut(shown));
-  if (rows.empty()) return;
+  // The inputs as declared, then the results; of a row, the fields shown.
+  std::vector<CopiedRow> copied;
+  for (const Role role : {Role::Input, Role::Result}) {
+    for (const Row& row : rows_) {
+      if (row.role != role) continue;
+      std::vector<std::string> values;
+      for (const std::string& field : row.fields) {
+        QWidget* w = control(qstring(field));
+        if (!w || !w->isVisibleTo(this)) continue;
+        QString shown = text(qstring(field));
+        if (auto* picker = qobject_cast<QDateTimeEdit*>(w)) shown = picker->text();
+        values.push_back(shown.toStdString());
+      }
+      if (values.empty()) continue;
+      const std::string caption = row.caption.empty() ? std::string() : text(qstring(row.caption)).toStdString();
+      copied.push_back(copiedRow(caption, std::move(values),
+                                 row.unit.empty() ? ShownUnit{} : shownUnit(qstring(row.unit))));
+    }
+  }
+  if (copied.empty()) return;
   const std::string title = windowTitle().toStdString();
   auto* data = new QMimeData;
-  data->setText(qstring(copiedText(title, rows)));
-  data->setHtml(qstring(copiedHtml(title, rows)));
+  data->setText(qstring(copiedText(title, copied)));
+  data->setHtml(qstring(copiedHtml(title, copied)));
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -451,11 +466,6 @@ void Form::setBold(QWidget* control, bool bold) {
 }
 
 bool Form::event(QEvent* event) {
-  if (event->type() == kOrderEvent) {
-    orderPending_ = false;
-    orderTabChain();
-    return true;
-  }
   // The pointer is a picture too, drawn for the ratio of the screen the form
   // is on: known for sure once the form is shown, and changed when the form
   // is moved to another screen.
@@ -591,7 +601,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
       const bool byKeyboard = event->type() == QEvent::FocusIn &&
                               (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                                reason == Qt::ShortcutFocusReason);
-      if (byKeyboard && enterOptionGroup(reached, reason)) return true;
       if (auto it = keyboardFocusHandlers_.find(reached); it != keyboardFocusHandlers_.end())
         if (byKeyboard || event->type() == QEvent::FocusOut) it->second(byKeyboard);
       // A clicked label the keyboard reached also shows the focus frame of a
@@ -608,21 +617,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Paint:
       if (watched == keyboardFocused_) return drawFocusOver(keyboardFocused_, event);
-      break;
-    case QEvent::Hide: {
-      // The focus is about to move off a control that goes: once the order
-      // is new, it goes to the first input instead.
-      QWidget* focus = QApplication::focusWidget();
-      auto* hidden = static_cast<QWidget*>(watched);
-      if (focus && (focus == hidden || hidden->isAncestorOf(focus))) focusLostToHiding_ = true;
-      break;
-    }
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-      if (arranged_ && !orderPending_) {
-        orderPending_ = true;
-        QCoreApplication::postEvent(this, new QEvent(kOrderEvent));
-      }
       break;
     case QEvent::MouseButtonPress:
       // Taken here so that the release comes back to the same control.

@@ -18,6 +18,7 @@
 
 #include "shell/artwork.h"
 #include "shell/notes_label.h"
+#include "shell/rows.h"
 #include "shell/unit_label.h"
 
 class QComboBox;
@@ -31,7 +32,7 @@ class QTimer;
 namespace kelvaro {
 
 class Shell;
-struct LaidOut;
+struct ShownUnit;
 
 // A text of the core (UTF-8) as Qt shows it.
 inline QString qstring(std::string_view utf8) {
@@ -119,6 +120,13 @@ class Form : public QWidget {
   // Any other widget (calendar, date picker), named and placed.
   void addControl(QWidget* widget, const QString& name, QRect geometry, QWidget* parent = nullptr);
 
+  // The form's rows (shell/rows.h), each declared once, in the order a
+  // reader takes them: every text box, list and date picker of the form
+  // stands in exactly one. The caption label is the buddy of the row's
+  // first field.
+  void declareRow(Row row);
+  const std::vector<Row>& rows() const { return rows_; }
+
   // The texts of text boxes, editable lists, labels and buttons (and a
   // frame's caption), by control name; other controls have none. Writing to
   // a control without a text is a programming error. A label's or
@@ -174,13 +182,11 @@ class Form : public QWidget {
   void calculated();
 
   // The keyboard. Run by the shell once the form is loaded, before it is
-  // shown: every control gets its accessible name, Tab follows the reading
-  // order of the form, and the first input field takes the focus. Controls
-  // shown or hidden later take their place in the order when they change.
+  // shown: every control gets its accessible name, and Tab takes the input
+  // rows as declared, then the options, then the rest (buttons, entries,
+  // results) in the order they were made; the first input takes the focus,
+  // and takes it again when the control that had it is hidden.
   void arrangeKeyboard();
-  // A field the calculations write and do not read: Tab reaches it after
-  // the inputs, where it stands among the buttons.
-  void markResult(QWidget* field);
   // What a click on `control` does, for the keys that press it.
   void activate(QWidget* control);
   // Told when the keyboard moves the focus onto `control` (true: Tab, the
@@ -225,10 +231,9 @@ class Form : public QWidget {
   // The focus stop over a clicked label: to a screen reader a button named
   // as the label, which its press action clicks.
   void addKeyStop(QWidget* label);
-  // The shown controls Tab stops at, in the order it takes them: the inputs
-  // in reading order, then the options, then the rest (buttons, entries,
-  // results) as they read. The stops hidden for now go to `hidden`.
-  std::vector<QWidget*> keyboardOrder(std::vector<QWidget*>* hidden = nullptr) const;
+  // The controls Tab stops at, shown or not, in the order it takes them.
+  std::vector<QWidget*> keyboardOrder() const;
+  void focusFirstStop();
   QWidget* stopOf(QWidget* control) const;  // a clicked label's stop, or the control
   // The text part of a text box, an editable list or a date picker.
   static QLineEdit* editorOf(QObject* field);
@@ -236,38 +241,31 @@ class Form : public QWidget {
   void watchOffered(QEvent* event);
   void nameControls();
   bool drawFocusOver(QWidget* label, QEvent* paint);
-  bool enterOptionGroup(QWidget* reached, Qt::FocusReason reason);
-  // The fields and labels among `controls` as the copied calculation reads
-  // them; `fields` gets the fields, in the same order.
-  std::vector<LaidOut> laidOut(const std::vector<QWidget*>& controls, std::vector<QWidget*>* fields = nullptr) const;
-  int raisedBefore(const QWidget* raised) const;
+  // A unit label's text with its raised digits, as the copy writes it.
+  ShownUnit shownUnit(const QString& unit) const;
 
   Shell& shell_;
   QString name_;
   artwork::Picture background_;
   std::vector<QWidget*> controls_;
   std::vector<QWidget*> pointed_;  // the controls that show the custom pointer
-  std::vector<QWidget*> raised_;   // the raised digits of units
-  std::vector<QWidget*> apart_;    // titles and notes: no field's caption
+  std::vector<Row> rows_;
   mutable std::vector<QString> read_;  // fields read as numbers, for markUnread
   std::map<QObject*, std::function<void()>> clickHandlers_;
   std::map<QObject*, std::function<void()>> hoverHandlers_;
   std::function<void()> backgroundHover_;
   std::map<QString, std::function<void()>> timerHandlers_;
   QPushButton* defaultButton_ = nullptr;
-  std::vector<QWidget*> results_;
   std::map<QObject*, std::function<void(bool)>> keyboardFocusHandlers_;
   bool fitsWhenTranslated_ = false;
   bool arranged_ = false;         // the keyboard has been arranged once
-  bool orderPending_ = false;     // a control was shown or hidden since
-  bool focusLostToHiding_ = false;
+  QMetaObject::Connection focusWatch_;  // the focus leaving a control that is hidden
   // The field focused with its text selected for typing over, until the
   // user does something in it (or it loses the focus).
   QWidget* offered_ = nullptr;
   QWidget* spacePressed_ = nullptr;     // a clicked label Space went down on
   QWidget* keyboardFocused_ = nullptr;  // a clicked label the keyboard reached
   std::map<QObject*, QWidget*> keyStops_;  // the focus stop of a clicked label, and the label
-  static const QEvent::Type kOrderEvent;  // posted: the keyboard order is due
   QSize designedSize_;  // of a resizable form, whose controls keep to its middle
   QPoint offset_;       // how far they stand from their designed places
 };

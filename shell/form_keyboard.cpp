@@ -1,6 +1,6 @@
-// The keyboard's way through a form: the Tab order from the places of the
-// controls, the focus on the first input, and the names a screen reader
-// reads, all from the design's geometry and texts.
+// The keyboard's way through a form: the Tab order and the names a screen
+// reader reads, from the rows the form declares, and the focus on the first
+// input.
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -22,28 +22,12 @@
 #include "shell/copied_calculation.h"
 #include "shell/form.h"
 #include "shell/picture_label.h"
-#include "shell/reading_order.h"
 
 namespace kelvaro {
 namespace {
 
-// Where Tab goes first: the fields the user types or picks into, then the
-// option groups, then all the rest (buttons, menu entries, results and the
-// month view, which only browses) as they stand.
-enum class Stop { Field, Option, Other };
-
 bool contains(const std::vector<QWidget*>& list, const QWidget* w) {
   return std::find(list.begin(), list.end(), w) != list.end();
-}
-
-bool isField(const QWidget* w) {
-  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
-         qobject_cast<const QAbstractSpinBox*>(w);
-}
-
-Box boxOf(const QWidget* w) {
-  const QRect g = w->geometry();
-  return {g.x(), g.y(), g.width(), g.height()};
 }
 
 // The focus stop of a clicked label: an empty widget over it.
@@ -96,8 +80,6 @@ void Form::addKeyStop(QWidget* label) {
   keyStops_[stop] = label;
 }
 
-void Form::markResult(QWidget* field) { results_.push_back(field); }
-
 void Form::onKeyboardFocus(QWidget* control, std::function<void(bool)> handler) {
   keyboardFocusHandlers_[control] = std::move(handler);
   control->installEventFilter(this);
@@ -114,22 +96,6 @@ void Form::activate(QWidget* control) {
   handler();
 }
 
-bool Form::enterOptionGroup(QWidget* reached, Qt::FocusReason reason) {
-  // Tab into a group of options lands on the selected one, as on any
-  // desktop (Qt lands on the one that last had the focus).
-  auto* option = qobject_cast<QRadioButton*>(reached);
-  if (!option || option->isChecked() || !option->autoExclusive()) return false;
-  for (QWidget* w : controls_) {
-    auto* other = qobject_cast<QRadioButton*>(w);
-    if (other && other != option && other->parentWidget() == option->parentWidget() && other->autoExclusive() &&
-        other->isChecked() && other->isVisibleTo(this) && other->isEnabled()) {
-      other->setFocus(reason);
-      return true;
-    }
-  }
-  return false;
-}
-
 bool Form::drawFocusOver(QWidget* label, QEvent* paint) {
   // The label draws itself, then the style's focus frame goes over it, as
   // over a push button the keyboard reached.
@@ -144,27 +110,19 @@ bool Form::drawFocusOver(QWidget* label, QEvent* paint) {
 }
 
 void Form::nameControls() {
-  // A field is named as the copied calculation reads it: its caption, with
-  // its unit; each field of a line of fields (a table's row) by its place.
-  // Read frame by frame, so that views that share a place do not mix.
-  std::map<QWidget*, std::vector<QWidget*>> byFrame;
-  for (QWidget* w : controls_) byFrame[w->parentWidget()].push_back(w);
-  for (const auto& [frame, members] : byFrame) {
-    std::vector<QWidget*> fields;
-    const std::vector<LaidOut> laid = laidOut(members, &fields);
-    std::vector<FieldPlace> places;
-    const std::vector<CopiedRow> rows = copiedRows(laid, &places);
-    for (std::size_t i = 0; i < fields.size() && i < places.size(); ++i) {
-      QWidget* field = fields[i];
-      if (!field->accessibleName().isEmpty()) continue;  // named by its form
-      const CopiedRow& row = rows[places[i].row];
-      QString caption = qstring(row.caption).simplified();
-      if (auto* combo = qobject_cast<QComboBox*>(field); combo && caption.isEmpty())
-        caption = combo->currentText().simplified();  // its prompt
-      if (row.values.size() > 1) caption = QStringLiteral("%1 %2").arg(caption).arg(places[i].value + 1).trimmed();
-      const QString unit = qstring(row.unit).simplified();
-      field->setAccessibleName(unit.isEmpty() || caption.isEmpty() ? caption + unit
-                                                                    : QStringLiteral("%1 (%2)").arg(caption, unit));
+  // A field is named as the copy writes its row: its caption, with its
+  // unit; each field of a line of fields (a table's row) by its place. A
+  // list without a caption is named by its prompt.
+  for (const Row& row : rows_) {
+    const QString caption = row.caption.empty() ? QString() : qstring(copiedRow(text(qstring(row.caption)).toStdString(), {}, {}).caption).simplified();
+    const QString unit = row.unit.empty() ? QString() : qstring(copiedRow({}, {}, shownUnit(qstring(row.unit))).unit).simplified();
+    for (std::size_t i = 0; i < row.fields.size(); ++i) {
+      QWidget* field = control(qstring(row.fields[i]));
+      if (!field || !field->accessibleName().isEmpty()) continue;  // named by its form
+      QString name = caption;
+      if (auto* combo = qobject_cast<QComboBox*>(field); combo && name.isEmpty()) name = combo->currentText().simplified();
+      if (row.fields.size() > 1) name = QStringLiteral("%1 %2").arg(name).arg(i + 1).trimmed();
+      field->setAccessibleName(unit.isEmpty() || name.isEmpty() ? name + unit : QStringLiteral("%1 (%2)").arg(name, unit));
     }
   }
   // Buttons and entries by their captions.
@@ -186,60 +144,40 @@ QWidget* Form::stopOf(QWidget* control) const {
   return proxy && keyStops_.count(proxy) ? proxy : control;
 }
 
-std::vector<QWidget*> Form::keyboardOrder(std::vector<QWidget*>* hidden) const {
-  // The stops: named controls that take the focus by Tab.
-  // (A clicked label takes the focus through its stop.)
-  std::vector<QWidget*> shown;
+std::vector<QWidget*> Form::keyboardOrder() const {
+  const auto takesTab = [this](QWidget* w) { return (stopOf(w)->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; };
+  std::vector<QWidget*> inputs, options, rest;
+  for (const Row& row : rows_)
+    if (row.role == Role::Input)
+      for (const std::string& name : row.fields)
+        if (QWidget* field = control(qstring(name)); field && takesTab(field)) inputs.push_back(field);
   for (QWidget* w : controls_) {
-    if (!w->isEnabled() || (stopOf(w)->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) continue;
-    if (w->isVisibleTo(this))
-      shown.push_back(w);
-    else if (hidden)
-      hidden->push_back(w);
+    if (!takesTab(w) || contains(inputs, w)) continue;
+    (qobject_cast<QRadioButton*>(w) ? options : rest).push_back(w);
   }
-  // Each frame in reading order among the controls beside it, and its own
-  // controls in reading order inside it.
-  std::vector<QWidget*> read;
-  const auto readInside = [&](const auto& self, const QWidget* container) -> void {
-    std::vector<QWidget*> items;
-    for (QWidget* w : shown) {
-      QWidget* item = w;
-      while (item->parentWidget() && item->parentWidget() != container) item = item->parentWidget();
-      if (item->parentWidget() == container && !contains(items, item)) items.push_back(item);
-    }
-    std::vector<Box> boxes;
-    for (QWidget* item : items) boxes.push_back(boxOf(item));
-    for (std::size_t i : readingOrder(boxes)) {
-      if (contains(shown, items[i]))
-        read.push_back(items[i]);
-      else
-        self(self, items[i]);
-    }
-  };
-  readInside(readInside, this);
-
-  const auto kindOf = [&](const QWidget* w) {
-    if (contains(results_, w)) return Stop::Other;
-    if (isField(w)) return Stop::Field;
-    if (qobject_cast<const QRadioButton*>(w)) return Stop::Option;
-    return Stop::Other;  // buttons, entries, the month view
-  };
-  std::stable_sort(read.begin(), read.end(),
-                   [&](const QWidget* a, const QWidget* b) { return kindOf(a) < kindOf(b); });
-  return read;
+  inputs.insert(inputs.end(), options.begin(), options.end());
+  inputs.insert(inputs.end(), rest.begin(), rest.end());
+  return inputs;
 }
 
 void Form::orderTabChain() {
-  std::vector<QWidget*> hidden;
-  std::vector<QWidget*> read = keyboardOrder(&hidden);
-  read.insert(read.end(), hidden.begin(), hidden.end());
-  for (std::size_t i = 1; i < read.size(); ++i) setTabOrder(stopOf(read[i - 1]), stopOf(read[i]));
-
+  // The whole order at once, shown or not: Qt's Tab passes over what is
+  // hidden or disabled.
+  const std::vector<QWidget*> order = keyboardOrder();
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(stopOf(order[i - 1]), stopOf(order[i]));
   QWidget* focus = focusWidget();
-  const bool lost = focusLostToHiding_ || !focus || !focus->isVisibleTo(this);
-  focusLostToHiding_ = false;
-  if (lost && !read.empty() && read.front()->isVisibleTo(this)) {
-    QWidget* first = read.front();
+  if (!focus || !focus->isVisibleTo(this)) focusFirstStop();
+  // Qt moves the focus off a control that is hidden to the next stop; it
+  // goes to the first input instead, once the form has shown what replaces it.
+  if (!focusWatch_) focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+    if (old && isAncestorOf(old) && !old->isVisibleTo(this))
+      QMetaObject::invokeMethod(this, &Form::focusFirstStop, Qt::QueuedConnection);
+  });
+}
+
+void Form::focusFirstStop() {
+  for (QWidget* first : keyboardOrder()) {
+    if (!first->isVisibleTo(this) || !first->isEnabled()) continue;
     first->setFocus(Qt::OtherFocusReason);
     // As Tab leaves a field: its text selected, so that typing replaces a
     // designed value (the red recommended ones) instead of running into it.
@@ -250,6 +188,7 @@ void Form::orderTabChain() {
       offered_ = first;
       edit->installEventFilter(this);  // the mouse reaches a list's or picker's text directly
     }
+    return;
   }
 }
 

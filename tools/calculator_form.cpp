@@ -71,6 +71,7 @@ class CalculatorForm : public Form {
 
     // The entry text lives in a hidden text box; the display label shows it.
     addText(QStringLiteral("Text1"), QString(), QRect(10, 52, 100, 24))->hide();
+    declareRow({.fields = {"Text1"}, .role = Role::Result});
     display_ = new DisplayLabel(this);
     addControl(display_, QStringLiteral("Label2"), QRect(10, 52, 740, 44));
     display_->setShown(QStringLiteral("0."));

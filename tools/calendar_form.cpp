@@ -86,15 +86,17 @@ class CalendarForm : public Form {
     QGroupBox* shift = addFrame(QStringLiteral("Frame1"), QStringLiteral("type1"), QRect(370, 60, 370, 150));
     addLabel(QStringLiteral("Label3"), KV_TR("Kelvaro", "日期："), QRect(14, 26, 90, 28), shift);
     addPicker(QStringLiteral("DTPicker1"), QRect(108, 26, 200, 28), shift);
+    declareRow({.caption = "Label3", .fields = {"DTPicker1"}});
     QPushButton* later = addButton(QStringLiteral("Command1"), KV_TR("Kelvaro", "向 后"), QRect(14, 66, 80, 30), shift);
     addText(QStringLiteral("Text1"), QStringLiteral("28"), QRect(108, 67, 110, 28), shift)
         ->setAlignment(Qt::AlignCenter);
     addLabel(QStringLiteral("Label2"), KV_TR("Kelvaro", "天"), QRect(224, 67, 30, 28), shift);
+    declareRow({.fields = {"Text1"}, .unit = "Label2"});
     QPushButton* earlier = addButton(QStringLiteral("Command2"), KV_TR("Kelvaro", "向 前"), QRect(266, 66, 80, 30), shift);
     addLabel(QStringLiteral("Label4"), KV_TR("Kelvaro", "结果日期："), QRect(14, 108, 90, 28), shift);
     QLineEdit* shifted = addText(QStringLiteral("Text2"), QString(), QRect(108, 108, 200, 28), shift);
     shifted->setAlignment(Qt::AlignCenter);
-    markResult(shifted);
+    declareRow({.caption = "Label4", .fields = {"Text2"}, .role = Role::Result});
     connect(later, &QPushButton::clicked, this, [this] { shiftDate(Shift::Later); });
     connect(earlier, &QPushButton::clicked, this, [this] { shiftDate(Shift::Earlier); });
 
@@ -108,6 +110,7 @@ class CalendarForm : public Form {
     for (const PickerRow& row : rows) {
       addLabel(QString::fromUtf8(row.label), QString::fromUtf8(row.caption), QRect(14, y, 90, 28), count);
       addPicker(QString::fromUtf8(row.picker), QRect(108, y, 200, 28), count);
+      declareRow({.caption = row.label, .fields = {row.picker}});
       y += 38;
     }
     // Not the default button: Enter presses nothing on this form.
@@ -117,8 +120,8 @@ class CalendarForm : public Form {
     addLabel(QStringLiteral("Label5"), KV_TR("Kelvaro", "相差日期："), QRect(14, y, 90, 28), count);
     QLineEdit* difference = addText(QStringLiteral("Text3"), QString(), QRect(108, y, 200, 28), count);
     difference->setAlignment(Qt::AlignCenter);
-    markResult(difference);
     addLabel(QStringLiteral("Label7"), KV_TR("Kelvaro", "天"), QRect(314, y, 30, 28), count);
+    declareRow({.caption = "Label5", .fields = {"Text3"}, .unit = "Label7", .role = Role::Result});
 
     // The notes under the clock, each as high as its lines.
     QGroupBox* notes = addFrame(QStringLiteral("Frame3"), KV_TR("Kelvaro", "说明"), QRect(20, 356, 340, 200));

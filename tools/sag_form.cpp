@@ -28,6 +28,9 @@ class SagForm : public Form {
       addLabel(qstring(in.label), qstring(in.caption), QRect(376, y, 150, 26));
       addText(qstring(in.field), qstring(in.designed), QRect(530, y, 90, 26));
       addLabel(arrayName(QStringLiteral("Label5"), in.unitIndex), qstring(in.unit), QRect(626, y, 40, 26));
+      declareRow({.caption = std::string(in.label),
+                  .fields = {std::string(in.field)},
+                  .unit = arrayName(QStringLiteral("Label5"), in.unitIndex).toStdString()});
       y += 36;
     }
 
@@ -40,9 +43,12 @@ class SagForm : public Form {
     addLabel(QStringLiteral("Label4"), qstring(sag::kResultHeading), QRect(386, y, 120, 26));
     QLineEdit* result = addText(qstring(sag::kResultField), qstring(sag::kResultDesigned), QRect(470, y, 150, 26));
     result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    markResult(result);
     addLabel(arrayName(QStringLiteral("Label5"), sag::kResultUnitIndex), qstring(sag::kResultUnit),
              QRect(626, y, 40, 26));
+    declareRow({.caption = "Label4",
+                .fields = {std::string(sag::kResultField)},
+                .unit = arrayName(QStringLiteral("Label5"), sag::kResultUnitIndex).toStdString(),
+                .role = Role::Result});
 
     y = 312;
     addLabel(QStringLiteral("Label10"), qstring(sag::kPlacesCaption), QRect(20, y, 170, 26));

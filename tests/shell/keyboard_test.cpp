@@ -196,6 +196,34 @@ TEST(Keyboard, EveryFormOpenedFromItsMenuFocusesItsFirstInputAndTabWalksTheInput
   }
 }
 
+// Once a form has shown other rows (another view, more branches), Tab still
+// comes round to the first input after the last stop.
+TEST(Keyboard, TabComesRoundAgainAfterTheRowsChange) {
+  struct Case {
+    const char* form;
+    const char* line;
+    const char* first;
+  };
+  const Case cases[] = {
+      {"流量速度转换", R"(["click", "Label9"])", "Text12"},
+      {"流量速度转换", R"(["click", "Label10"])", "Text1"},
+      {"支管合并管径计算", R"(["choose", "Combo1", "4根支管汇总一根总管"])", "Combo1"},
+  };
+  for (const Case& c : cases) {
+    DriverRun run;
+    run.say("[\"open\", " + quoted(c.form) + "]");
+    run.say(c.line);
+    run.say(R"(["key", "Shift+Tab"])");
+    ASSERT_NE(run.focus(), c.first) << c.form << " " << c.line;
+    std::vector<std::string> walk;
+    for (int presses = 0; presses < 40 && (walk.empty() || walk.back() != c.first); ++presses) {
+      run.say(R"(["key", "Tab"])");
+      walk.push_back(run.focus());
+    }
+    EXPECT_EQ(walk.back(), c.first) << c.form << " " << c.line;
+  }
+}
+
 TEST(Keyboard, ShiftTabWalksBackTheSameWay) {
   for (const char* form : {"腹板重量计算", "舱柜绝热包扎计算", "节流孔板计算"}) {
     DriverRun run;
