@@ -4,6 +4,7 @@
 // ratio asked for.
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 
 #include <iostream>
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
   shell.setTimersRun(false);
   shell.setEndHandler([] {});
   shell.setMessageSink([](const QString&, const QString&) {});
+  // One moment for every picture, so that two galleries compare pixel for
+  // pixel (the calendar shows the clock).
+  shell.fixClock(QDateTime(QDate(2024, 2, 20), QTime(9, 5, 3)));
   const QDir dir(QString::fromLocal8Bit(rest.front()));
   QDir().mkpath(dir.path());
   QStringList names;
