@@ -3,46 +3,30 @@
 #include <QApplication>
 #include <QEvent>
 #include <QStyle>
-#include <QTimer>
 #include <QToolTip>
-#include <QWidget>
 
 namespace kelvaro {
 namespace {
 
-// The widget classes to which Qt hands a platform theme's own palette or
-// font (QApplicationPrivate's theme tables); each must read the design's.
-constexpr const char* kThemedPaletteClasses[] = {
-    "QToolButton", "QAbstractButton", "QCheckBox", "QRadioButton", "QHeaderView",
-    "QAbstractItemView", "QMessageBoxLabel", "QTabBar", "QLabel", "QGroupBox",
-    "QMenu", "QMenuBar", "QTextEdit", "QTextControl", "QLineEdit"};
-constexpr const char* kThemedFontClasses[] = {
-    "QMenu", "QMenuBar", "QMenuItem", "QMessageBox", "QLabel", "QTipLabel",
-    "QTitleBar", "QStatusBar", "QMdiSubWindowTitleBar", "QDockWidgetTitle",
-    "QPushButton", "QCheckBox", "QRadioButton", "QToolButton", "QAbstractItemView",
-    "QListView", "QHeaderView", "QListBox", "QComboMenuItem", "QComboLineEdit",
-    "QSmallFont", "QMiniFont"};
-
 constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
-bool fontHeld(const QFont& font) {
-  if (QApplication::font() != font) return false;
-  for (const char* name : kThemedFontClasses)
-    if (QApplication::font(name) != font) return false;
-  return true;
-}
+// Every change of the desktop's theme hands tooltips the platform theme's
+// palette again (Qt 6.4 does so whether or not the program takes the
+// desktop's settings), and the Windows theme hands them the one it read when
+// the application was made.
+class TooltipPalette : public QObject {
+ public:
+  TooltipPalette(const QPalette& palette, QObject* parent) : QObject(parent), palette_(palette) {}
 
-// Set without a class name, the palette and the font also drop every class's
-// own; a palette that is already the application's drops none, so a class
-// given one of its own is given the design's. Tooltips take the application's
-// font, but a palette of their own.
-void setLook(const QPalette& palette, const QFont& font) {
-  if (QApplication::palette() != palette) QApplication::setPalette(palette);
-  for (const char* name : kThemedPaletteClasses)
-    if (QApplication::palette(name) != palette) QApplication::setPalette(palette, name);
-  if (QToolTip::palette() != palette) QToolTip::setPalette(palette);
-  if (!fontHeld(font)) QApplication::setFont(font);
-}
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ThemeChange && QToolTip::palette() != palette_) QToolTip::setPalette(palette_);
+    return false;
+  }
+
+ private:
+  const QPalette palette_;
+};
 
 }  // namespace
 
@@ -58,57 +42,25 @@ QPalette wholePalette(const QPalette& source) {
 
 QPalette designedPalette() { return wholePalette(QApplication::style()->standardPalette()); }
 
-DesignedLook::DesignedLook(const QFont& font, QObject* parent)
-    : QObject(parent), styleSheet_(qApp->styleSheet()) {
-  setLook(designedPalette(), font);
-  // Kept as the application reads them back, so that holding them compares
-  // like with like.
-  palette_ = QApplication::palette();
-  font_ = QApplication::font();
-  qApp->installEventFilter(this);
-}
-
-void DesignedLook::restore() {
-  if (restoring_) return;
-  restoring_ = true;
-  setLook(palette_, font_);
-  restoring_ = false;
-}
-
-// A new style or a theme's change is answered once the change is over: a
-// style sheet taken off from inside a change of style would replace the
-// style that Qt is still setting up.
-void DesignedLook::restoreLater() {
-  if (pending_) return;
-  pending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    pending_ = false;
-    if (qApp->styleSheet() != styleSheet_) qApp->setStyleSheet(styleSheet_);
-    restore();
-  });
-}
-
-bool DesignedLook::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::ApplicationPaletteChange:
-    case QEvent::ApplicationFontChange:
-      // Told to the application, or for one class of control to the shown
-      // controls of that class, before they take the change.
-      restore();
-      break;
-    case QEvent::Show:
-      // A class given its own font while none of it was shown: a message box
-      // or a pop-up is the first to take it.
-      if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) restore();
-      break;
-    case QEvent::ThemeChange:
-    case QEvent::StyleChange:
-      restoreLater();
-      break;
-    default:
-      break;
-  }
-  return false;
+void useDesignedLook(const QFont& font) {
+  // Only now, not before the application object is made as Qt suggests:
+  // while it is made, the platform theme is chosen for the desktop and reads
+  // the desktop's settings, and what the program keeps of them (the
+  // double-click interval, the cursor's blinking, the wheel's step, the key
+  // bindings, the pop-ups' animations) Qt asks the theme for. From here on no
+  // theme hands the program its palette, fonts or style sheets (qt6ct's
+  // arrive once the events run, and whenever its settings change), and no
+  // control is polished again for a theme.
+  // qt6ct 0.7 made while not desktop-aware reads no settings and leaves its
+  // hints uninitialised: a message box indexes Qt's button layouts with one.
+  QGuiApplication::setDesktopSettingsAware(false);
+  const QPalette palette = designedPalette();
+  // Set for the whole application, the palette and the font also replace
+  // those that the theme gave each class of control when it was made.
+  QApplication::setPalette(palette);
+  QToolTip::setPalette(palette);
+  QApplication::setFont(font);
+  qApp->installEventFilter(new TooltipPalette(palette, qApp));
 }
 
 }  // namespace kelvaro

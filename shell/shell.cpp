@@ -169,7 +169,7 @@ void prepareApplication(Language language) {
                               QStringLiteral("SimHei"), QStringLiteral("Microsoft YaHei")});
   QApplication::setStyle(new ProgramStyle);
   // After the style, whose light palette it takes, and for good.
-  new DesignedLook(formFont(QStringLiteral("宋体"), 9), qApp);
+  useDesignedLook(formFont(QStringLiteral("宋体"), 9));
   QApplication::setQuitOnLastWindowClosed(false);
   useLanguage(language);
 }

@@ -86,7 +86,8 @@ class Shell : public QObject {
 // Maps the Windows font names the forms ask for to installed CJK fonts, sets
 // the interface language (with the locale of Qt's own texts), the one widget
 // style and the designed look (shell/designed_look.h), which no desktop theme
-// changes. Called once, right after the application object is made.
+// changes. Called once, right after the application object is made, before
+// any event is processed.
 void prepareApplication(Language language = Language::Chinese);
 
 // How wide a window must be for its title bar to show its whole title.

@@ -12,13 +12,13 @@
 // The test writes that qt6ct setting into a private configuration folder,
 // draws the references in a child offscreen without a theme, then starts the
 // program's application under qt6ct. It first checks that the theme is in force: the application
-// starts with the scheme's window colour and the desktop's font, and the
-// theme sets its font again and its style sheets once the program has set
-// its own look. With
-// --theme-in-force it then gives the application the theme's palette and
-// font, as a program that kept the desktop's would have them, and succeeds
-// only when the pictures then differ: the check that the comparison sees
-// what the theme does.
+// starts with the scheme's window colour and the desktop's font; and that
+// once the events run the theme sets nothing more, where it sets its font
+// and style sheets again for a program that takes the desktop's settings.
+// With --theme-in-force the program is one that does: the application keeps
+// the theme's palette and font and takes its style sheets, and the test
+// succeeds only when the pictures then differ: the check that the comparison
+// sees what the theme does.
 
 #include <QApplication>
 #include <QComboBox>
@@ -159,19 +159,14 @@ bool themeInForce(const QString& scheme, const QString& font) {
   return ok;
 }
 
-// The changes of the application's font that reach it, and whether a style
-// sheet was in force at one.
+// The changes of the application's font that reach it.
 class FontChanges : public QObject {
  public:
   int count = 0;
-  bool styleSheet = false;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == qApp && event->type() == QEvent::ApplicationFontChange) {
-      ++count;
-      styleSheet |= !qApp->styleSheet().isEmpty();
-    }
+    count += watched == qApp && event->type() == QEvent::ApplicationFontChange;
     return false;
   }
 };
@@ -222,11 +217,20 @@ int main(int argc, char** argv) {
   const QFont themeFont = QApplication::font();
   FontChanges changes;
   kelvaro::prepareApplication();
+  if (inForce) QGuiApplication::setDesktopSettingsAware(true);
   app.installEventFilter(&changes);
-  // qt6ct sets its font and style sheets again a moment after the start.
-  runEventsUntil([&] { return changes.count > 0 && changes.styleSheet; });
-  if (changes.count == 0 || !changes.styleSheet) {
+  // qt6ct sets its font and style sheets again in a call it queued while the
+  // application was made, which has run once a call queued now does.
+  bool queuedRan = false;
+  QMetaObject::invokeMethod(&app, [&] { queuedRan = true; }, Qt::QueuedConnection);
+  runEventsUntil([&] { return queuedRan; });
+  const bool fontAgain = changes.count > 0, styleSheet = !app.styleSheet().isEmpty();
+  if (inForce && !(fontAgain && styleSheet)) {
     std::printf("FAILED: the theme did not set its font and style sheet after the program's\n");
+    return 1;
+  }
+  if (!inForce && (fontAgain || styleSheet)) {
+    std::printf("FAILED: the theme set its font or style sheet after the program had set its look\n");
     return 1;
   }
   // Adwaita comes with GTK; without it the month calendar's arrows are not
@@ -235,7 +239,6 @@ int main(int argc, char** argv) {
     std::printf("note: the icon theme %s has no arrows; the calendar's go unchecked\n",
                 QIcon::themeName().toUtf8().constData());
   if (inForce) {
-    delete app.findChild<kelvaro::DesignedLook*>();
     QApplication::setPalette(themePalette);
     QToolTip::setPalette(themePalette);
     QApplication::setFont(themeFont);

@@ -14,7 +14,6 @@
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -28,7 +27,6 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include <functional>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -150,62 +148,24 @@ class ShellWidgetsTest : public QObject {
     }
   }
 
-  // What a desktop's theme does to a running program (its colour scheme,
-  // its fonts for the whole program or for one class of control, a tooltip
-  // colour, a style sheet) is undone, and a form opened then is drawn as
-  // before: the forms' look is the program's own.
-  void aThemesChangesAreUndone() {
+  // A change of the desktop's theme hands tooltips the platform theme's
+  // colours again; they take the design's back, and a form opened then is
+  // drawn as before. (That no theme hands the program anything else once it
+  // runs is shown under a real one: shell.designed_look_x11_*.)
+  void aThemeChangeLeavesTooltipsTheDesignsColours() {
     QuietShell s;
     const QString form = QStringLiteral("货油加热系统计算蒸汽");
     const auto drawn = [&] { return s.open(form)->grab().toImage(); };
     const QImage designed = drawn();
     const QPalette palette = QApplication::palette();
-    const QFont font = QApplication::font();
     QPalette dark = palette;
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-      dark.setColor(role, QColor(34, 32, 32));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-      dark.setColor(role, Qt::white);
-    const QFont large(QStringLiteral("DejaVu Sans"), 14);
-    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"a colour scheme", [&] { QApplication::setPalette(dark); }},
-        {"a colour scheme for labels", [&] { QApplication::setPalette(dark, "QLabel"); }},
-        {"a general font", [&] { QApplication::setFont(large); }},
-        {"a font for buttons and message boxes",
-         [&] {
-           QApplication::setFont(large, "QPushButton");
-           QApplication::setFont(large, "QMessageBox");
-         }},
-        {"tooltip colours, then a change of theme",
-         [&] {
-           QToolTip::setPalette(dark);
-           QEvent change(QEvent::ThemeChange);
-           QApplication::sendEvent(s.shell.current(), &change);
-         }},
-        {"a style sheet", [&] { qApp->setStyleSheet(QStringLiteral("QLabel { color: red; font-size: 30pt }")); }},
-    };
-    for (const auto& [name, change] : changes) {
-      change();
-      QCoreApplication::processEvents();
-      QVERIFY2(QApplication::palette() == palette && QApplication::palette("QLabel") == palette, name);
-      QVERIFY2(QToolTip::palette() == palette, name);
-      QVERIFY2(QApplication::font() == font && QApplication::font("QPushButton") == font, name);
-      QVERIFY2(qApp->styleSheet().isEmpty(), name);
-      QVERIFY2(levelsApart(drawn(), designed) == 0, name);
-      // A class none of which was shown takes the design's look when one is.
-      QFont boxFont;
-      QPalette boxPalette;
-      QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        const QLabel* text = box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
-        if (text) std::tie(boxFont, boxPalette) = std::tuple(text->font(), text->palette());
-        if (box) box->close();
-      });
-      QMessageBox(QMessageBox::NoIcon, QStringLiteral("Kelvaro"), QStringLiteral("输入的半径R有误  "),
-                  QMessageBox::Ok)
-          .exec();
-      QVERIFY2(boxFont == font && boxPalette == palette, name);
-    }
+    dark.setColor(QPalette::ToolTipBase, QColor(34, 32, 32));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    QToolTip::setPalette(dark);
+    QEvent change(QEvent::ThemeChange);
+    QApplication::sendEvent(s.shell.current(), &change);
+    QCOMPARE(QToolTip::palette(), palette);
+    QCOMPARE(levelsApart(drawn(), designed), 0);
   }
 
   void everyFormIsFixedCentredWithMinimiseAndClose() {
