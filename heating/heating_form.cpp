@@ -108,7 +108,6 @@ const QString kNotes = KV_TR("Kelvaro",
 }  // namespace
 
 HeatingForm::HeatingForm(Shell& shell, const Look& look) : Form(shell, look.window), look_(look) {
-  fitWhenTranslated();
   addTitle(look.title, QRect(0, 8, width(), 40), kBlue);
 }
 

@@ -35,7 +35,6 @@ class ExpansionForm : public Form {
  public:
   explicit ExpansionForm(Shell& shell)
       : Form(shell, {qstring(kExpansionForm), qstring(kExpansionForm), QSize(700, 560)}) {
-    fitWhenTranslated();
     addTitle(KV_TR("Kelvaro", "管子膨胀量计算"), QRect(200, 12, 300, 40));
 
     struct Line {

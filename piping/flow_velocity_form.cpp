@@ -64,7 +64,6 @@ class FlowVelocityForm : public Form {
  public:
   explicit FlowVelocityForm(Shell& shell)
       : Form(shell, {qstring(kFlowVelocityForm), qstring(kFlowVelocityForm), QSize(760, 510)}) {
-    fitWhenTranslated();
     title_ = addTitle(KV_TR("Kelvaro", "流 量 速 度 转 换"), QRect(110, 8, 540, 48), QColor(0, 64, 0));
 
     for (const Converter& c : kPipe) addConverter(c);

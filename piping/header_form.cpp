@@ -23,7 +23,6 @@ class HeaderForm : public Form {
  public:
   explicit HeaderForm(Shell& shell)
       : Form(shell, {qstring(kHeaderForm), qstring(kHeaderForm), QSize(720, 520)}) {
-    fitWhenTranslated();
     addTitle(KV_TR("Kelvaro", "支管合并管径计算"), QRect(180, 8, 360, 48), QColor(0, 64, 0),
              arrayName(QStringLiteral("Label100"), 1));
 

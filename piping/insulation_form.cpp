@@ -93,7 +93,6 @@ class PipeInsulationForm : public Form {
  public:
   explicit PipeInsulationForm(Shell& shell)
       : Form(shell, {qstring(kPipeInsulationForm), qstring(kPipeInsulationForm), QSize(820, 560)}) {
-    fitWhenTranslated();
     addTitle(KV_TR("Kelvaro", "管子绝热包扎计算"), QRect(0, 10, width(), 44));
     addRows(*this, kPipeRows, 130, 110);
     addResult(*this, KV_TR("Kelvaro", "包扎厚度"), KV_TR("Kelvaro", "包扎厚度t："), QStringLiteral("mm"),

@@ -47,7 +47,6 @@ class OrificeForm : public Form {
   explicit OrificeForm(Shell& shell)
       : Form(shell, {qstring(kOrificeForm), qstring(kOrificeForm), QSize(760, 600),
                      QColor(240, 240, 240), /*resizable=*/true}) {
-    fitWhenTranslated();
     addTitle(KV_TR("Kelvaro", "节 流 孔 板 计 算"), QRect(180, 8, 400, 44), QColor(0, 64, 0));
 
     QGroupBox* table = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "实验数据："), QRect(20, 58, 720, 100));

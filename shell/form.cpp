@@ -96,9 +96,9 @@ Form::Form(Shell& shell, const Window& window) : QWidget(nullptr), shell_(shell)
   if (window.resizable) {
     // Never smaller than designed, so that nothing is cut off; enlarged,
     // the controls keep their designed places in the middle of the window
-    // (see resizeEvent).
+    // (see resizeEvent, and layOutAsDesigned).
     flags |= Qt::WindowMaximizeButtonHint;
-    designedSize_ = window.size;
+    resizable_ = true;
     setMinimumSize(window.size);
     resize(window.size);
   } else {
@@ -516,8 +516,9 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
 
 void Form::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (designedSize_.isEmpty()) return;
-  const QSize spare = (size() - designedSize_).expandedTo(QSize(0, 0));
+  // A laid-out form keeps its controls in the middle by its layout.
+  if (!resizable_ || layout()) return;
+  const QSize spare = (size() - minimumSize()).expandedTo(QSize(0, 0));
   const QPoint offset(spare.width() / 2, spare.height() / 2);
   if (offset == offset_) return;
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -69,11 +69,8 @@ class Form : public QWidget {
   ~Form() override;
 
   const QString& formName() const { return name_; }
-  // Whether the form makes room for its captions when it opens in a
-  // translation (see Shell::open); only forms whose translated captions need
-  // more room than designed do.
-  bool fitsWhenTranslated() const { return fitsWhenTranslated_; }
   Shell& shell() const { return shell_; }
+  bool isResizable() const { return resizable_; }
 
   // The form's Load step, run by the shell after the form is built and
   // before it is shown.
@@ -207,11 +204,6 @@ class Form : public QWidget {
   static void setBold(QWidget* control, bool bold);
 
  protected:
-  // The form's translated captions need more room than its designed
-  // geometry gives: the shell measures them and makes it when the form
-  // opens in a translation. Every other form opens as designed, as in
-  // Chinese (the layout test proves its captions fit).
-  void fitWhenTranslated() { fitsWhenTranslated_ = true; }
 
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -257,7 +249,6 @@ class Form : public QWidget {
   std::map<QString, std::function<void()>> timerHandlers_;
   QPushButton* defaultButton_ = nullptr;
   std::map<QObject*, std::function<void(bool)>> keyboardFocusHandlers_;
-  bool fitsWhenTranslated_ = false;
   bool arranged_ = false;         // the keyboard has been arranged once
   QMetaObject::Connection focusWatch_;  // the focus leaving a control that is hidden
   // The field focused with its text selected for typing over, until the
@@ -266,8 +257,8 @@ class Form : public QWidget {
   QWidget* spacePressed_ = nullptr;     // a clicked label Space went down on
   QWidget* keyboardFocused_ = nullptr;  // a clicked label the keyboard reached
   std::map<QObject*, QWidget*> keyStops_;  // the focus stop of a clicked label, and the label
-  QSize designedSize_;  // of a resizable form, whose controls keep to its middle
-  QPoint offset_;       // how far they stand from their designed places
+  bool resizable_ = false;
+  QPoint offset_;  // how far a resizable form's controls stand from their designed places
 };
 
 }  // namespace kelvaro

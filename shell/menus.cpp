@@ -182,7 +182,6 @@ class ButtonMenu : public Form {
  public:
   ButtonMenu(Shell& shell, const ButtonMenuLook& look)
       : Form(shell, {qstring(look.name), qstring(look.name), look.size, look.background}) {
-    fitWhenTranslated();
     setBackgroundPicture(artwork::backdrop(look.backdrop));
     const int top = look.columns == 4 ? 40 : 56;
     const int width = look.columns == 4 ? 196 : 200;
@@ -230,14 +229,12 @@ struct LabelMenuLook {
   QString note;
   bool centred;
   std::vector<QString> notes;  // the heating menu's bottom-left notes, Label112, Label6, Label4, Label7
-  bool fitWhenTranslated = false;  // see Form::fitWhenTranslated
 };
 
 class LabelMenu : public Form {
  public:
   LabelMenu(Shell& shell, const LabelMenuLook& look)
       : Form(shell, {qstring(look.name), qstring(look.name), QSize(640, look.notes.empty() ? 420 : 520), QColor(255, 224, 192)}) {
-    if (look.fitWhenTranslated) fitWhenTranslated();
     QLabel* title = addLabel(QStringLiteral("Label1"), look.title, QRect(120, 16, 400, 44));
     title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
     title->setAlignment(Qt::AlignCenter);
@@ -365,8 +362,7 @@ void addShellForms(FormCatalog& catalog) {
                          {KV_TR("Kelvaro", "1、公式及相关参数参考人民交通出版社《轮机工程手册》下   ，第1253页、第1254页，及中国船舶工业总公司出版的《    船舶设计手机》-轮机分册第265-266页，第328-331页。"),
                           KV_TR("Kelvaro", "2、计算程序表框中红色的输入值为常用推荐值，根据计算的    实际情况，可以修改。"),
                           KV_TR("Kelvaro", "3、如果要导出至EXCEL，必须用英文填写好船名和油舱名。"),
-                          KV_TR("Kelvaro", "4、程序中允许不填写与计算无关的参数，如：程序中设有4    个邻舱，如果与计算无关的邻舱，其参数可以不填写。")},
-                         true});
+                          KV_TR("Kelvaro", "4、程序中允许不填写与计算无关的参数，如：程序中设有4    个邻舱，如果与计算无关的邻舱，其参数可以不填写。")}});
   });
   catalog.add(qstring(kAboutForm), [](Shell& s) { return std::make_unique<AboutForm>(s); });
 }

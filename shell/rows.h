@@ -17,9 +17,9 @@ enum class Role {
 };
 
 struct Row {
-  std::string caption;              // the caption label's control name; empty when the row has none
-  std::vector<std::string> fields;  // its fields (several for a line of a table), as they read
-  std::string unit;                 // the unit label's control name; empty when none
+  std::string caption{};              // the caption label's control name; empty when the row has none
+  std::vector<std::string> fields{};  // its fields (several for a line of a table), as they read
+  std::string unit{};                 // the unit label's control name; empty when none
   Role role = Role::Input;
   // The calculation's own name of the quantity ("t2", "length"), where the
   // calculation names it.

@@ -15,7 +15,7 @@
 #include "shell/navigation.h"
 #include "shell/program_style.h"
 #include "shell/programming_error.h"
-#include "shell/text_fit.h"
+#include "shell/designed_grid.h"
 
 namespace kelvaro {
 
@@ -72,15 +72,12 @@ bool Shell::open(const QString& formName) {
   Form* previous = current_;
   current_ = form.release();
   current_->load();
-  // Room for translated texts before the keyboard's order, which reads the
-  // form's layout. The Chinese captions need none at run time: their faces
-  // are the program's own font aliases, installed with it, so the designed
-  // geometry was made to hold them when the program was built (the layout
-  // test proves it, opening every form without a fit). So do most English
-  // ones; a form whose translated captions are longer than its design holds
-  // has its room made here, by measuring them (which opens the faces: the
-  // main menu, which needs none, maps before any face is opened).
-  if (currentLanguage() != Language::Chinese && current_->fitsWhenTranslated()) fitTexts(*current_);
+  // A translation's texts may need more room than designed: Qt lays the
+  // form out, before the keyboard's order is set. The designed texts fit
+  // their places in the program's own faces (the layout test proves it, and
+  // that the layout would leave them as they are), so in Chinese the form
+  // keeps its designed geometry without the layout's cost at every opening.
+  if (currentLanguage() != Language::Chinese) layOutAsDesigned(current_, current_->isResizable());
   current_->arrangeKeyboard();
   current_->show();
   centre(current_);

@@ -17,7 +17,6 @@ namespace {
 class SagForm : public Form {
  public:
   explicit SagForm(Shell& shell) : Form(shell, {qstring(sag::kFormName), qstring(sag::kCaption), QSize(680, 470)}) {
-    fitWhenTranslated();
     addTitle(qstring(sag::kTitle), QRect(190, 12, 300, 40));
 
     QGroupBox* drawing = addFrame(QStringLiteral("Frame1"), qstring(sag::kDrawingFrame), QRect(20, 64, 340, 236));

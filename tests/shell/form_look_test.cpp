@@ -10,6 +10,8 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <cmath>
+
 #include "app/all_forms.h"
 #include "family/family_drawings.h"
 #include "shell/notes_label.h"
@@ -228,10 +230,14 @@ class FormLookTest : public QObject {
     form->resize((asked + designed) / 2);
     form->resize(asked);
     QCOMPARE(form->size(), shown);
-    const QPoint shift((shown.width() - designed.width()) / 2, (shown.height() - designed.height()) / 2);
+    // In the middle to the pixel: an odd spare pixel goes to either side.
+    const QPointF middle(QPointF(shown.width() - designed.width(), shown.height() - designed.height()) / 2);
     QRect now;
     for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) now |= child->geometry();
-    QCOMPARE(now, block.translated(shift));
+    QCOMPARE(now.size(), block.size());
+    const QPoint moved = now.topLeft() - block.topLeft();
+    QVERIFY2(std::abs(moved.x() - middle.x()) <= 0.5 && std::abs(moved.y() - middle.y()) <= 0.5,
+             qPrintable(QStringLiteral("moved by %1,%2").arg(moved.x()).arg(moved.y())));
     for (QWidget* control : form->controls())
       QVERIFY2(form->rect().contains(QRect(control->mapTo(form, QPoint(0, 0)), control->size())),
                qPrintable(control->objectName()));

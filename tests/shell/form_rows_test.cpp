@@ -43,12 +43,14 @@ TEST(FormRows, EveryFieldOfEveryFormStandsInExactlyOneRow) {
         const QWidget* w = form->findControl(qstring(field));
         EXPECT_TRUE(w && isField(w)) << name << ": " << field << " is no field of the form";
       }
-      for (const std::string& label : {row.caption, row.unit})
-        if (!label.empty())
+      for (const std::string& label : {row.caption, row.unit}) {
+        if (!label.empty()) {
           EXPECT_TRUE(qobject_cast<QLabel*>(form->findControl(qstring(label)))) << name << ": " << label;
-      if (!row.caption.empty())
-        if (auto* caption = qobject_cast<QLabel*>(form->findControl(qstring(row.caption))))
-          EXPECT_EQ(caption->buddy(), form->findControl(qstring(row.fields.front()))) << name << ": " << row.caption;
+        }
+      }
+      if (auto* caption = qobject_cast<QLabel*>(form->findControl(qstring(row.caption)))) {
+        EXPECT_EQ(caption->buddy(), form->findControl(qstring(row.fields.front()))) << name << ": " << row.caption;
+      }
     }
     for (const QWidget* w : form->controls()) {
       if (!isField(w)) continue;

@@ -1,21 +1,31 @@
 // Every form in the language of KELVARO_TEST_LANGUAGE (zh or en): each
 // caption, button text, option and unit fits its control, each wrapping or
 // notes label shows all its lines, and no control covers another or leaves
-// its frame or window. Chinese forms open with their designed geometry and
-// no fit, so in Chinese this checks the geometry as designed.
+// its frame or window. The Chinese texts need no more room than designed, so
+// in Chinese this checks the geometry as designed.
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "app/all_forms.h"
+#include "shell/designed_grid.h"
 #include "shell/notes_label.h"
 #include "shell/programming_error.h"
 #include "shell/shell.h"
-#include "shell/text_fit.h"
+#include "shell/picture_label.h"
 
 using namespace kelvaro;
 
@@ -24,6 +34,92 @@ namespace {
 Language testLanguage() {
   const auto named = languageNamed(qEnvironmentVariable("KELVARO_TEST_LANGUAGE", QStringLiteral("zh")));
   return named ? *named : Language::Chinese;
+}
+
+// How many pixels a control lacks for its text: across for a single line
+// (caption, button, option, frame title), down for a label that wraps.
+struct Shortfall {
+  int across = 0;
+  int down = 0;
+  explicit operator bool() const { return across > 0 || down > 0; }
+};
+
+bool isNotes(const QWidget* w) { return qobject_cast<const NotesLabel*>(w) != nullptr; }
+
+QString shownText(const QLabel* label) { return isNotes(label) ? notesAsShown(label->text()) : label->text(); }
+
+bool isTextLabel(const QWidget* w) {
+  auto* label = qobject_cast<const QLabel*>(w);
+  return label && !qobject_cast<const PictureLabel*>(w) && !label->text().isEmpty();
+}
+
+// The width a line of text takes, rounded up; a label that wraps its text
+// needs a pixel more not to break it on that width.
+int widestLine(const QFont& font, const QString& text, bool wraps) {
+  const QFontMetricsF metrics(font);
+  qreal widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return int(std::ceil(widest)) + (wraps ? 1 : 0);
+}
+
+// A wrapping label less than two lines high holds a caption of one line,
+// unless it is a left-aligned line as wide as a line of notes. Centred
+// labels (titles, menu entries) keep to one line.
+bool holdsOneLine(const QLabel* label) {
+  if (label->contentsRect().height() >= 2 * label->fontMetrics().lineSpacing()) return false;
+  return label->width() < 240 || (label->alignment() & Qt::AlignHCenter);
+}
+
+Shortfall shortfall(const QWidget* w) {
+  // Hidden controls count too: a form shows them later where they stand.
+  if (w->isWindow()) return {};
+  const QFontMetrics metrics(w->font());
+  if (isTextLabel(w)) {
+    auto* label = static_cast<const QLabel*>(w);
+    const QRect room = label->contentsRect();
+    const int margins = 2 * std::max(0, label->margin()) + 2 * std::max(0, label->indent());
+    const QString text = shownText(label);
+    const bool wraps = label->wordWrap() || isNotes(label);
+    if (!wraps || holdsOneLine(label)) return {widestLine(w->font(), text, wraps) + margins - room.width(), 0};
+    // A label lays out its own text, a notes label its lines.
+    const int needed = label->heightForWidth(label->width()) - (label->height() - room.height());
+    // A line is lost only when less than its upper part shows (a designed
+    // label may leave the last line's descent to its margin).
+    const int lack = needed - room.height();
+    return {0, lack > metrics.descent() ? lack : 0};
+  }
+  if (auto* option = qobject_cast<const QRadioButton*>(w)) {
+    QStyleOptionButton o;
+    o.initFrom(option);
+    const int indicator = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &o, option) +
+                          option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &o, option);
+    return {indicator + metrics.horizontalAdvance(option->text()) - option->width(), 0};
+  }
+  if (auto* button = qobject_cast<const QPushButton*>(w)) {
+    if (button->text().isEmpty()) return {};
+    // The style draws the text and icon within the button's contents.
+    QStyleOptionButton o;
+    o.initFrom(button);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &o, button);
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    return {widestLine(w->font(), button->text(), false) + icon - contents.width(), 0};
+  }
+  if (auto* frame = qobject_cast<const QGroupBox*>(w)) {
+    if (frame->title().isEmpty()) return {};
+    return {metrics.horizontalAdvance(frame->title()) + 16 - frame->width(), 0};
+  }
+  return {};
+}
+
+// The part of a label that its text covers (its whole box for other
+// controls), in its parent's coordinates: what two controls must not share.
+QRect inkRect(const QWidget* w) {
+  if (!isTextLabel(w)) return w->geometry();
+  auto* label = static_cast<const QLabel*>(w);
+  const QRect room = label->contentsRect();
+  const int flags = int(label->alignment()) | ((label->wordWrap() || isNotes(label)) ? Qt::TextWordWrap : 0);
+  QRect ink = label->fontMetrics().boundingRect(room, flags, shownText(label)).intersected(room);
+  return ink.translated(label->pos());
 }
 
 QString where(const Form* form, const QWidget* w) { return form->formName() + QLatin1Char(' ') + w->objectName(); }
@@ -102,6 +198,33 @@ class LayoutFitTest : public QObject {
                           .arg(where(form, a), rectText(inkRect(a)), b->objectName(), rectText(inkRect(b)));
         }
       }
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+  }
+
+  // The designed texts ask for no more room than designed: laid out by Qt,
+  // every control of every form keeps its designed place and size, and the
+  // window its size. (The shell lays out only a translated form.)
+  void theLayoutLeavesTheDesignedTextsAsDesigned() {
+    if (testLanguage() != Language::Chinese) QSKIP("the designed texts are the Chinese ones");
+    const QStringList faults = faultsOfEveryForm([](const Form& shown, QStringList& faults) {
+      auto* form = const_cast<Form*>(&shown);
+      const auto places = [form] {
+        std::vector<QRect> rects{form->rect()};
+        for (const QWidget* w : form->findChildren<QWidget*>())
+          if (!w->isWindow()) rects.emplace_back(w->mapTo(form, QPoint(0, 0)), w->size());
+        return rects;
+      };
+      const std::vector<QRect> designed = places();
+      layOutAsDesigned(form, form->isResizable());
+      form->layout()->activate();
+      const std::vector<QRect> laidOut = places();
+      const QList<QWidget*> widgets = form->findChildren<QWidget*>();
+      for (std::size_t i = 0; i < designed.size() && i < laidOut.size(); ++i)
+        if (designed[i] != laidOut[i])
+          faults << QStringLiteral("%1 %2 moves from %3 to %4")
+                        .arg(form->formName(), i == 0 ? QStringLiteral("window") : widgets[int(i) - 1]->objectName(),
+                             rectText(designed[i]), rectText(laidOut[i]));
     });
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
