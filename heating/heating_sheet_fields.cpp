@@ -9,10 +9,12 @@
 namespace kelvaro::heating {
 namespace {
 
-// A member of a fields struct and the control it is filled from.
+// A member of a fields struct, the control it is filled from, and the
+// member's name, which is the quantity's.
 template <class Fields>
 struct Copied {
   const char* control;
+  const char* quantity;
   std::string Fields::*member;
 };
 
@@ -23,7 +25,14 @@ Fields gather(const Form& form, const Copied<Fields> (&table)[N]) {
   return fields;
 }
 
-#define KELVARO_COPIED(S, control, member) {control, &S::member}
+template <class Fields, std::size_t N>
+std::string quantityIn(const Copied<Fields> (&table)[N], std::string_view control) {
+  for (const auto& copied : table)
+    if (control == copied.control) return copied.quantity;
+  return {};
+}
+
+#define KELVARO_COPIED(S, control, member) {control, #member, &S::member}
 #define STEAM(control, member) KELVARO_COPIED(SteamSheetFields, control, member)
 #define OIL(control, member) KELVARO_COPIED(OilSheetFields, control, member)
 
@@ -72,5 +81,9 @@ void exportSteamSheet(Form& form) {
 void exportOilSheet(Form& form) {
   form.shell().exportSheet(oilSheet(gather(form, kOilFields)));
 }
+
+std::string steamQuantity(std::string_view control) { return quantityIn(kSteamFields, control); }
+
+std::string oilQuantity(std::string_view control) { return quantityIn(kOilFields, control); }
 
 }  // namespace kelvaro::heating
