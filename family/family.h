@@ -39,7 +39,7 @@ struct BoxRow {
 };
 
 // One label of the unit label array `Label5`.
-struct UnitLabel {
+struct Unit {
   int index;
   std::string text;
   bool raised = false;  // the small raised "3" of m^3
@@ -142,7 +142,7 @@ struct Description {
   std::string message{};                // shown when the result text is empty
   Options options{};
   std::vector<std::string> emptied{};   // the boxes that Load, clear and back empty
-  std::vector<UnitLabel> units{};       // Label5(i)
+  std::vector<Unit> units{};            // Label5(i)
   std::vector<Note> notes{};
   Drawing drawing = Drawing::Cylinder;
   Back back{};

@@ -169,12 +169,12 @@ class FamilyForm : public Form {
   // the box has a unit.
   bool addUnit(int index, int x, int y) {
     bool added = false;
-    for (const UnitLabel& u : d_.units) {
+    for (const Unit& u : d_.units) {
       if (u.index != index) continue;
-      kelvaro::UnitLabel* base =
+      UnitLabel* base =
           Form::addUnit(arrayName(QStringLiteral("Label5"), u.index), qstring(u.text), QRect(x, y, kUnitWidth, 28));
       added = true;
-      for (const UnitLabel& raised : d_.units) {
+      for (const Unit& raised : d_.units) {
         if (!raised.raised || raised.index != index + 1) continue;
         addRaised(arrayName(QStringLiteral("Label5"), raised.index), qstring(raised.text), base,
                   static_cast<int>(base->text().size()));

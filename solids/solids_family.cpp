@@ -81,7 +81,7 @@ Description weightTwin(const Description& twin, std::string form, Cal cal,
   d.cal = cal;
   d.heading = {std::move(headingLabel), KV_TR("Kelvaro", "重  量")};
   d.units.erase(d.units.begin() + 1, d.units.begin() + 3);
-  d.units.insert(d.units.begin() + 1, UnitLabel{1, std::move(unit)});
+  d.units.insert(d.units.begin() + 1, Unit{1, std::move(unit)});
   d.notes = {kDensityNote};
   d.back = kToWeights;
   return d;
@@ -97,8 +97,8 @@ std::vector<Description> makeForms() {
   const BoxRow edgeB = input("Text2", "Label3", KV_TR("Kelvaro", "b--边长"), 3);
   // The plates: both edges and the thickness in mm, the count in 块, the
   // two weights in kg.
-  const std::vector<UnitLabel> plateUnits = {{0, "mm"}, {1, "kg"}, {2, KV_TR("Kelvaro", "块")},
-                                             {3, "mm"}, {4, "kg"}, {5, "mm"}};
+  const std::vector<Unit> plateUnits = {{0, "mm"}, {1, "kg"}, {2, KV_TR("Kelvaro", "块")},
+                                        {3, "mm"}, {4, "kg"}, {5, "mm"}};
 
   // Volumes, in the order of the sub-menu 体积计算.
   const Description cylinder = volumeForm({KV_TR("Kelvaro", "圆柱体体积计算"), {diameter, height2},
