@@ -53,10 +53,9 @@ template <class Fields>
 Fields heatingFields() {
   Fields f{};
   int n = 0;
-  for (std::string* s : {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5, &f.Text6, &f.Text7, &f.Text8, &f.Text9,
-                         &f.Text10, &f.Text11, &f.Text12, &f.Text13, &f.Text14, &f.Text15, &f.Text16, &f.Text17,
-                         &f.Text18, &f.Text19, &f.Text20, &f.Text21, &f.Text22, &f.Text23, &f.Text24, &f.Text25,
-                         &f.Text26, &f.Text27, &f.Text29, &f.Text30, &f.Text31, &f.Text32})
+  for (std::string* s : {&f.rho, &f.tStart, &f.tEnd, &f.C, &f.tau, &f.t1, &f.t2, &f.t3, &f.F1, &f.F2, &f.F3, &f.F4,
+                         &f.F5, &f.k1, &f.k2, &f.k3, &f.k4, &f.k5, &f.d, &f.di, &f.Z, &f.V, &f.Q1, &f.Q2, &f.Q,
+                         &f.flow, &f.k, &f.F, &f.L, &f.l, &f.R})
     *s = std::to_string(12.5 + n++);
   return f;
 }
@@ -73,14 +72,14 @@ BENCHMARK(BM_sheet_expansionEnglish)->Unit(benchmark::kMillisecond);
 
 void BM_sheet_steam(benchmark::State& state) {
   auto f = heatingFields<heating::SteamSheetFields>();
-  f.Text34 = "40000DWT", f.Text28 = "NO.3 货油舱", f.Combo2 = "0.7MPa", f.Text33 = "120";
+  f.ship = "40000DWT", f.tank = "NO.3 货油舱", f.pressure = "0.7MPa", f.tCondensate = "120";
   buildAndWrite(state, [&f] { return heating::steamSheet(f); });
 }
 BENCHMARK(BM_sheet_steam)->Unit(benchmark::kMillisecond);
 
 void BM_sheet_oil(benchmark::State& state) {
   auto f = heatingFields<heating::OilSheetFields>();
-  f.Text36 = "40000DWT", f.Text35 = "NO.3 货油舱", f.Text28 = "180", f.Text33 = "140", f.Text34 = "2.3";
+  f.ship = "40000DWT", f.tank = "NO.3 货油舱", f.tInlet = "180", f.tOutlet = "140", f.CT = "2.3";
   buildAndWrite(state, [&f] { return heating::oilSheet(f); });
 }
 BENCHMARK(BM_sheet_oil)->Unit(benchmark::kMillisecond);

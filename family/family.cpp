@@ -41,7 +41,7 @@ const Description* find(std::span<const Description> forms, std::string_view nam
 }
 
 CalOutput calculate(const Description& form, const TextOf& textOf, std::string_view selection) {
-  std::vector<const Field*> order;
+  std::vector<const BoxRow*> order;
   if (form.calOrder.empty()) {
     for (const auto& f : form.inputs) order.push_back(&f);
   } else {
@@ -51,7 +51,7 @@ CalOutput calculate(const Description& form, const TextOf& textOf, std::string_v
   }
   std::vector<std::string> texts;
   texts.reserve(order.size());
-  for (const Field* f : order) texts.push_back(textOf(f->control));
+  for (const BoxRow* f : order) texts.push_back(textOf(f->control));
   std::vector<InputRead> reads;
   for (std::size_t i = 0; i < order.size(); ++i) reads.push_back({texts[i], order[i]->halved});
   const std::vector<double> values = readInputs(reads);

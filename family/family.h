@@ -26,8 +26,9 @@ struct Label {
   std::string text;
 };
 
-// A text box, the caption label before it and its unit label Label5(unit).
-struct Field {
+// A row of one text box: the caption label before it, the box, and its unit
+// label Label5(unit).
+struct BoxRow {
   std::string control;      // "Text1"
   std::string label;        // caption label control, empty when there is none
   std::string caption;      // "D--直径"
@@ -38,7 +39,7 @@ struct Field {
 };
 
 // One label of the unit label array `Label5`.
-struct UnitLabel {
+struct Unit {
   int index;
   std::string text;
   bool raised = false;  // the small raised "3" of m^3
@@ -130,18 +131,18 @@ struct Description {
   Label title{};          // Label1
   Flow flow = Flow::A;
   std::optional<SectionBox> section{};
-  std::vector<Field> inputs{};          // screen order, top to bottom
+  std::vector<BoxRow> inputs{};         // screen order, top to bottom
   std::vector<std::string> calOrder{};  // the inputs in `cal`'s order, when it differs
-  std::optional<Field> count{};         // the number of pieces (flow B)
+  std::optional<BoxRow> count{};        // the number of pieces (flow B)
   Label heading{};                      // over the result(s)
-  Field result{};                       // flow A: the result; flow B: one piece
-  std::optional<Field> total{};         // flow B
+  BoxRow result{};                      // flow A: the result; flow B: one piece
+  std::optional<BoxRow> total{};        // flow B
   std::vector<std::string> tested{};    // inputs whose zero `cal` rejects
   Cal cal = nullptr;
   std::string message{};                // shown when the result text is empty
   Options options{};
   std::vector<std::string> emptied{};   // the boxes that Load, clear and back empty
-  std::vector<UnitLabel> units{};       // Label5(i)
+  std::vector<Unit> units{};            // Label5(i)
   std::vector<Note> notes{};
   Drawing drawing = Drawing::Cylinder;
   Back back{};

@@ -117,12 +117,12 @@ class FamilyForm : public Form {
       declareRow({.caption = d_.section->format.control, .fields = {d_.section->control}});
       y += kRow;
     }
-    for (const Field& f : d_.inputs) {
-      addField(f, y);
+    for (const BoxRow& f : d_.inputs) {
+      addBoxRow(f, y);
       y += kRow;
     }
     if (d_.count) {
-      QLineEdit* count = addField(*d_.count, y);
+      QLineEdit* count = addBoxRow(*d_.count, y);
       setTextColor(count, kRed);
       count->setAlignment(Qt::AlignCenter);
       y += kRow;
@@ -140,9 +140,9 @@ class FamilyForm : public Form {
     setTextColor(heading, kHeadingColour);
     y += 30;
     // A result without a caption of its own is captioned by the heading.
-    addField(d_.result, y, Role::Result, d_.heading.control);
+    addBoxRow(d_.result, y, Role::Result, d_.heading.control);
     y += kRow;
-    if (d_.total) addField(*d_.total, y, Role::Result, d_.heading.control);
+    if (d_.total) addBoxRow(*d_.total, y, Role::Result, d_.heading.control);
 
     const int footY = height() - kMargin - 2 * 46 + 6;
     const int footX = kWidth - kMargin - kFootWidth;
@@ -151,7 +151,7 @@ class FamilyForm : public Form {
   }
 
   // A caption label, its box and its unit label on one row of the right side.
-  QLineEdit* addField(const Field& f, int y, Role role = Role::Input, const std::string& otherCaption = {}) {
+  QLineEdit* addBoxRow(const BoxRow& f, int y, Role role = Role::Input, const std::string& otherCaption = {}) {
     const int boxX = kRightX + kCaptionWidth;
     if (!f.label.empty())
       addLabel(qstring(f.label), qstring(f.caption), QRect(kRightX, y, kCaptionWidth - 6, 28))
@@ -169,12 +169,12 @@ class FamilyForm : public Form {
   // the box has a unit.
   bool addUnit(int index, int x, int y) {
     bool added = false;
-    for (const UnitLabel& u : d_.units) {
+    for (const Unit& u : d_.units) {
       if (u.index != index) continue;
-      kelvaro::UnitLabel* base =
+      UnitLabel* base =
           Form::addUnit(arrayName(QStringLiteral("Label5"), u.index), qstring(u.text), QRect(x, y, kUnitWidth, 28));
       added = true;
-      for (const UnitLabel& raised : d_.units) {
+      for (const Unit& raised : d_.units) {
         if (!raised.raised || raised.index != index + 1) continue;
         addRaised(arrayName(QStringLiteral("Label5"), raised.index), qstring(raised.text), base,
                   static_cast<int>(base->text().size()));

@@ -119,6 +119,8 @@ void HeatingForm::clear() {
 
 QString HeatingForm::nextLabel() { return QStringLiteral("Label%1").arg(++labels_); }
 
+std::string HeatingForm::quantity(const QString& control) const { return look_.quantityOf(control.toStdString()); }
+
 std::vector<FieldRow> HeatingForm::tankRows(std::size_t from, std::size_t to) const {
   std::vector<FieldRow> rows;
   for (std::size_t i = from; i < to; ++i) {
@@ -161,7 +163,8 @@ int HeatingForm::addRows(QWidget* parent, QPoint origin, const std::vector<Field
     declareRow({.caption = caption.toStdString(),
                 .fields = {row.control.toStdString()},
                 .unit = unit.toStdString(),
-                .role = role});
+                .role = role,
+                .quantity = quantity(row.control)});
     y += kRowPitch;
     if (row.hint.isEmpty()) continue;
     QLabel* hint = nullptr;
@@ -219,12 +222,16 @@ void HeatingForm::addExportNames(QRect geometry) {
   const QString ship = nextLabel();
   addLabel(ship, KV_TR("Kelvaro", "SHIP NAME："), QRect(8, 24, 96, kRowHeight), frame);
   addText(look_.shipControl, QStringLiteral("40000CDWT OIL TANKER-1/2"), QRect(108, 24, fieldWidth, kRowHeight), frame);
-  declareRow({.caption = ship.toStdString(), .fields = {look_.shipControl.toStdString()}});
+  declareRow({.caption = ship.toStdString(),
+              .fields = {look_.shipControl.toStdString()},
+              .quantity = quantity(look_.shipControl)});
   const QString tank = nextLabel();
   addLabel(tank, QStringLiteral("OIL TK NAME:"), QRect(8, 24 + kRowPitch, 96, kRowHeight), frame);
   addText(look_.tankNameControl, QStringLiteral("NO.1 H.F.O.DEEP TK."),
           QRect(108, 24 + kRowPitch, fieldWidth, kRowHeight), frame);
-  declareRow({.caption = tank.toStdString(), .fields = {look_.tankNameControl.toStdString()}});
+  declareRow({.caption = tank.toStdString(),
+              .fields = {look_.tankNameControl.toStdString()},
+              .quantity = quantity(look_.tankNameControl)});
 }
 
 void HeatingForm::addButtons(QRect calculateAt, QRect clearAt, QRect exportAt, QRect backAt, QRect exitAt) {

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "heating/heat_balance.h"
@@ -72,6 +74,8 @@ class HeatingForm : public Form {
     QString shipControl;     // export names
     QString tankNameControl;
     std::vector<QString> emptied;  // what Load and the clear button empty
+    // The quantity each control holds, as the sheet's fields name it.
+    std::string (*quantityOf)(std::string_view control);
   };
 
   HeatingForm(Shell& shell, const Look& look);
@@ -95,6 +99,8 @@ class HeatingForm : public Form {
   void addNotes(QRect geometry);
   // Labels are numbered in the order they are made, after the title Label1.
   QString nextLabel();
+  // The quantity a control of this form holds, for its row's declaration.
+  std::string quantity(const QString& control) const;
 
   // Empties the fields that Load and the clear button empty.
   void clear();

@@ -136,29 +136,26 @@ Sheet buildSheet(std::string title, const std::string& ship, const std::string& 
   return sheet;
 }
 
+// The fields of rows 6 to 30, the same quantities on both sheets.
+template <class Fields>
+Values<25> knownValues(const Fields& f) {
+  return {&f.rho, &f.tStart, &f.tEnd, &f.C,  &f.tau, &f.t1, &f.t2, &f.t3, &f.t4, &f.t5, &f.t6, &f.F1, &f.F3,
+          &f.F2,  &f.F4,     &f.F5,   &f.F6, &f.F7,  &f.F8, &f.k1, &f.k2, &f.k3, &f.k4, &f.k5, &f.V};
+}
+
 }  // namespace
 
 Sheet steamSheet(const SteamSheetFields& f) {
-  const Values<25> known{&f.Text1,  &f.Text2,  &f.Text3,  &f.Text4,  &f.Text5,  &f.Text6,  &f.Text7,
-                         &f.Text8,  &f.Text35, &f.Text36, &f.Text37, &f.Text9,  &f.Text11, &f.Text10,
-                         &f.Text12, &f.Text13, &f.Text38, &f.Text39, &f.Text40, &f.Text14, &f.Text15,
-                         &f.Text16, &f.Text17, &f.Text18, &f.Text22};
-  const Values<kSteamLines.size()> own{&f.Combo2, &f.Text33, &f.Text19, &f.Text20, &f.Text21,
-                                       &f.Text27, nullptr,   &f.Text23, &f.Text24, &f.Text25,
-                                       &f.Text26, &f.Text29, &f.Text30, &f.Text31, &f.Text32};
-  return buildSheet("货油加热计算书（蒸汽）", f.Text34, f.Text28, known, kKnownLines[kOutboardWaterLine].label,
+  const Values<kSteamLines.size()> own{&f.pressure, &f.tCondensate, &f.d, &f.di, &f.Z, &f.k,
+                                       nullptr, &f.Q1, &f.Q2, &f.Q, &f.flow, &f.F, &f.L, &f.l, &f.R};
+  return buildSheet("货油加热计算书（蒸汽）", f.ship, f.tank, knownValues(f), kKnownLines[kOutboardWaterLine].label,
                     kSteamLines, own);
 }
 
 Sheet oilSheet(const OilSheetFields& f) {
-  const Values<25> known{&f.Text1,  &f.Text2,  &f.Text3,  &f.Text4,  &f.Text5,  &f.Text6,  &f.Text7,
-                         &f.Text8,  &f.Text37, &f.Text38, &f.Text39, &f.Text9,  &f.Text11, &f.Text10,
-                         &f.Text12, &f.Text13, &f.Text40, &f.Text41, &f.Text42, &f.Text14, &f.Text15,
-                         &f.Text16, &f.Text17, &f.Text18, &f.Text22};
-  const Values<kOilLines.size()> own{&f.Text28, &f.Text33, &f.Text34, &f.Text19, &f.Text20, &f.Text21,
-                                     &f.Text27, nullptr,   &f.Text23, &f.Text24, &f.Text25, &f.Text26,
-                                     &f.Text29, &f.Text30, &f.Text31, &f.Text32};
-  return buildSheet("货油加热计算书（热油）", f.Text36, f.Text35, known, kOilOutboardWaterLabel, kOilLines, own);
+  const Values<kOilLines.size()> own{&f.tInlet, &f.tOutlet, &f.CT, &f.d, &f.di, &f.Z, &f.k,
+                                     nullptr, &f.Q1, &f.Q2, &f.Q, &f.flow, &f.F, &f.L, &f.l, &f.R};
+  return buildSheet("货油加热计算书（热油）", f.ship, f.tank, knownValues(f), kOilOutboardWaterLabel, kOilLines, own);
 }
 
 }  // namespace kelvaro::heating

@@ -8,45 +8,44 @@
 
 namespace kelvaro::heating {
 
-// The fields of the form 货油加热系统计算蒸汽 that its sheet copies, named
-// after their controls.
+// The fields of the form 货油加热系统计算蒸汽 that its sheet copies, as shown,
+// each named after its quantity as the calculation names it (TankInputs,
+// CoilInputs, SteamInputs, HeatingValues); heating_sheet_fields.cpp says
+// which control holds which.
 struct SteamSheetFields {
-  std::string Text34, Text28;  // ship name, tank name
-  std::string Text1;           // ρ
-  std::string Text2, Text3;    // t′, t″
-  std::string Text4, Text5;    // C, τ
-  std::string Text6, Text7;    // t1, t2
-  std::string Text8, Text35, Text36, Text37;  // t3 to t6
-  std::string Text9, Text10, Text11, Text12;  // F1 to F4
-  std::string Text13, Text38, Text39, Text40; // F5 to F8
-  std::string Text14, Text15, Text16, Text17, Text18;  // k1 to k5
-  std::string Text22;          // V
-  std::string Combo2;          // the text of the steam pressure list
-  std::string Text33;          // t″s
-  std::string Text19, Text20;  // d, di
-  std::string Text21, Text27;  // Z, k
-  std::string Text23, Text24, Text25, Text26;  // Q1, Q2, Q, G
-  std::string Text29, Text30, Text31, Text32;  // F, L, l, R
+  std::string ship, tank;
+  std::string rho;
+  std::string tStart, tEnd;  // t′, t″
+  std::string C, tau;
+  std::string t1, t2, t3, t4, t5, t6;
+  std::string F1, F2, F3, F4, F5, F6, F7, F8;
+  std::string k1, k2, k3, k4, k5;
+  std::string V;
+  std::string pressure;     // the text of the steam pressure list
+  std::string tCondensate;  // t″s
+  std::string d, di;        // the coil's outside and inside diameters
+  std::string Z, k;
+  std::string Q1, Q2, Q, flow;  // flow: G, the steam consumption
+  std::string F, L, l, R;
 };
 
-// The fields of the form 货油加热系统计算热油 that its sheet copies.
+// The fields of the form 货油加热系统计算热油 that its sheet copies, named so
+// too; the tank's and the coil's share their names with the steam sheet's.
 struct OilSheetFields {
-  std::string Text36, Text35;  // ship name, tank name
-  std::string Text1;           // ρ
-  std::string Text2, Text3;    // t′, t″
-  std::string Text4, Text5;    // C, τ
-  std::string Text6, Text7;    // t1, t2
-  std::string Text8, Text37, Text38, Text39;  // t3 to t6
-  std::string Text9, Text10, Text11, Text12;  // F1 to F4
-  std::string Text13, Text40, Text41, Text42; // F5 to F8
-  std::string Text14, Text15, Text16, Text17, Text18;  // k1 to k5
-  std::string Text22;          // V
-  std::string Text28, Text33;  // t′s, t″s
-  std::string Text34;          // CT
-  std::string Text19, Text20;  // d, di
-  std::string Text21, Text27;  // Z, k
-  std::string Text23, Text24, Text25, Text26;  // Q1, Q2, Q, Qt
-  std::string Text29, Text30, Text31, Text32;  // F, L, l, R
+  std::string ship, tank;
+  std::string rho;
+  std::string tStart, tEnd;  // t′, t″
+  std::string C, tau;
+  std::string t1, t2, t3, t4, t5, t6;
+  std::string F1, F2, F3, F4, F5, F6, F7, F8;
+  std::string k1, k2, k3, k4, k5;
+  std::string V;
+  std::string tInlet, tOutlet;  // t′s, t″s
+  std::string CT;
+  std::string d, di;            // the coil's outside and inside diameters
+  std::string Z, k;
+  std::string Q1, Q2, Q, flow;  // flow: Qt, the thermal-oil flow
+  std::string F, L, l, R;
 };
 
 Sheet steamSheet(const SteamSheetFields& fields);

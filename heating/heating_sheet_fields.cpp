@@ -9,34 +9,59 @@
 namespace kelvaro::heating {
 namespace {
 
-// Every member of a fields struct filled from the control of its name.
+// A member of a fields struct, the control it is filled from, and the
+// member's name, which is the quantity's.
+template <class Fields>
+struct Copied {
+  const char* control;
+  const char* quantity;
+  std::string Fields::*member;
+};
+
 template <class Fields, std::size_t N>
-Fields gather(const Form& form, const std::pair<const char*, std::string Fields::*> (&table)[N]) {
+Fields gather(const Form& form, const Copied<Fields> (&table)[N]) {
   Fields fields;
-  for (const auto& [control, member] : table) fields.*member = form.text(QString::fromUtf8(control)).toStdString();
+  for (const auto& copied : table) fields.*copied.member = form.text(QString::fromUtf8(copied.control)).toStdString();
   return fields;
 }
 
-#define KELVARO_FIELD(S, name) {#name, &S::name}
-#define STEAM(name) KELVARO_FIELD(SteamSheetFields, name)
-#define OIL(name) KELVARO_FIELD(OilSheetFields, name)
+template <class Fields, std::size_t N>
+std::string quantityIn(const Copied<Fields> (&table)[N], std::string_view control) {
+  for (const auto& copied : table)
+    if (control == copied.control) return copied.quantity;
+  return {};
+}
 
-const std::pair<const char*, std::string SteamSheetFields::*> kSteamFields[] = {
-    STEAM(Text34), STEAM(Text28), STEAM(Text1),  STEAM(Text2),  STEAM(Text3),  STEAM(Text4),  STEAM(Text5),
-    STEAM(Text6),  STEAM(Text7),  STEAM(Text8),  STEAM(Text35), STEAM(Text36), STEAM(Text37), STEAM(Text9),
-    STEAM(Text10), STEAM(Text11), STEAM(Text12), STEAM(Text13), STEAM(Text38), STEAM(Text39), STEAM(Text40),
-    STEAM(Text14), STEAM(Text15), STEAM(Text16), STEAM(Text17), STEAM(Text18), STEAM(Text22), STEAM(Combo2),
-    STEAM(Text33), STEAM(Text19), STEAM(Text20), STEAM(Text21), STEAM(Text27), STEAM(Text23), STEAM(Text24),
-    STEAM(Text25), STEAM(Text26), STEAM(Text29), STEAM(Text30), STEAM(Text31), STEAM(Text32),
+#define KELVARO_COPIED(S, control, member) {control, #member, &S::member}
+#define STEAM(control, member) KELVARO_COPIED(SteamSheetFields, control, member)
+#define OIL(control, member) KELVARO_COPIED(OilSheetFields, control, member)
+
+const Copied<SteamSheetFields> kSteamFields[] = {
+    STEAM("Text34", ship), STEAM("Text28", tank),
+    STEAM("Text1", rho), STEAM("Text2", tStart), STEAM("Text3", tEnd), STEAM("Text4", C), STEAM("Text5", tau),
+    STEAM("Text6", t1), STEAM("Text7", t2), STEAM("Text8", t3),
+    STEAM("Text35", t4), STEAM("Text36", t5), STEAM("Text37", t6),
+    STEAM("Text9", F1), STEAM("Text10", F2), STEAM("Text11", F3), STEAM("Text12", F4),
+    STEAM("Text13", F5), STEAM("Text38", F6), STEAM("Text39", F7), STEAM("Text40", F8),
+    STEAM("Text14", k1), STEAM("Text15", k2), STEAM("Text16", k3),
+    STEAM("Text17", k4), STEAM("Text18", k5), STEAM("Text22", V),
+    STEAM("Combo2", pressure), STEAM("Text33", tCondensate), STEAM("Text19", d),
+    STEAM("Text20", di), STEAM("Text21", Z), STEAM("Text27", k),
+    STEAM("Text23", Q1), STEAM("Text24", Q2), STEAM("Text25", Q), STEAM("Text26", flow),
+    STEAM("Text29", F), STEAM("Text30", L), STEAM("Text31", l), STEAM("Text32", R),
 };
 
-const std::pair<const char*, std::string OilSheetFields::*> kOilFields[] = {
-    OIL(Text36), OIL(Text35), OIL(Text1),  OIL(Text2),  OIL(Text3),  OIL(Text4),  OIL(Text5),  OIL(Text6),
-    OIL(Text7),  OIL(Text8),  OIL(Text37), OIL(Text38), OIL(Text39), OIL(Text9),  OIL(Text10), OIL(Text11),
-    OIL(Text12), OIL(Text13), OIL(Text40), OIL(Text41), OIL(Text42), OIL(Text14), OIL(Text15), OIL(Text16),
-    OIL(Text17), OIL(Text18), OIL(Text22), OIL(Text28), OIL(Text33), OIL(Text34), OIL(Text19), OIL(Text20),
-    OIL(Text21), OIL(Text27), OIL(Text23), OIL(Text24), OIL(Text25), OIL(Text26), OIL(Text29), OIL(Text30),
-    OIL(Text31), OIL(Text32),
+const Copied<OilSheetFields> kOilFields[] = {
+    OIL("Text36", ship), OIL("Text35", tank),
+    OIL("Text1", rho), OIL("Text2", tStart), OIL("Text3", tEnd), OIL("Text4", C), OIL("Text5", tau),
+    OIL("Text6", t1), OIL("Text7", t2), OIL("Text8", t3), OIL("Text37", t4), OIL("Text38", t5), OIL("Text39", t6),
+    OIL("Text9", F1), OIL("Text10", F2), OIL("Text11", F3), OIL("Text12", F4),
+    OIL("Text13", F5), OIL("Text40", F6), OIL("Text41", F7), OIL("Text42", F8),
+    OIL("Text14", k1), OIL("Text15", k2), OIL("Text16", k3), OIL("Text17", k4), OIL("Text18", k5), OIL("Text22", V),
+    OIL("Text28", tInlet), OIL("Text33", tOutlet), OIL("Text34", CT), OIL("Text19", d),
+    OIL("Text20", di), OIL("Text21", Z), OIL("Text27", k),
+    OIL("Text23", Q1), OIL("Text24", Q2), OIL("Text25", Q), OIL("Text26", flow),
+    OIL("Text29", F), OIL("Text30", L), OIL("Text31", l), OIL("Text32", R),
 };
 
 // Every field of a sheet is gathered: the structs hold nothing but texts.
@@ -45,7 +70,7 @@ static_assert(sizeof(OilSheetFields) == std::size(kOilFields) * sizeof(std::stri
 
 #undef STEAM
 #undef OIL
-#undef KELVARO_FIELD
+#undef KELVARO_COPIED
 
 }  // namespace
 
@@ -56,5 +81,9 @@ void exportSteamSheet(Form& form) {
 void exportOilSheet(Form& form) {
   form.shell().exportSheet(oilSheet(gather(form, kOilFields)));
 }
+
+std::string steamQuantity(std::string_view control) { return quantityIn(kSteamFields, control); }
+
+std::string oilQuantity(std::string_view control) { return quantityIn(kOilFields, control); }
 
 }  // namespace kelvaro::heating

@@ -29,7 +29,8 @@ class OilForm : public HeatingForm {
                                         "Text8",  "Text9",  "Text10", "Text11", "Text12", "Text13", "Text19",
                                         "Text20", "Text22", "Text23", "Text24", "Text25", "Text26", "Text27",
                                         "Text28", "Text29", "Text30", "Text31", "Text32", "Text33", "Text34",
-                                        "Text37", "Text38", "Text39", "Text40", "Text41", "Text42"}}) {
+                                        "Text37", "Text38", "Text39", "Text40", "Text41", "Text42"},
+                            .quantityOf = oilQuantity}) {
     // The known data's right column reaches 764 (its widest caption and
     // unit), so the frame and everything right of it stand 4 px further on.
     QGroupBox* known = addFrame(QStringLiteral("Frame12"), KV_TR("Kelvaro", "已知数据："), QRect(10, 56, 764, 500));

@@ -34,7 +34,8 @@ class SteamForm : public HeatingForm {
                                         "Text8",  "Text9",  "Text10", "Text11", "Text12", "Text13", "Text19",
                                         "Text20", "Text22", "Text23", "Text24", "Text25", "Text26", "Text27",
                                         "Text29", "Text30", "Text31", "Text32", "Text35", "Text36", "Text37",
-                                        "Text38", "Text39", "Text40"}}) {
+                                        "Text38", "Text39", "Text40"},
+                            .quantityOf = steamQuantity}) {
     QGroupBox* known = addFrame(QStringLiteral("Frame12"), KV_TR("Kelvaro", "已知数据："), QRect(10, 56, 760, 392));
     addRows(known, QPoint(8, 24), tankTemperatureRows(), 110);
     addRows(known, QPoint(410, 24), tankAreaRows(), 176);
@@ -44,7 +45,7 @@ class SteamForm : public HeatingForm {
     addLabel(medium, KV_TR("Kelvaro", "加热工质-蒸汽"), QRect(8, 24, 100, 22), coil)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     addCombo(QStringLiteral("Combo2"), kPrompt, QRect(112, 24, 160, 22), coil);
-    declareRow({.caption = medium.toStdString(), .fields = {"Combo2"}});
+    declareRow({.caption = medium.toStdString(), .fields = {"Combo2"}, .quantity = quantity(QStringLiteral("Combo2"))});
     std::vector<FieldRow> rows = {
         {QStringLiteral("Text33"), KV_TR("Kelvaro", "蒸汽凝水温度t\"s"), Unit::Celsius, QStringLiteral("100"), true}};
     std::vector<FieldRow> pipe = coilRows();

@@ -25,16 +25,16 @@ std::vector<std::string_view> designations(std::span<const SectionRow> table) {
   return list;
 }
 
-Field length(std::string control, std::string label, int unit) {
+BoxRow length(std::string control, std::string label, int unit) {
   return {std::move(control), std::move(label), KV_TR("Kelvaro", "L--长度"), unit};
 }
-Field pieces(std::string control, std::string label) {
+BoxRow pieces(std::string control, std::string label) {
   return {std::move(control), std::move(label), KV_TR("Kelvaro", "N--数量"), 0, false, "1", true};
 }
-Field onePiece(std::string control, std::string label) {
+BoxRow onePiece(std::string control, std::string label) {
   return {std::move(control), std::move(label), KV_TR("Kelvaro", "单件重量："), 1};
 }
-Field total(std::string control, std::string label, int unit) {
+BoxRow total(std::string control, std::string label, int unit) {
   return {std::move(control), std::move(label), KV_TR("Kelvaro", "总重量："), unit};
 }
 

@@ -15,17 +15,17 @@ using namespace kelvaro::family;
 
 constexpr bool halved = true;
 
-Field input(std::string control, std::string label, std::string caption, int unit,
+BoxRow input(std::string control, std::string label, std::string caption, int unit,
             bool half = false) {
   return {std::move(control), std::move(label), std::move(caption), unit, half};
 }
 
 // The number of pieces: designed "1", red and centred, never emptied.
-Field pieces(std::string control, std::string label, std::string caption, int unit) {
+BoxRow pieces(std::string control, std::string label, std::string caption, int unit) {
   return {std::move(control), std::move(label), std::move(caption), unit, false, "1", true};
 }
 
-Field result(std::string control, std::string label, std::string caption, int unit) {
+BoxRow result(std::string control, std::string label, std::string caption, int unit) {
   return {std::move(control), std::move(label), std::move(caption), unit};
 }
 
@@ -37,7 +37,7 @@ const Note kDensityNote{"Frame2", KV_TR("Kelvaro", "说明"), {{"Label7", KV_TR(
 // tested input, `cal`, message, drawing.
 struct VolumeRow {
   std::string form;
-  std::vector<Field> inputs;
+  std::vector<BoxRow> inputs;
   Cal cal;
   std::string message;
   Drawing drawing;
@@ -81,7 +81,7 @@ Description weightTwin(const Description& twin, std::string form, Cal cal,
   d.cal = cal;
   d.heading = {std::move(headingLabel), KV_TR("Kelvaro", "重  量")};
   d.units.erase(d.units.begin() + 1, d.units.begin() + 3);
-  d.units.insert(d.units.begin() + 1, UnitLabel{1, std::move(unit)});
+  d.units.insert(d.units.begin() + 1, Unit{1, std::move(unit)});
   d.notes = {kDensityNote};
   d.back = kToWeights;
   return d;
@@ -90,15 +90,15 @@ Description weightTwin(const Description& twin, std::string form, Cal cal,
 std::vector<Description> makeForms() {
   std::vector<Description> forms;
 
-  const Field diameter = input("Text1", "Label2", KV_TR("Kelvaro", "D--直径"), 0, halved);
-  const Field height2 = input("Text2", "Label3", KV_TR("Kelvaro", "H--高度"), 3);
-  const Field height3 = input("Text3", "Label6", KV_TR("Kelvaro", "H--高度"), 4);
-  const Field edgeA = input("Text1", "Label2", KV_TR("Kelvaro", "a--边长"), 0);
-  const Field edgeB = input("Text2", "Label3", KV_TR("Kelvaro", "b--边长"), 3);
+  const BoxRow diameter = input("Text1", "Label2", KV_TR("Kelvaro", "D--直径"), 0, halved);
+  const BoxRow height2 = input("Text2", "Label3", KV_TR("Kelvaro", "H--高度"), 3);
+  const BoxRow height3 = input("Text3", "Label6", KV_TR("Kelvaro", "H--高度"), 4);
+  const BoxRow edgeA = input("Text1", "Label2", KV_TR("Kelvaro", "a--边长"), 0);
+  const BoxRow edgeB = input("Text2", "Label3", KV_TR("Kelvaro", "b--边长"), 3);
   // The plates: both edges and the thickness in mm, the count in 块, the
   // two weights in kg.
-  const std::vector<UnitLabel> plateUnits = {{0, "mm"}, {1, "kg"}, {2, KV_TR("Kelvaro", "块")},
-                                             {3, "mm"}, {4, "kg"}, {5, "mm"}};
+  const std::vector<Unit> plateUnits = {{0, "mm"}, {1, "kg"}, {2, KV_TR("Kelvaro", "块")},
+                                        {3, "mm"}, {4, "kg"}, {5, "mm"}};
 
   // Volumes, in the order of the sub-menu 体积计算.
   const Description cylinder = volumeForm({KV_TR("Kelvaro", "圆柱体体积计算"), {diameter, height2},

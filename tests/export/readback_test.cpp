@@ -126,18 +126,18 @@ TEST(ReadBack, LibreOfficeReadsTheFourSheetsAsWritten) {
   // a formula or a number, an escape-like text, blanks, empty fields, code
   // points XML cannot carry (once they left LibreOffice a blank sheet).
   heating::SteamSheetFields steam;
-  steam.Text34 = "=HYPERLINK(\"x\")";
-  steam.Text28 = " NO.1 H.F.O.DEEP TK.\uffff";
-  steam.Text1 = "=950";
-  steam.Text2 = "+20";
-  steam.Text3 = "-60";
-  steam.Text4 = "@2";
-  steam.Text5 = "_x0041_";
-  steam.Text6 = std::string("a\0b\x01\rc", 6);
-  steam.Text7 = std::string("_x0041\0", 7);  // a look-alike closed by the NUL's escape
-  steam.Text8 = "_x0042\r";
-  steam.Combo2 = "选择加热蒸汽压力";
-  steam.Text29 = "77.547";
+  steam.ship = "=HYPERLINK(\"x\")";
+  steam.tank = " NO.1 H.F.O.DEEP TK.\uffff";
+  steam.rho = "=950";
+  steam.tStart = "+20";
+  steam.tEnd = "-60";
+  steam.C = "@2";
+  steam.tau = "_x0041_";
+  steam.t1 = std::string("a\0b\x01\rc", 6);
+  steam.t2 = std::string("_x0041\0", 7);  // a look-alike closed by the NUL's escape
+  steam.t3 = "_x0042\r";
+  steam.pressure = "选择加热蒸汽压力";
+  steam.F = "77.547";
   heating::OilSheetFields oil;  // every field empty: prefixes and units alone
   const piping::ExpansionSheetFields pipe{.t2 = "300", .t1 = "-20", .length = "10", .expansion = "41.16",
                                           .name = "1100TUE-9排气管", .difference = "320"};

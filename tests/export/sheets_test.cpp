@@ -15,8 +15,8 @@ namespace {
 using heating::OilSheetFields;
 using heating::SteamSheetFields;
 
-// Each field holds its control's name, so a value cell shows which field
-// it copied.
+// Each field holds its own name, so a value cell shows which field it
+// copied.
 #define FIELD(name) {&Fields::name, #name}
 template <class Fields>
 Fields named(std::initializer_list<std::pair<std::string Fields::*, const char*>> members) {
@@ -27,28 +27,22 @@ Fields named(std::initializer_list<std::pair<std::string Fields::*, const char*>
 
 SteamSheetFields namedSteamFields() {
   using Fields = SteamSheetFields;
-  return named<Fields>({FIELD(Text34), FIELD(Text28), FIELD(Text1),  FIELD(Text2),  FIELD(Text3),
-                        FIELD(Text4),  FIELD(Text5),  FIELD(Text6),  FIELD(Text7),  FIELD(Text8),
-                        FIELD(Text35), FIELD(Text36), FIELD(Text37), FIELD(Text9),  FIELD(Text10),
-                        FIELD(Text11), FIELD(Text12), FIELD(Text13), FIELD(Text38), FIELD(Text39),
-                        FIELD(Text40), FIELD(Text14), FIELD(Text15), FIELD(Text16), FIELD(Text17),
-                        FIELD(Text18), FIELD(Text22), FIELD(Combo2), FIELD(Text33), FIELD(Text19),
-                        FIELD(Text20), FIELD(Text21), FIELD(Text27), FIELD(Text23), FIELD(Text24),
-                        FIELD(Text25), FIELD(Text26), FIELD(Text29), FIELD(Text30), FIELD(Text31),
-                        FIELD(Text32)});
+  return named<Fields>({FIELD(ship), FIELD(tank), FIELD(rho), FIELD(tStart), FIELD(tEnd), FIELD(C), FIELD(tau),
+                        FIELD(t1), FIELD(t2), FIELD(t3), FIELD(t4), FIELD(t5), FIELD(t6),
+                        FIELD(F1), FIELD(F2), FIELD(F3), FIELD(F4), FIELD(F5), FIELD(F6), FIELD(F7), FIELD(F8),
+                        FIELD(k1), FIELD(k2), FIELD(k3), FIELD(k4), FIELD(k5), FIELD(V),
+                        FIELD(pressure), FIELD(tCondensate), FIELD(d), FIELD(di), FIELD(Z), FIELD(k),
+                        FIELD(Q1), FIELD(Q2), FIELD(Q), FIELD(flow), FIELD(F), FIELD(L), FIELD(l), FIELD(R)});
 }
 
 OilSheetFields namedOilFields() {
   using Fields = OilSheetFields;
-  return named<Fields>({FIELD(Text36), FIELD(Text35), FIELD(Text1),  FIELD(Text2),  FIELD(Text3),
-                        FIELD(Text4),  FIELD(Text5),  FIELD(Text6),  FIELD(Text7),  FIELD(Text8),
-                        FIELD(Text37), FIELD(Text38), FIELD(Text39), FIELD(Text9),  FIELD(Text10),
-                        FIELD(Text11), FIELD(Text12), FIELD(Text13), FIELD(Text40), FIELD(Text41),
-                        FIELD(Text42), FIELD(Text14), FIELD(Text15), FIELD(Text16), FIELD(Text17),
-                        FIELD(Text18), FIELD(Text22), FIELD(Text28), FIELD(Text33), FIELD(Text34),
-                        FIELD(Text19), FIELD(Text20), FIELD(Text21), FIELD(Text27), FIELD(Text23),
-                        FIELD(Text24), FIELD(Text25), FIELD(Text26), FIELD(Text29), FIELD(Text30),
-                        FIELD(Text31), FIELD(Text32)});
+  return named<Fields>({FIELD(ship), FIELD(tank), FIELD(rho), FIELD(tStart), FIELD(tEnd), FIELD(C), FIELD(tau),
+                        FIELD(t1), FIELD(t2), FIELD(t3), FIELD(t4), FIELD(t5), FIELD(t6),
+                        FIELD(F1), FIELD(F2), FIELD(F3), FIELD(F4), FIELD(F5), FIELD(F6), FIELD(F7), FIELD(F8),
+                        FIELD(k1), FIELD(k2), FIELD(k3), FIELD(k4), FIELD(k5), FIELD(V),
+                        FIELD(tInlet), FIELD(tOutlet), FIELD(CT), FIELD(d), FIELD(di), FIELD(Z), FIELD(k),
+                        FIELD(Q1), FIELD(Q2), FIELD(Q), FIELD(flow), FIELD(F), FIELD(L), FIELD(l), FIELD(R)});
 }
 #undef FIELD
 
@@ -76,37 +70,34 @@ std::vector<SheetCell> heatingWrites(const std::string& ship, const std::string&
   return cells;
 }
 
-// Rows 6 to 30 of both sheets, but row 11's label, with the controls of the
-// given t4 to t6 and F6 to F8.
-std::vector<Line> knownLines(const char* row11, const char* t4, const char* t5, const char* t6,
-                             const char* f6, const char* f7, const char* f8) {
-  const auto s = [](const char* a, const char* b, const char* c) { return std::string(a) + b + c; };
+// Rows 6 to 30 of both sheets, but row 11's label.
+std::vector<Line> knownLines(const char* row11) {
   return {
-      {"1、SPECIFIC MASS ", "ρ= Text1kg/m^3"},
-      {"2、OIL FIRST TEMP.", "t'=Text2℃"},
-      {"3、OIL END TEMP.", "г=Text3℃"},
-      {"4、OIL SPECIFIC HEAT ", "C=Text4 KJ/(kg.K)"},
-      {"5、OIL HEATING TIME ", "t=Text5h"},
-      {row11, "t1=Text6℃"},
-      {"7、OUTBOARD AIR TEMP.", "t2=Text7℃"},
-      {"8、NO.1 NEAR TANKER TEMP.", "t3=Text8℃"},
-      {"9、NO.2 NEAR TANKER TEMP.", s("t4=", t4, "℃")},
-      {"10、NO.3 NEAR TANKER TEMP.", s("t5=", t5, "℃")},
-      {"11、NO.4 NEAR TANKER TEMP.", s("t6=", t6, "℃")},
-      {"12、OIL TANK AT BILGE NEAR TO SEA WATER AREA", "F1=Text9m^2"},
-      {"13、OIL TANK AT BOARD(AB.CWL) NEAR TO SEA WATER AREA", "F3=Text11m^2"},
-      {"14、OIL TANK AT BOTTOM NEAR TO SEA WATER AREA", "F2=Text10m^2"},
-      {"15、OIL TANK DECK AREA", "F4=Text12m^2"},
-      {"16、OIL CONTACT NO.1 NEAR TANKER AREA", "F5=Text13m^2"},
-      {"17、OIL CONTACT NO.2 NEAR TANKER AREA", s("F6=", f6, "m^2")},
-      {"18、OIL CONTACT NO.3 NEAR TANKER AREA", s("F7=", f7, "m^2")},
-      {"19、OIL CONTACT NO.4 NEAR TANKER AREA", s("F8=", f8, "m^2")},
-      {"20、OIL TANK AT BILGE NEAR TO SEA WATER H.T.C.", "K1=Text14w/(m^2.K)"},
-      {"21、OIL TANK AT BOTTOM NEAR TO SEA WATER H.T.C.", "K2=Text15w/(m^2.K)"},
-      {"22、OIL TANK AT BOARD(AB.CWL) NEAR TO SEA WATER H.T.C.", "K3=Text16w/(m^2.K)"},
-      {"23、OIL TO DECK HEAT TRANSFER COEFFICIENT", "K4=Text17w/(m^2.K)"},
-      {"24、OIL TO NEAR TANKER HEAT TRANSFER COFFICIENT", "K5=Text18w/(m^2.K)"},
-      {"25、OIL TANKER CAPACITY", "V=Text22m^3"},
+      {"1、SPECIFIC MASS ", "ρ= rhokg/m^3"},
+      {"2、OIL FIRST TEMP.", "t'=tStart℃"},
+      {"3、OIL END TEMP.", "г=tEnd℃"},
+      {"4、OIL SPECIFIC HEAT ", "C=C KJ/(kg.K)"},
+      {"5、OIL HEATING TIME ", "t=tauh"},
+      {row11, "t1=t1℃"},
+      {"7、OUTBOARD AIR TEMP.", "t2=t2℃"},
+      {"8、NO.1 NEAR TANKER TEMP.", "t3=t3℃"},
+      {"9、NO.2 NEAR TANKER TEMP.", "t4=t4℃"},
+      {"10、NO.3 NEAR TANKER TEMP.", "t5=t5℃"},
+      {"11、NO.4 NEAR TANKER TEMP.", "t6=t6℃"},
+      {"12、OIL TANK AT BILGE NEAR TO SEA WATER AREA", "F1=F1m^2"},
+      {"13、OIL TANK AT BOARD(AB.CWL) NEAR TO SEA WATER AREA", "F3=F3m^2"},
+      {"14、OIL TANK AT BOTTOM NEAR TO SEA WATER AREA", "F2=F2m^2"},
+      {"15、OIL TANK DECK AREA", "F4=F4m^2"},
+      {"16、OIL CONTACT NO.1 NEAR TANKER AREA", "F5=F5m^2"},
+      {"17、OIL CONTACT NO.2 NEAR TANKER AREA", "F6=F6m^2"},
+      {"18、OIL CONTACT NO.3 NEAR TANKER AREA", "F7=F7m^2"},
+      {"19、OIL CONTACT NO.4 NEAR TANKER AREA", "F8=F8m^2"},
+      {"20、OIL TANK AT BILGE NEAR TO SEA WATER H.T.C.", "K1=k1w/(m^2.K)"},
+      {"21、OIL TANK AT BOTTOM NEAR TO SEA WATER H.T.C.", "K2=k2w/(m^2.K)"},
+      {"22、OIL TANK AT BOARD(AB.CWL) NEAR TO SEA WATER H.T.C.", "K3=k3w/(m^2.K)"},
+      {"23、OIL TO DECK HEAT TRANSFER COEFFICIENT", "K4=k4w/(m^2.K)"},
+      {"24、OIL TO NEAR TANKER HEAT TRANSFER COFFICIENT", "K5=k5w/(m^2.K)"},
+      {"25、OIL TANKER CAPACITY", "V=Vm^3"},
   };
 }
 
@@ -129,28 +120,27 @@ void expectBlock(const FontBlock& b, int r1, int c1, int r2, int c2, const char*
 }
 
 TEST(HeatingSheet, SteamSheetCopiesEachFieldIntoItsLine) {
-  std::vector<Line> lines = knownLines("6、OUTBOARD WARTER TEMP.：", "Text35", "Text36", "Text37",
-                                       "Text38", "Text39", "Text40");
+  std::vector<Line> lines = knownLines("6、OUTBOARD WARTER TEMP.：");
   const std::vector<Line> own = {
-      {"26、STEAM PRESSURE", "P=Combo2"},
-      {"27、STEAM CONDENSATION TEMP.", "гs=Text33℃"},
-      {"28、STEAM HEATING PIPING OUTSIDE DIAMETER", "d=Text19mm"},
-      {"29、STEAM HEATING PIPING INSIDE DIAMETER", "di=Text20mm\""},
-      {"30、THE COIL PIPE NUMBER", "Z=Text21"},
-      {"31、THE COIL PIPE HEAT TRANSFER COEFFICIENT", "K=Text27w/(m^2.K)"},
+      {"26、STEAM PRESSURE", "P=pressure"},
+      {"27、STEAM CONDENSATION TEMP.", "гs=tCondensate℃"},
+      {"28、STEAM HEATING PIPING OUTSIDE DIAMETER", "d=dmm"},
+      {"29、STEAM HEATING PIPING INSIDE DIAMETER", "di=dimm\""},
+      {"30、THE COIL PIPE NUMBER", "Z=Z"},
+      {"31、THE COIL PIPE HEAT TRANSFER COEFFICIENT", "K=kw/(m^2.K)"},
       {"THE RESULT OF CALCULATION：", std::nullopt},
-      {"32、THE REQUIREMENT HEATING QUANTITY FOR WARMING UP", "Q1=Text23KJ/h"},
-      {"33、THE REQUIREMENT HEATING QUANTITY FOR KEEP TEMP", "Q2=Text24KJ/h"},
-      {"34、THE TOTAL REQUIREMENT HEATING QUANTITY", "Q=Text25KJ/h"},
-      {"35、THE REQUIREMENT QUANTITY OF STEAM", "G=Text26kg/h"},
-      {"36、THE COIL PIPE AREA", "F=Text29m^2"},
-      {"37、THE COIL PIPE LENGTH", "L=Text30m"},
-      {"38、EACH COIL PIPE LENGTH", "l=Text31m"},
-      {"39、HEATING COIL AREA/VOLUME", "R=Text32m^2/m^3"},
+      {"32、THE REQUIREMENT HEATING QUANTITY FOR WARMING UP", "Q1=Q1KJ/h"},
+      {"33、THE REQUIREMENT HEATING QUANTITY FOR KEEP TEMP", "Q2=Q2KJ/h"},
+      {"34、THE TOTAL REQUIREMENT HEATING QUANTITY", "Q=QKJ/h"},
+      {"35、THE REQUIREMENT QUANTITY OF STEAM", "G=flowkg/h"},
+      {"36、THE COIL PIPE AREA", "F=Fm^2"},
+      {"37、THE COIL PIPE LENGTH", "L=Lm"},
+      {"38、EACH COIL PIPE LENGTH", "l=lm"},
+      {"39、HEATING COIL AREA/VOLUME", "R=Rm^2/m^3"},
   };
   lines.insert(lines.end(), own.begin(), own.end());
   const Sheet sheet = heating::steamSheet(namedSteamFields());
-  expectCells(sheet.cells, heatingWrites("Text34", "Text28", lines));
+  expectCells(sheet.cells, heatingWrites("ship", "tank", lines));
   EXPECT_EQ(sheet.cells.back().row, 45);
   ASSERT_EQ(sheet.blocks.size(), 2u);
   expectBlock(sheet.blocks[0], 1, 3, 1, 5, "黑体", true, 18);
@@ -158,29 +148,28 @@ TEST(HeatingSheet, SteamSheetCopiesEachFieldIntoItsLine) {
 }
 
 TEST(HeatingSheet, OilSheetCopiesEachFieldIntoItsLine) {
-  std::vector<Line> lines = knownLines("6、OUTBOARD WARTER TEMP.", "Text37", "Text38", "Text39",
-                                       "Text40", "Text41", "Text42");
+  std::vector<Line> lines = knownLines("6、OUTBOARD WARTER TEMP.");
   const std::vector<Line> own = {
-      {"26、THERAML OIL INLET TEMP.", "t's=Text28℃"},
-      {"27、THERAML OIL OUTLET TEMP.", "гs=Text33℃"},
-      {"28、THERAML OIL SPECIFIC HEAT", "CT=Text34KJ/(kg.K)"},
-      {"29、THE HEATING COIL PIPE OUTSIDE DIAMETER", "d=Text19mm"},
-      {"30、THE HEATING COIL PIPE INSIDE DIAMETER", "di=Text20mm\""},
-      {"31、THE COIL PIPE NUMBER", "Z=Text21"},
-      {"32、THE COIL PIPE HEAT TRANSFER COEFFICIENT", "K=Text27w/(m^2.K)"},
+      {"26、THERAML OIL INLET TEMP.", "t's=tInlet℃"},
+      {"27、THERAML OIL OUTLET TEMP.", "гs=tOutlet℃"},
+      {"28、THERAML OIL SPECIFIC HEAT", "CT=CTKJ/(kg.K)"},
+      {"29、THE HEATING COIL PIPE OUTSIDE DIAMETER", "d=dmm"},
+      {"30、THE HEATING COIL PIPE INSIDE DIAMETER", "di=dimm\""},
+      {"31、THE COIL PIPE NUMBER", "Z=Z"},
+      {"32、THE COIL PIPE HEAT TRANSFER COEFFICIENT", "K=kw/(m^2.K)"},
       {"THE RESULT OF CALCULATION：", std::nullopt},
-      {"33、THE REQUIREMENT HEATING QUANTITY FOR WARMING UP", "Q1=Text23KW"},
-      {"34、THE REQUIREMENT HEATING QUANTITY FOR KEEP TEMP", "Q2=Text24KW"},
-      {"35、THE TOTAL REQUIREMENT HEATING QUANTITY", "Q=Text25KW"},
-      {"36、THE REQUIREMENT QUANTITY OF STEAM", "G=Text26kg/h"},
-      {"37、THE COIL PIPE AREA", "F=Text29m^2"},
-      {"38、THE COIL PIPE LENGTH", "L=Text30m"},
-      {"39、EACH COIL PIPE LENGTH", "l=Text31m"},
-      {"40、HEATING COIL AREA/VOLUME", "R=Text32m^2/m^3"},
+      {"33、THE REQUIREMENT HEATING QUANTITY FOR WARMING UP", "Q1=Q1KW"},
+      {"34、THE REQUIREMENT HEATING QUANTITY FOR KEEP TEMP", "Q2=Q2KW"},
+      {"35、THE TOTAL REQUIREMENT HEATING QUANTITY", "Q=QKW"},
+      {"36、THE REQUIREMENT QUANTITY OF STEAM", "G=flowkg/h"},
+      {"37、THE COIL PIPE AREA", "F=Fm^2"},
+      {"38、THE COIL PIPE LENGTH", "L=Lm"},
+      {"39、EACH COIL PIPE LENGTH", "l=lm"},
+      {"40、HEATING COIL AREA/VOLUME", "R=Rm^2/m^3"},
   };
   lines.insert(lines.end(), own.begin(), own.end());
   const Sheet sheet = heating::oilSheet(namedOilFields());
-  expectCells(sheet.cells, heatingWrites("Text36", "Text35", lines));
+  expectCells(sheet.cells, heatingWrites("ship", "tank", lines));
   EXPECT_EQ(sheet.cells.back().row, 46);
   ASSERT_EQ(sheet.blocks.size(), 2u);
   expectBlock(sheet.blocks[0], 1, 3, 1, 5, "黑体", true, 18);
@@ -195,12 +184,12 @@ std::string textAt(const Sheet& sheet, int row, int column) {
 
 TEST(HeatingSheet, FieldTextsArriveAsShownAndEmptyFieldsLeaveTheUnitAlone) {
   SteamSheetFields steam;  // as before any calculation: Q1 empty, the list at its prompt
-  steam.Combo2 = "选择加热蒸汽压力";
-  steam.Text34 = "40000CDWT OIL TANKER-1/2";
-  steam.Text28 = "NO.1 H.F.O.DEEP TK.";
-  steam.Text29 = "77.547";
-  steam.Text32 = "0.155093";
-  steam.Text23 = "1583333.33333333";
+  steam.pressure = "选择加热蒸汽压力";
+  steam.ship = "40000CDWT OIL TANKER-1/2";
+  steam.tank = "NO.1 H.F.O.DEEP TK.";
+  steam.F = "77.547";
+  steam.R = "0.155093";
+  steam.Q1 = "1583333.33333333";
   const Sheet sheet = heating::steamSheet(steam);
   EXPECT_EQ(textAt(sheet, 1, 3), "40000CDWT OIL TANKER-1/2");
   EXPECT_EQ(textAt(sheet, 4, 3), "NO.1 H.F.O.DEEP TK.");

@@ -176,14 +176,14 @@ TEST(Workbook, AFileThatCannotBeCreatedIsReportedAndLeavesNothing) {
 // every cell's text as a string, every block's font, nothing more.
 TEST(Workbook, TheFourSheetsReadBackCellForCell) {
   heating::SteamSheetFields steam;
-  steam.Text34 = "40000CDWT OIL TANKER-1/2";
-  steam.Text28 = "NO.1 H.F.O.DEEP TK.\uffff";  // once lost every row after it
-  steam.Text1 = "=950";  // typed so, it must not become a formula
-  steam.Combo2 = "0.7MPa";
-  steam.Text29 = "77.547";
+  steam.ship = "40000CDWT OIL TANKER-1/2";
+  steam.tank = "NO.1 H.F.O.DEEP TK.\uffff";  // once lost every row after it
+  steam.rho = "=950";  // typed so, it must not become a formula
+  steam.pressure = "0.7MPa";
+  steam.F = "77.547";
   heating::OilSheetFields oil;
-  oil.Text36 = "-SHIP";
-  oil.Text26 = "35934.4535353535";
+  oil.ship = "-SHIP";
+  oil.flow = "35934.4535353535";
   const piping::ExpansionSheetFields pipe{.t2 = "300", .t1 = "-20", .length = "10", .expansion = "41.16",
                                           .name = std::string("1100TUE-9\0排气管", 19), .difference = "320"};
 

@@ -26,8 +26,8 @@ std::vector<const Description*> allForms() {
   return all;
 }
 
-std::vector<const Field*> boxes(const Description& d) {
-  std::vector<const Field*> b;
+std::vector<const BoxRow*> boxes(const Description& d) {
+  std::vector<const BoxRow*> b;
   for (const auto& f : d.inputs) b.push_back(&f);
   if (d.count) b.push_back(&*d.count);
   b.push_back(&d.result);
@@ -75,7 +75,7 @@ TEST(FamilyDescriptions, EachControlIsNamedOnce) {
       names.push_back(d->section->control);
       names.push_back(d->section->format.control);
     }
-    for (const Field* f : boxes(*d)) {
+    for (const BoxRow* f : boxes(*d)) {
       names.push_back(f->control);
       if (!f->label.empty()) names.push_back(f->label);
     }
@@ -94,7 +94,7 @@ TEST(FamilyDescriptions, EachUnitLabelStandsBesideOneBox) {
     std::set<int> indexes;
     for (const auto& u : d->units) EXPECT_TRUE(indexes.insert(u.index).second) << d->form;
     std::multiset<int> used;
-    for (const Field* f : boxes(*d)) {
+    for (const BoxRow* f : boxes(*d)) {
       EXPECT_TRUE(indexes.count(f->unit)) << d->form << ": " << f->control;
       used.insert(f->unit);
     }
@@ -108,7 +108,7 @@ TEST(FamilyDescriptions, EachUnitLabelStandsBesideOneBox) {
 TEST(FamilyDescriptions, LoadAndClearEmptyEveryBoxButTheCount) {
   for (const Description* d : allForms()) {
     std::set<std::string> expected;
-    for (const Field* f : boxes(*d))
+    for (const BoxRow* f : boxes(*d))
       if (!d->count || f->control != d->count->control) expected.insert(f->control);
     const std::set<std::string> emptied(d->emptied.begin(), d->emptied.end());
     EXPECT_EQ(emptied, expected) << d->form;
