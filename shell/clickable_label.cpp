@@ -59,10 +59,12 @@ ClickableLabel::ClickableLabel(const QString& caption, QWidget* parent) : QLabel
   // Qt 6's QLabel turns the plain text of a label that takes the focus into
   // a text document with a text control (when its text is set, when it is
   // polished and when it gets the focus), and then lays it out and draws it
-  // as a document: about 90 µs more for each label to open and paint, for
-  // nothing this label shows. So its text is given before it takes the
-  // focus (setCaption likewise), and its polish and focus skip QLabel's
-  // part; tests/shell/clickable_label_test.cpp checks that none is made.
+  // as a document: about 0.3 M instructions more for each label to open and
+  // paint (the main menu's opening 4.1 M with this label, 8.5 M with a
+  // focusable QLabel, bench/README.md), for nothing this label shows. So
+  // its text is given before it takes the focus (setCaption likewise), and
+  // its polish and focus skip QLabel's part;
+  // tests/shell/clickable_label_test.cpp checks that none is made.
   setText(caption);
   setFocusPolicy(Qt::TabFocus);
   setMouseTracking(true);
