@@ -18,7 +18,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMetaMethod>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -518,8 +520,12 @@ void ScenarioDriver::outsidePicker(const QString& name, const QDateTimeEdit* pic
 }
 
 void ScenarioDriver::tick(QWidget*, const Args& a) {
+  // The form's timer by its name, its timeout signalled once, as when it
+  // runs out.
   Form* form = shell_.current();
-  if (!form || !form->tick(a[0])) error(QStringLiteral("the form has no timer %1").arg(a[0]));
+  auto* timer = form ? form->findChild<QTimer*>(a[0], Qt::FindDirectChildrenOnly) : nullptr;
+  if (!timer) return error(QStringLiteral("the form has no timer %1").arg(a[0]));
+  QMetaMethod::fromSignal(&QTimer::timeout).invoke(timer, Qt::DirectConnection);
 }
 
 void ScenarioDriver::key(QWidget*, const Args& a) {

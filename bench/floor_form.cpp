@@ -38,13 +38,12 @@ QWidget* make(QWidget* parent) {
 
 const std::vector<Kind>& kinds() {
   static const std::vector<Kind> table = {
-      // The picture before the text: each clears the other.
-      // A label holds what the form put over it: the focus stop of a
-      // clicked label, a widget of the form like any other.
+      // The picture before the text: each clears the other. (A clicked
+      // label, which takes the focus, is read as the plain label it is
+      // drawn as.)
       {&QLabel::staticMetaObject, make<QLabel>,
        {"textFormat", "wordWrap", "alignment", "indent", "margin", "frameShape", "frameShadow", "lineWidth",
-        "pixmap", "text"},
-       true},
+        "pixmap", "text"}},
       {&QLineEdit::staticMetaObject, make<QLineEdit>, {"alignment", "readOnly", "text"}},
       {&QPushButton::staticMetaObject, make<QPushButton>, {"icon", "iconSize", "text"}},
       {&QRadioButton::staticMetaObject, make<QRadioButton>, {"text", "checked"}},
@@ -178,8 +177,7 @@ FloorPlan::FloorPlan(const Form& form) {
       if (!widget || widget->isWindow()) continue;
       const Kind& kind = kindOf(*widget);
       parts_.push_back({parent, kind.type->className(), readWidget(*widget, kind)});
-      const bool paintsItself = kind.type == &QWidget::staticMetaObject && typeid(*widget) != typeid(QWidget) &&
-                                !widget->property(kKeyStopProperty).toBool();
+      const bool paintsItself = kind.type == &QWidget::staticMetaObject && typeid(*widget) != typeid(QWidget);
       if (paintsItself || qobject_cast<const NotesLabel*>(widget) || qobject_cast<const UnitLabel*>(widget))
         unlike_.push_back(QRect(widget->mapTo(&form, QPoint()), widget->size()));
       if (kind.holdsControls) read(*widget, int(parts_.size()) - 1);

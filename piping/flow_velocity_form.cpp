@@ -11,6 +11,7 @@
 #include "piping/flow_velocity.h"
 #include "piping/piping_names.h"
 #include "shell/calculator_form.h"
+#include "shell/clickable_label.h"
 #include "shell/numbers.h"
 #include "shell/shell.h"
 #include "shell/texts.h"
@@ -70,10 +71,10 @@ class FlowVelocityForm : public Form {
     for (const Converter& c : kDuct) addConverter(c);
 
     chooser_ = addFrame(QStringLiteral("Frame5"), KV_TR("Kelvaro", "请选择设备："), QRect(230, 130, 300, 180));
-    QLabel* duct = choiceLabel(QStringLiteral("Label9"), KV_TR("Kelvaro", "1、风    道"), QRect(30, 36, 240, 48), chooser_);
-    QLabel* pipe = choiceLabel(QStringLiteral("Label10"), KV_TR("Kelvaro", "2、管    子"), QRect(30, 106, 240, 48), chooser_);
-    onClick(duct, [this] { showDuct(); });
-    onClick(pipe, [this] { showPipe(); });
+    ClickableLabel* duct = choiceLabel(QStringLiteral("Label9"), KV_TR("Kelvaro", "1、风    道"), QRect(30, 36, 240, 48), chooser_);
+    ClickableLabel* pipe = choiceLabel(QStringLiteral("Label10"), KV_TR("Kelvaro", "2、管    子"), QRect(30, 106, 240, 48), chooser_);
+    connect(duct, &ClickableLabel::clicked, this, &FlowVelocityForm::showDuct);
+    connect(pipe, &ClickableLabel::clicked, this, &FlowVelocityForm::showPipe);
 
     // The switch labels share one place below the frames.
     const QRect switchPlace(130, 396, 500, 44);
@@ -83,11 +84,11 @@ class FlowVelocityForm : public Form {
     setTextColor(toPipe_, QColor(0, 0, 255));
     toDuct_->hide();
     toPipe_->hide();
-    onClick(toDuct_, [this] {
+    connect(toDuct_, &ClickableLabel::clicked, this, [this] {
       showDuct();
       emptyFields({"Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15", "Text16"});
     });
-    onClick(toPipe_, [this] {
+    connect(toPipe_, &ClickableLabel::clicked, this, [this] {
       showPipe();
       emptyFields({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"});
     });
@@ -102,8 +103,8 @@ class FlowVelocityForm : public Form {
   }
 
  private:
-  QLabel* choiceLabel(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
-    QLabel* label = addLabel(name, caption, geometry, parent);
+  ClickableLabel* choiceLabel(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
+    ClickableLabel* label = addClickable(name, caption, geometry, parent);
     label->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
     label->setAlignment(Qt::AlignCenter);
     setFaceColor(label, kChoiceFace);
@@ -172,8 +173,8 @@ class FlowVelocityForm : public Form {
 
   QLabel* title_ = nullptr;
   QGroupBox* chooser_ = nullptr;
-  QLabel* toDuct_ = nullptr;  // Label40, shown in the pipe view
-  QLabel* toPipe_ = nullptr;  // Label41, shown in the duct view
+  ClickableLabel* toDuct_ = nullptr;  // Label40, shown in the pipe view
+  ClickableLabel* toPipe_ = nullptr;  // Label41, shown in the duct view
   int captions_ = 0, units_ = 0, raised_ = 0;
 };
 

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "shell/clickable_label.h"
 #include "shell/copied_calculation.h"
 #include "shell/field.h"
 #include "shell/language.h"
@@ -160,6 +161,14 @@ QLabel* Form::addLabel(const QString& name, const QString& text, QRect geometry,
   return label;
 }
 
+ClickableLabel* Form::addClickable(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
+  auto* label = new ClickableLabel(translated(caption), host(parent));
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  adopt(label, name, geometry, parent);
+  return label;
+}
+
 QLineEdit* Form::addText(const QString& name, const QString& text, QRect geometry, QWidget* parent) {
   auto* edit = new Field(host(parent));
   // No limit on what may be typed or pasted: the readings take any text.
@@ -240,7 +249,7 @@ NotesLabel* Form::addNotes(const QString& name, const QString& text, QRect geome
   return label;
 }
 
-QLabel* Form::addPicture(const QString& name, artwork::Picture picture, QRect geometry, QWidget* parent) {
+PictureLabel* Form::addPicture(const QString& name, artwork::Picture picture, QRect geometry, QWidget* parent) {
   auto* label = new PictureLabel(std::move(picture), host(parent));
   adopt(label, name, geometry, parent);
   return label;
@@ -271,6 +280,8 @@ void Form::setText(const QString& name, const QString& text) {
     combo->setEditText(text);
   } else if (auto* display = qobject_cast<DisplayLabel*>(w)) {
     display->setShown(text);
+  } else if (auto* clickable = qobject_cast<ClickableLabel*>(w)) {
+    clickable->setCaption(translated(text));
   } else if (auto* label = qobject_cast<QLabel*>(w)) {
     label->setText(translated(text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
@@ -328,40 +339,14 @@ void Form::markUnread() {
   read_.clear();
 }
 
-void Form::onClick(QWidget* control, std::function<void()> handler) {
-  clickHandlers_[control] = std::move(handler);
-  control->installEventFilter(this);
-  // Reached by Tab, not by the mouse: a click on a label does what it did.
-  // Pictures stay off the keyboard's way (each has an entry that does the
-  // same). The focus goes to a stop of its own over the label, empty and
-  // passing the mouse through: a label that takes the focus itself lays its
-  // text out as a document and draws it so, a cost at every paint.
-  if (qobject_cast<PictureLabel*>(control)) return;
-  addKeyStop(control);
-}
-
-void Form::onHover(QWidget* control, std::function<void()> handler) {
-  hoverHandlers_[control] = std::move(handler);
-  control->setMouseTracking(true);
-  control->installEventFilter(this);
-}
-
 void Form::onBackgroundHover(std::function<void()> handler) { backgroundHover_ = std::move(handler); }
 
 void Form::addTimer(const QString& name, int milliseconds, std::function<void()> handler) {
   auto* timer = new QTimer(this);
   timer->setObjectName(name);
   timer->setInterval(milliseconds);
-  timerHandlers_[name] = handler;
-  connect(timer, &QTimer::timeout, this, [this, name] { tick(name); });
+  connect(timer, &QTimer::timeout, this, std::move(handler));
   if (shell_.timersRun()) timer->start();
-}
-
-bool Form::tick(const QString& timerName) {
-  auto it = timerHandlers_.find(timerName);
-  if (it == timerHandlers_.end()) return false;
-  it->second();
-  return true;
 }
 
 void Form::pressEnter(QWidget* focus) {
@@ -535,14 +520,10 @@ void Form::paintEvent(QPaintEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+  // What the form's fields leave to the form: the keys that reach a whole
+  // calculation, and the selection it offered.
   if (offered_ && (watched == offered_ || watched == editorOf(offered_))) watchOffered(event);
-  // The keys and the focus of a clicked label reach its stop. (Looked up
-  // only for those: every event of every control passes here.)
-  QWidget* label = nullptr;
-  const QEvent::Type type = event->type();
-  if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::FocusIn || type == QEvent::FocusOut)
-    if (auto it = keyStops_.find(watched); it != keyStops_.end()) label = it->second;
-  switch (type) {
+  switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
@@ -559,88 +540,6 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
           copyCalculation();
           return true;
         }
-      }
-      if (label && key->modifiers() == Qt::NoModifier) {
-        // A clicked label by the keyboard, as a push button: Enter presses it,
-        // Space when it comes up again, the arrows move on.
-        switch (key->key()) {
-          case Qt::Key_Return:
-          case Qt::Key_Enter:
-            if (!key->isAutoRepeat()) activate(label);
-            return true;
-          case Qt::Key_Space:
-            if (!key->isAutoRepeat()) spacePressed_ = label;
-            return true;
-          case Qt::Key_Up:
-          case Qt::Key_Left:
-            focusNextPrevChild(false);
-            return true;
-          case Qt::Key_Down:
-          case Qt::Key_Right:
-            focusNextPrevChild(true);
-            return true;
-          default:
-            break;
-        }
-      }
-      break;
-    }
-    case QEvent::KeyRelease: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (label && key->key() == Qt::Key_Space && !key->isAutoRepeat() && label == spacePressed_) {
-        spacePressed_ = nullptr;
-        activate(label);
-        return true;
-      }
-      break;
-    }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
-      auto* reached = label ? label : static_cast<QWidget*>(watched);
-      if (reached == spacePressed_) spacePressed_ = nullptr;
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      const bool byKeyboard = event->type() == QEvent::FocusIn &&
-                              (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                               reason == Qt::ShortcutFocusReason);
-      if (auto it = keyboardFocusHandlers_.find(reached); it != keyboardFocusHandlers_.end())
-        if (byKeyboard || event->type() == QEvent::FocusOut) it->second(byKeyboard);
-      // A clicked label the keyboard reached also shows the focus frame of a
-      // push button: some look as designed under the mouse (a label designed
-      // bold, made bold by the hover).
-      if (label) {
-        if (byKeyboard || label == keyboardFocused_) {
-          keyboardFocused_ = byKeyboard ? label : nullptr;
-          label->update();
-        }
-        return true;  // the stop draws nothing
-      }
-      break;
-    }
-    case QEvent::Paint:
-      if (watched == keyboardFocused_) return drawFocusOver(keyboardFocused_, event);
-      break;
-    case QEvent::MouseButtonPress:
-      // Taken here so that the release comes back to the same control.
-      if (clickHandlers_.count(watched) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        return true;
-      break;
-    case QEvent::MouseButtonRelease: {
-      auto it = clickHandlers_.find(watched);
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      auto* widget = qobject_cast<QWidget*>(watched);
-      if (it != clickHandlers_.end() && mouse->button() == Qt::LeftButton && widget &&
-          widget->rect().contains(mouse->position().toPoint())) {
-        auto handler = it->second;  // the handler may close this form
-        handler();
-        return true;
-      }
-      break;
-    }
-    case QEvent::MouseMove: {
-      auto it = hoverHandlers_.find(watched);
-      if (it != hoverHandlers_.end()) {
-        it->second();
-        return true;
       }
       break;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The base of every window of the program: a fixed-size top-level window
 // whose controls are named as the design names them (objectName "Text1",
-// arrays as "Label5(3)"), with the few events the forms use (Click,
-// MouseMove, a timer) and Enter pressing the form's default button.
+// arrays as "Label5(3)"), with the few events the forms use (a clicked
+// label's signals, MouseMove over the background, a timer) and Enter
+// pressing the form's default button.
 
 #include <QColor>
 #include <QEvent>
@@ -11,7 +12,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,10 +27,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 
 namespace kelvaro {
 
+class ClickableLabel;
+class PictureLabel;
 class Shell;
 struct ShownUnit;
 
@@ -45,9 +46,6 @@ QString arrayName(const QString& array, int index);
 // The property that marks a raised digit set into a unit's text
 // (Form::addRaised).
 inline constexpr const char* kRaisedProperty = "kelvaroRaised";
-// Marks the focus stop over a clicked label: an empty widget that draws
-// nothing.
-inline constexpr const char* kKeyStopProperty = "kelvaroKeyStop";
 
 // A font as the forms name it ("宋体", 14.25 pt, bold); the Windows family
 // names are mapped to installed CJK fonts when the program starts.
@@ -96,6 +94,10 @@ class Form : public QWidget {
   // Their designed texts and captions (and the window's caption) are shown
   // in the interface language; a text box's text is shown as it is.
   QLabel* addLabel(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
+  // A label the user clicks (shell/clickable_label.h): a menu entry, a back
+  // or exit label; laid out as addLabel lays out a label.
+  ClickableLabel* addClickable(const QString& name, const QString& caption, QRect geometry,
+                               QWidget* parent = nullptr);
   QLineEdit* addText(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
   QPushButton* addButton(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
   QRadioButton* addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
@@ -113,7 +115,7 @@ class Form : public QWidget {
   // text wraps, its text exactly as designed.
   NotesLabel* addNotes(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
   // A picture as large as its control, drawn at the ratio it is shown at.
-  QLabel* addPicture(const QString& name, artwork::Picture picture, QRect geometry, QWidget* parent = nullptr);
+  PictureLabel* addPicture(const QString& name, artwork::Picture picture, QRect geometry, QWidget* parent = nullptr);
   // Any other widget (calendar, date picker), named and placed.
   void addControl(QWidget* widget, const QString& name, QRect geometry, QWidget* parent = nullptr);
 
@@ -150,13 +152,12 @@ class Form : public QWidget {
   // The designed text of the entry a list shows, or its text as typed.
   QString chosenEntry(const QString& name) const;
 
-  // Events. A clicked label is a keyboard stop too: Enter or Space presses
-  // it, and the arrow keys move on, as on a push button.
-  void onClick(QWidget* control, std::function<void()> handler);  // labels and pictures
-  void onHover(QWidget* control, std::function<void()> handler);  // MouseMove over a control
-  void onBackgroundHover(std::function<void()> handler);          // MouseMove over the form
+  // Events: a clicked label and a picture signal their own clicks and
+  // hovers; the form tells a MouseMove over its background.
+  void onBackgroundHover(std::function<void()> handler);
+  // A timer of the form: a QTimer child named `name`, which runs `handler`
+  // (started only where the shell runs timers).
   void addTimer(const QString& name, int milliseconds, std::function<void()> handler);
-  bool tick(const QString& timerName);  // fires a named timer once
 
   // The default button: Enter anywhere but on another push button presses it.
   void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
@@ -184,11 +185,9 @@ class Form : public QWidget {
   // results) in the order they were made; the first input takes the focus,
   // and takes it again when the control that had it is hidden.
   void arrangeKeyboard();
-  // What a click on `control` does, for the keys that press it.
-  void activate(QWidget* control);
-  // Told when the keyboard moves the focus onto `control` (true: Tab, the
-  // arrow keys) and when the focus leaves it again (false).
-  void onKeyboardFocus(QWidget* control, std::function<void(bool)> handler);
+  // What a click on `control` (a button or a clicked label) does, for the
+  // keys that press it.
+  static void activate(QWidget* control);
 
   // The background under the controls: a colour, and optionally a picture
   // as large as the form.
@@ -220,19 +219,14 @@ class Form : public QWidget {
   void adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* parent);
   void drawPointers();
   void orderTabChain();
-  // The focus stop over a clicked label: to a screen reader a button named
-  // as the label, which its press action clicks.
-  void addKeyStop(QWidget* label);
   // The controls Tab stops at, shown or not, in the order it takes them.
   std::vector<QWidget*> keyboardOrder() const;
   void focusFirstStop();
-  QWidget* stopOf(QWidget* control) const;  // a clicked label's stop, or the control
   // The text part of a text box, an editable list or a date picker.
   static QLineEdit* editorOf(QObject* field);
   // The field whose selection the program made, told what the user does in it.
   void watchOffered(QEvent* event);
   void nameControls();
-  bool drawFocusOver(QWidget* label, QEvent* paint);
   // A unit label's text with its raised digits, as the copy writes it.
   ShownUnit shownUnit(const QString& unit) const;
 
@@ -243,20 +237,13 @@ class Form : public QWidget {
   std::vector<QWidget*> pointed_;  // the controls that show the custom pointer
   std::vector<Row> rows_;
   mutable std::vector<QString> read_;  // fields read as numbers, for markUnread
-  std::map<QObject*, std::function<void()>> clickHandlers_;
-  std::map<QObject*, std::function<void()>> hoverHandlers_;
   std::function<void()> backgroundHover_;
-  std::map<QString, std::function<void()>> timerHandlers_;
   QPushButton* defaultButton_ = nullptr;
-  std::map<QObject*, std::function<void(bool)>> keyboardFocusHandlers_;
   bool arranged_ = false;         // the keyboard has been arranged once
   QMetaObject::Connection focusWatch_;  // the focus leaving a control that is hidden
   // The field focused with its text selected for typing over, until the
   // user does something in it (or it loses the focus).
   QWidget* offered_ = nullptr;
-  QWidget* spacePressed_ = nullptr;     // a clicked label Space went down on
-  QWidget* keyboardFocused_ = nullptr;  // a clicked label the keyboard reached
-  std::map<QObject*, QWidget*> keyStops_;  // the focus stop of a clicked label, and the label
   bool resizable_ = false;
   QPoint offset_;  // how far a resizable form's controls stand from their designed places
 };

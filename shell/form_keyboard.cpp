@@ -3,8 +3,6 @@
 // input.
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -13,15 +11,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
+#include "shell/clickable_label.h"
 #include "shell/copied_calculation.h"
 #include "shell/form.h"
-#include "shell/picture_label.h"
 
 namespace kelvaro {
 namespace {
@@ -30,83 +26,14 @@ bool contains(const std::vector<QWidget*>& list, const QWidget* w) {
   return std::find(list.begin(), list.end(), w) != list.end();
 }
 
-// The focus stop of a clicked label: an empty widget over it.
-class KeyStop : public QWidget {
- public:
-  KeyStop(QWidget* label, std::function<void()> press) : QWidget(label), press_(std::move(press)) {}
-  void press() const { press_(); }
-
- private:
-  std::function<void()> press_;
-};
-
-// A screen reader's view of a stop: a push button, named as its label (the
-// accessible name nameControls gives it), pressed by its press action.
-class KeyStopAccessible : public QAccessibleWidget {
- public:
-  explicit KeyStopAccessible(KeyStop* stop) : QAccessibleWidget(stop, QAccessible::Button) {}
-
-  QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
-  void doAction(const QString& action) override {
-    if (action == pressAction()) {
-      // The press may close the form, which frees the stop later, not now.
-      if (widget()->isEnabled()) static_cast<const KeyStop*>(widget())->press();
-      return;
-    }
-    QAccessibleWidget::doAction(action);
-  }
-};
-
-QAccessibleInterface* keyStopInterface(const QString&, QObject* object) {
-  if (auto* stop = dynamic_cast<KeyStop*>(object)) return new KeyStopAccessible(stop);
-  return nullptr;
-}
-
 }  // namespace
-
-void Form::addKeyStop(QWidget* label) {
-  static const bool factoryInstalled = [] {
-    QAccessible::installFactory(keyStopInterface);
-    return true;
-  }();
-  (void)factoryInstalled;
-  auto* stop = new KeyStop(label, [this, label] { activate(label); });
-  stop->setGeometry(label->rect());
-  stop->setAttribute(Qt::WA_TransparentForMouseEvents);
-  stop->setFocusPolicy(Qt::TabFocus);
-  stop->setProperty(kKeyStopProperty, true);
-  label->setFocusProxy(stop);
-  stop->installEventFilter(this);
-  keyStops_[stop] = label;
-}
-
-void Form::onKeyboardFocus(QWidget* control, std::function<void(bool)> handler) {
-  keyboardFocusHandlers_[control] = std::move(handler);
-  control->installEventFilter(this);
-}
 
 void Form::activate(QWidget* control) {
   if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     if (button->isEnabled()) button->click();
-    return;
+  } else if (auto* label = qobject_cast<ClickableLabel*>(control)) {
+    label->click();
   }
-  auto it = clickHandlers_.find(control);
-  if (it == clickHandlers_.end()) return;
-  auto handler = it->second;  // the handler may close this form
-  handler();
-}
-
-bool Form::drawFocusOver(QWidget* label, QEvent* paint) {
-  // The label draws itself, then the style's focus frame goes over it, as
-  // over a push button the keyboard reached.
-  static_cast<QObject*>(label)->event(paint);
-  QPainter painter(label);
-  QStyleOptionFocusRect option;
-  option.initFrom(label);
-  option.rect = label->rect().adjusted(1, 1, -1, -1);
-  option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
-  label->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, label);
-  return true;
 }
 
 void Form::nameControls() {
@@ -131,21 +58,15 @@ void Form::nameControls() {
     QString name;
     if (auto* button = qobject_cast<QAbstractButton*>(w))
       name = button->text().simplified();
-    else if (auto* label = qobject_cast<QLabel*>(w); label && clickHandlers_.count(w))
+    else if (auto* label = qobject_cast<ClickableLabel*>(w))
       name = label->text().simplified();
     if (name.isEmpty()) continue;
     w->setAccessibleName(name);
-    if (QWidget* stop = w->focusProxy(); stop && keyStops_.count(stop)) stop->setAccessibleName(name);
   }
 }
 
-QWidget* Form::stopOf(QWidget* control) const {
-  QWidget* proxy = control->focusProxy();
-  return proxy && keyStops_.count(proxy) ? proxy : control;
-}
-
 std::vector<QWidget*> Form::keyboardOrder() const {
-  const auto takesTab = [this](QWidget* w) { return (stopOf(w)->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; };
+  const auto takesTab = [](QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; };
   std::vector<QWidget*> inputs, options, rest;
   for (const Row& row : rows_)
     if (row.role == Role::Input)
@@ -164,7 +85,7 @@ void Form::orderTabChain() {
   // The whole order at once, shown or not: Qt's Tab passes over what is
   // hidden or disabled.
   const std::vector<QWidget*> order = keyboardOrder();
-  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(stopOf(order[i - 1]), stopOf(order[i]));
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   QWidget* focus = focusWidget();
   if (!focus || !focus->isVisibleTo(this)) focusFirstStop();
   // Qt moves the focus off a control that is hidden to the next stop; it

@@ -9,8 +9,10 @@
 
 #include "shell/artwork.h"
 #include "shell/calculator_form.h"
+#include "shell/clickable_label.h"
 #include "shell/form.h"
 #include "shell/navigation.h"
+#include "shell/picture_label.h"
 #include "shell/programming_error.h"
 #include "shell/shell.h"
 #include "shell/texts.h"
@@ -28,7 +30,7 @@ const QColor kDarkTeal(0, 64, 64);
 // A hover-highlighted label: its own move shows it in `hover` (and bold);
 // only a move over the background returns it to its resting look.
 struct HoverLabel {
-  QLabel* label;
+  ClickableLabel* label;
   QColor rest;
   std::optional<QColor> hover;  // none: only bold changes
 };
@@ -54,13 +56,13 @@ void wireHover(Form& form, std::vector<HoverLabel> labels) {
   auto states = std::make_shared<std::vector<State>>();
   for (const HoverLabel& h : labels) states->push_back({h, {h.label->font().bold(), Form::textColor(h.label)}});
   for (std::size_t i = 0; i < states->size(); ++i) {
-    QLabel* label = (*states)[i].h.label;
-    form.onHover(label, [states, i] {
+    ClickableLabel* label = (*states)[i].h.label;
+    QObject::connect(label, &ClickableLabel::hovered, label, [states, i] {
       State& s = (*states)[i];
       s.mouse = s.hover();
       s.show();
     });
-    form.onKeyboardFocus(label, [states, i](bool reached) {
+    QObject::connect(label, &ClickableLabel::keyboardFocusChanged, label, [states, i](bool reached) {
       State& s = (*states)[i];
       s.keyboard = reached;
       s.show();
@@ -83,32 +85,28 @@ void numberKeys(Form& form, std::string_view menu) {
     if (++number > 9) break;
     QWidget* control = form.control(qstring(e.control));
     auto* key = new QShortcut(QKeySequence(Qt::Key_0 + number), &form);
-    Form* f = &form;
-    QObject::connect(key, &QShortcut::activated, &form, [f, control] { f->activate(control); });
+    QObject::connect(key, &QShortcut::activated, control, [control] { Form::activate(control); });
   }
 }
 
-void opensOnClick(Form& form, QWidget* control, std::string_view target) {
+// A button, a clicked label or a picture that opens `target`.
+template <class Control>
+void opensOnClick(Form& form, Control* control, std::string_view target) {
   Form* f = &form;
-  QString name = qstring(target);
   form.showPointer(control);
-  if (auto* button = qobject_cast<QPushButton*>(control)) {
-    QObject::connect(button, &QPushButton::clicked, button, [f, name] { f->shell().open(name); });
-  } else {
-    form.onClick(control, [f, name] { f->shell().open(name); });
-  }
+  QObject::connect(control, &Control::clicked, control, [f, name = qstring(target)] { f->shell().open(name); });
 }
 
-void endsOnClick(Form& form, QWidget* control) {
+void endsOnClick(Form& form, ClickableLabel* label) {
   Form* f = &form;
-  form.showPointer(control);
-  form.onClick(control, [f] { f->shell().end(); });
+  form.showPointer(label);
+  QObject::connect(label, &ClickableLabel::clicked, label, [f] { f->shell().end(); });
 }
 
-void backOnClick(Form& form, QWidget* control) {
+void backOnClick(Form& form, ClickableLabel* label) {
   Form* f = &form;
-  form.showPointer(control);
-  form.onClick(control, [f] { f->shell().back(*f); });
+  form.showPointer(label);
+  QObject::connect(label, &ClickableLabel::clicked, label, [f] { f->shell().back(*f); });
 }
 
 const MenuEntry& entry(std::string_view menu, std::string_view control) {
@@ -134,14 +132,14 @@ class MainMenu : public Form {
       // Entries touch, so a pointer moving from one to the next never
       // crosses the background on the way.
       QRect where = secondColumn ? QRect(376, 104, 320, 32) : QRect(32, 104 + 32 * row++, 320, 32);
-      QLabel* label = addLabel(qstring(e.control), qstring(e.caption), where);
+      ClickableLabel* label = addClickable(qstring(e.control), qstring(e.caption), where);
       label->setFont(formFont(QStringLiteral("华文行楷"), 18));
       label->setAlignment(Qt::AlignCenter);
       setTextColor(label, kNavy);
       opensOnClick(*this, label, e.target);
       hovered.push_back({label, kNavy, kHover});
     }
-    QLabel* picture = addPicture(QStringLiteral("Image1"), artwork::emblem, QRect(80, 16, 72, 61));
+    PictureLabel* picture = addPicture(QStringLiteral("Image1"), artwork::emblem, QRect(80, 16, 72, 61));
     opensOnClick(*this, picture, entry(kMainMenu, "Image1").target);
     picture->setAccessibleName(translated(entry(kMainMenu, "Image1").target));
     numberKeys(*this, kMainMenu);
@@ -156,7 +154,7 @@ class MainMenu : public Form {
     version->setFont(formFont(QStringLiteral("宋体"), 14.25));
     setTextColor(version, kDarkTeal);
 
-    QLabel* exit = addLabel(QStringLiteral("Label10"), KV_TR("Kelvaro", "结束并退出EXIT"), QRect(440, 500, 260, 40));
+    ClickableLabel* exit = addClickable(QStringLiteral("Label10"), KV_TR("Kelvaro", "结束并退出EXIT"), QRect(440, 500, 260, 40));
     exit->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
     exit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextColor(exit, kExitTeal);
@@ -205,11 +203,11 @@ class ButtonMenu : public Form {
           ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     const int bottom = look.size.height() - 52;
-    QLabel* exit = addLabel(QStringLiteral("Label7"), KV_TR("Kelvaro", "结束并退出EXIT"),
-                            QRect(look.size.width() - 470, bottom, 210, 36));
-    QLabel* back = addLabel(QStringLiteral("Label6"), KV_TR("Kelvaro", "返回主界面BACK UP"),
-                            QRect(look.size.width() - 250, bottom, 236, 36));
-    for (QLabel* label : {exit, back}) {
+    ClickableLabel* exit = addClickable(QStringLiteral("Label7"), KV_TR("Kelvaro", "结束并退出EXIT"),
+                                        QRect(look.size.width() - 470, bottom, 210, 36));
+    ClickableLabel* back = addClickable(QStringLiteral("Label6"), KV_TR("Kelvaro", "返回主界面BACK UP"),
+                                        QRect(look.size.width() - 250, bottom, 236, 36));
+    for (ClickableLabel* label : {exit, back}) {
       label->setFont(formFont(QStringLiteral("华文新魏"), 18, true));
       label->setAlignment(Qt::AlignCenter);
       setTextColor(label, kDarkTeal);
@@ -244,7 +242,7 @@ class LabelMenu : public Form {
     setTextColor(chooser, QColor(0, 0, 192));
     int y = 40;
     for (const MenuEntry& e : menuEntries(look.name)) {
-      QLabel* label = addLabel(qstring(e.control), qstring(e.caption), QRect(110, y, 300, 36), chooser);
+      ClickableLabel* label = addClickable(qstring(e.control), qstring(e.caption), QRect(110, y, 300, 36), chooser);
       label->setFont(formFont(QStringLiteral("宋体"), 15));
       setTextColor(label, Qt::black);
       setFaceColor(label, QColor(192, 192, 255));
@@ -324,7 +322,7 @@ class AboutForm : public Form {
       previous = label;
     }
 
-    QLabel* back = addLabel(QStringLiteral("Label11"), QStringLiteral("BACK UP"), QRect(16, 396, 140, 36));
+    ClickableLabel* back = addClickable(QStringLiteral("Label11"), QStringLiteral("BACK UP"), QRect(16, 396, 140, 36));
     back->setFont(formFont(QStringLiteral("华文新魏"), 18, true));
     setTextColor(back, QColor(0, 128, 0));
     backOnClick(*this, back);

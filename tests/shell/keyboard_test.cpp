@@ -322,14 +322,14 @@ TEST(Keyboard, MenuEntriesAreButtonsAScreenReaderPresses) {
     DriverRun run;
     run.say("[\"open\", " + quoted(c.menu) + "]");
     QWidget* entry = run.shell().current()->findControl(QString::fromUtf8(c.entry));
-    ASSERT_TRUE(entry && entry->focusProxy()) << c.menu << " " << c.entry;
-    QAccessibleInterface* stop = QAccessible::queryAccessibleInterface(entry->focusProxy());
-    ASSERT_TRUE(stop && stop->actionInterface()) << c.menu << " " << c.entry;
-    EXPECT_EQ(stop->role(), QAccessible::Button) << c.entry;
-    EXPECT_EQ(stop->text(QAccessible::Name).toStdString(), c.name);
-    EXPECT_TRUE(stop->state().focusable) << c.entry;
-    ASSERT_TRUE(stop->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    stop->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(entry) << c.menu << " " << c.entry;
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(entry);
+    ASSERT_TRUE(button && button->actionInterface()) << c.menu << " " << c.entry;
+    EXPECT_EQ(button->role(), QAccessible::Button) << c.entry;
+    EXPECT_EQ(button->text(QAccessible::Name).toStdString(), c.name);
+    EXPECT_TRUE(button->state().focusable) << c.entry;
+    ASSERT_TRUE(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(run.shell().current()->formName().toStdString(), c.opens) << c.menu << " " << c.entry;
   }
 }
@@ -341,8 +341,7 @@ TEST(Keyboard, EveryStopOfEveryFormHasAName) {
     for (QWidget* w : run.shell().current()->controls()) {
       // The month view only browses and has no caption; the calculator's
       // entry text is never shown.
-      const QWidget* takes = w->focusProxy() ? w->focusProxy() : w;  // a clicked label's stop
-      const bool stop = (takes->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(run.shell().current());
+      const bool stop = (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(run.shell().current());
       if (!stop || w->objectName() == QLatin1String("MonthView1")) continue;
       const QString name = w->accessibleName();
       EXPECT_FALSE(name.isEmpty()) << form << " " << w->objectName().toStdString();
