@@ -9,7 +9,7 @@
 
 #include "family/family_drawings.h"
 #include "shell/calculator_form.h"
-#include "shell/shell.h"
+#include "shell/form_host.h"
 #include "shell/texts.h"
 
 namespace kelvaro::family {
@@ -49,8 +49,8 @@ int rightBottom(const Description& d) {
 
 class FamilyForm : public Form {
  public:
-  FamilyForm(Shell& shell, const Description& d)
-      : Form(shell, {qstring(d.form), qstring(d.caption), QSize(kWidth, rightBottom(d) + kMargin)}), d_(d) {
+  FamilyForm(FormHost& host, const Description& d)
+      : Form(host, {qstring(d.form), qstring(d.caption), QSize(kWidth, rightBottom(d) + kMargin)}), d_(d) {
     addTitle(qstring(d.title.text), QRect(kMargin, 8, kWidth - 2 * kMargin, 44));
 
     // As high as the taller side, the notes as high as their lines.
@@ -200,14 +200,14 @@ class FamilyForm : public Form {
 
 }  // namespace
 
-std::unique_ptr<Form> makeFamilyForm(Shell& shell, const Description& form) {
-  return std::make_unique<FamilyForm>(shell, form);
+std::unique_ptr<Form> makeFamilyForm(FormHost& host, const Description& form) {
+  return std::make_unique<FamilyForm>(host, form);
 }
 
 void addFamilyForms(FormCatalog& catalog, std::span<const Description> forms) {
   for (const Description& d : forms) {
     const Description* form = &d;
-    catalog.add(qstring(d.form), [form](Shell& shell) { return makeFamilyForm(shell, *form); });
+    catalog.add(qstring(d.form), [form](FormHost& host) { return makeFamilyForm(host, *form); });
   }
 }
 

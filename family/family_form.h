@@ -12,7 +12,7 @@
 namespace kelvaro::family {
 
 // `form` must outlive the form (descriptions are static data).
-std::unique_ptr<Form> makeFamilyForm(Shell& shell, const Description& form);
+std::unique_ptr<Form> makeFamilyForm(FormHost& host, const Description& form);
 
 // Adds a builder for each description, by form name.
 void addFamilyForms(FormCatalog& catalog, std::span<const Description> forms);

@@ -9,7 +9,7 @@
 #include "shell/artwork.h"
 #include "shell/calculator_form.h"
 #include "shell/numbers.h"
-#include "shell/shell.h"
+#include "shell/form_host.h"
 #include "shell/texts.h"
 
 namespace kelvaro::heating {
@@ -107,7 +107,7 @@ const QString kNotes = KV_TR("Kelvaro",
 
 }  // namespace
 
-HeatingForm::HeatingForm(Shell& shell, const Look& look) : Form(shell, look.window), look_(look) {
+HeatingForm::HeatingForm(FormHost& host, const Look& look) : Form(host, look.window), look_(look) {
   addTitle(look.title, QRect(0, 8, width(), 40), kBlue);
 }
 

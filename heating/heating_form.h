@@ -78,7 +78,7 @@ class HeatingForm : public Form {
     std::string (*quantityOf)(std::string_view control);
   };
 
-  HeatingForm(Shell& shell, const Look& look);
+  HeatingForm(FormHost& host, const Look& look);
 
   // The shared input rows, ρ to t6 and F1 to k5, as this form names them,
   // and the coil rows d, di, Z and k, on the same controls on both forms.
@@ -124,7 +124,7 @@ class HeatingForm : public Form {
   int labels_ = 1;  // Label1 is the title
 };
 
-std::unique_ptr<Form> makeSteamForm(Shell& shell);
-std::unique_ptr<Form> makeOilForm(Shell& shell);
+std::unique_ptr<Form> makeSteamForm(FormHost& host);
+std::unique_ptr<Form> makeOilForm(FormHost& host);
 
 }  // namespace kelvaro::heating

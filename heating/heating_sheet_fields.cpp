@@ -4,7 +4,7 @@
 
 #include "heating/heating_sheet.h"
 #include "shell/form.h"
-#include "shell/shell.h"
+#include "shell/form_host.h"
 
 namespace kelvaro::heating {
 namespace {
@@ -75,11 +75,11 @@ static_assert(sizeof(OilSheetFields) == std::size(kOilFields) * sizeof(std::stri
 }  // namespace
 
 void exportSteamSheet(Form& form) {
-  form.shell().exportSheet(steamSheet(gather(form, kSteamFields)));
+  form.host().exportSheet(steamSheet(gather(form, kSteamFields)));
 }
 
 void exportOilSheet(Form& form) {
-  form.shell().exportSheet(oilSheet(gather(form, kOilFields)));
+  form.host().exportSheet(oilSheet(gather(form, kOilFields)));
 }
 
 std::string steamQuantity(std::string_view control) { return quantityIn(kSteamFields, control); }

@@ -13,8 +13,8 @@ namespace {
 
 class OilForm : public HeatingForm {
  public:
-  explicit OilForm(Shell& shell)
-      : HeatingForm(shell, {.window = {qstring(kOilForm), KV_TR("Kelvaro", "货油加热系统计算（热油）"),
+  explicit OilForm(FormHost& host)
+      : HeatingForm(host, {.window = {qstring(kOilForm), KV_TR("Kelvaro", "货油加热系统计算（热油）"),
                                        QSize(1144, 648)},
                             .title = KV_TR("Kelvaro", "货油加热系统计算(热油)"),
                             .tank = {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",
@@ -68,6 +68,6 @@ class OilForm : public HeatingForm {
 
 }  // namespace
 
-std::unique_ptr<Form> makeOilForm(Shell& shell) { return std::make_unique<OilForm>(shell); }
+std::unique_ptr<Form> makeOilForm(FormHost& host) { return std::make_unique<OilForm>(host); }
 
 }  // namespace kelvaro::heating

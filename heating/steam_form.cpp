@@ -18,8 +18,8 @@ const QString kPrompt = KV_TR("Kelvaro", "选择加热蒸汽压力");
 
 class SteamForm : public HeatingForm {
  public:
-  explicit SteamForm(Shell& shell)
-      : HeatingForm(shell, {.window = {qstring(kSteamForm), KV_TR("Kelvaro", "货油加热系统计算（蒸汽）"),
+  explicit SteamForm(FormHost& host)
+      : HeatingForm(host, {.window = {qstring(kSteamForm), KV_TR("Kelvaro", "货油加热系统计算（蒸汽）"),
                                        QSize(1090, 690)},
                             .title = KV_TR("Kelvaro", "货油加热系统计算(蒸汽)"),
                             .tank = {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",
@@ -86,6 +86,6 @@ class SteamForm : public HeatingForm {
 
 }  // namespace
 
-std::unique_ptr<Form> makeSteamForm(Shell& shell) { return std::make_unique<SteamForm>(shell); }
+std::unique_ptr<Form> makeSteamForm(FormHost& host) { return std::make_unique<SteamForm>(host); }
 
 }  // namespace kelvaro::heating

@@ -10,7 +10,7 @@
 #include "piping/piping_names.h"
 #include "shell/artwork.h"
 #include "shell/calculator_form.h"
-#include "shell/shell.h"
+#include "shell/form_host.h"
 #include "shell/texts.h"
 
 namespace kelvaro::piping {
@@ -33,8 +33,8 @@ const QString kNotes = KV_TR("Kelvaro",
 
 class ExpansionForm : public Form {
  public:
-  explicit ExpansionForm(Shell& shell)
-      : Form(shell, {qstring(kExpansionForm), qstring(kExpansionForm), QSize(700, 560)}) {
+  explicit ExpansionForm(FormHost& host)
+      : Form(host, {qstring(kExpansionForm), qstring(kExpansionForm), QSize(700, 560)}) {
     addTitle(KV_TR("Kelvaro", "管子膨胀量计算"), QRect(200, 12, 300, 40));
 
     struct Line {
@@ -99,8 +99,8 @@ class ExpansionForm : public Form {
     QPushButton* english = addButton(QStringLiteral("Command5"), QStringLiteral("EXPORT EXCEL IN ENGLISH"), QRect(40, y, 200, 36));
     QPushButton* chinese = addButton(QStringLiteral("Command4"), KV_TR("Kelvaro", "中文导出EXCEL"), QRect(250, y, 150, 36));
     for (QPushButton* b : {english, chinese}) b->setIcon(artwork::exportPicture());
-    connect(english, &QPushButton::clicked, this, [this] { this->shell().exportSheet(expansionSheetEnglish(sheetFields())); });
-    connect(chinese, &QPushButton::clicked, this, [this] { this->shell().exportSheet(expansionSheetChinese(sheetFields())); });
+    connect(english, &QPushButton::clicked, this, [this] { this->host().exportSheet(expansionSheetEnglish(sheetFields())); });
+    connect(chinese, &QPushButton::clicked, this, [this] { this->host().exportSheet(expansionSheetChinese(sheetFields())); });
     addClearButton(*this, QStringLiteral("Command6"), KV_TR("Kelvaro", "清 除 计 算 数 据"), QRect(410, y, 210, 36),
                    [this] { emptyFields({"Text1", "Text2", "Text3", "Text4", "Text6"}); });
     y += 48;
@@ -140,6 +140,6 @@ class ExpansionForm : public Form {
 
 }  // namespace
 
-std::unique_ptr<Form> makeExpansionForm(Shell& shell) { return std::make_unique<ExpansionForm>(shell); }
+std::unique_ptr<Form> makeExpansionForm(FormHost& host) { return std::make_unique<ExpansionForm>(host); }
 
 }  // namespace kelvaro::piping

@@ -4,5 +4,5 @@
 #include "shell/form.h"
 
 namespace kelvaro::piping {
-std::unique_ptr<Form> makeExpansionForm(Shell& shell);
+std::unique_ptr<Form> makeExpansionForm(FormHost& host);
 }  // namespace kelvaro::piping

@@ -13,7 +13,8 @@
 #include "shell/calculator_form.h"
 #include "shell/clickable_label.h"
 #include "shell/numbers.h"
-#include "shell/shell.h"
+#include "shell/form_host.h"
+#include "shell/language.h"
 #include "shell/texts.h"
 
 namespace kelvaro::piping {
@@ -63,8 +64,8 @@ const QColor kResultFace(192, 255, 192);
 
 class FlowVelocityForm : public Form {
  public:
-  explicit FlowVelocityForm(Shell& shell)
-      : Form(shell, {qstring(kFlowVelocityForm), qstring(kFlowVelocityForm), QSize(760, 510)}) {
+  explicit FlowVelocityForm(FormHost& host)
+      : Form(host, {qstring(kFlowVelocityForm), qstring(kFlowVelocityForm), QSize(760, 510)}) {
     title_ = addTitle(KV_TR("Kelvaro", "流 量 速 度 转 换"), QRect(110, 8, 540, 48), QColor(0, 64, 0));
 
     for (const Converter& c : kPipe) addConverter(c);
@@ -180,6 +181,6 @@ class FlowVelocityForm : public Form {
 
 }  // namespace
 
-std::unique_ptr<Form> makeFlowVelocityForm(Shell& shell) { return std::make_unique<FlowVelocityForm>(shell); }
+std::unique_ptr<Form> makeFlowVelocityForm(FormHost& host) { return std::make_unique<FlowVelocityForm>(host); }
 
 }  // namespace kelvaro::piping

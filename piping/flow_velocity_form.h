@@ -4,5 +4,5 @@
 #include "shell/form.h"
 
 namespace kelvaro::piping {
-std::unique_ptr<Form> makeFlowVelocityForm(Shell& shell);  // 流量速度转换
+std::unique_ptr<Form> makeFlowVelocityForm(FormHost& host);  // 流量速度转换
 }  // namespace kelvaro::piping

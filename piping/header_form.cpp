@@ -11,7 +11,7 @@
 #include "shell/calculator_form.h"
 #include "shell/language.h"
 #include "shell/numbers.h"
-#include "shell/shell.h"
+#include "shell/form_host.h"
 #include "shell/texts.h"
 
 namespace kelvaro::piping {
@@ -21,8 +21,8 @@ QString branchField(int i) { return arrayName(QStringLiteral("Text1"), i); }
 
 class HeaderForm : public Form {
  public:
-  explicit HeaderForm(Shell& shell)
-      : Form(shell, {qstring(kHeaderForm), qstring(kHeaderForm), QSize(720, 520)}) {
+  explicit HeaderForm(FormHost& host)
+      : Form(host, {qstring(kHeaderForm), qstring(kHeaderForm), QSize(720, 520)}) {
     addTitle(KV_TR("Kelvaro", "支管合并管径计算"), QRect(180, 8, 360, 48), QColor(0, 64, 0),
              arrayName(QStringLiteral("Label100"), 1));
 
@@ -110,6 +110,6 @@ class HeaderForm : public Form {
 
 }  // namespace
 
-std::unique_ptr<Form> makeHeaderForm(Shell& shell) { return std::make_unique<HeaderForm>(shell); }
+std::unique_ptr<Form> makeHeaderForm(FormHost& host) { return std::make_unique<HeaderForm>(host); }
 
 }  // namespace kelvaro::piping

@@ -4,5 +4,5 @@
 #include "shell/form.h"
 
 namespace kelvaro::piping {
-std::unique_ptr<Form> makeHeaderForm(Shell& shell);  // 支管合并管径计算
+std::unique_ptr<Form> makeHeaderForm(FormHost& host);  // 支管合并管径计算
 }  // namespace kelvaro::piping

@@ -13,7 +13,7 @@
 #include "piping/piping_names.h"
 #include "shell/calculator_form.h"
 #include "shell/numbers.h"
-#include "shell/shell.h"
+#include "shell/form_host.h"
 #include "shell/texts.h"
 
 namespace kelvaro::piping {
@@ -91,8 +91,8 @@ const char* const kPipeNote2 = KV_TR("Kelvaro", "2、程序中所列出的公式
 
 class PipeInsulationForm : public Form {
  public:
-  explicit PipeInsulationForm(Shell& shell)
-      : Form(shell, {qstring(kPipeInsulationForm), qstring(kPipeInsulationForm), QSize(820, 560)}) {
+  explicit PipeInsulationForm(FormHost& host)
+      : Form(host, {qstring(kPipeInsulationForm), qstring(kPipeInsulationForm), QSize(820, 560)}) {
     addTitle(KV_TR("Kelvaro", "管子绝热包扎计算"), QRect(0, 10, width(), 44));
     addRows(*this, kPipeRows, 130, 110);
     addResult(*this, KV_TR("Kelvaro", "包扎厚度"), KV_TR("Kelvaro", "包扎厚度t："), QStringLiteral("mm"),
@@ -134,8 +134,8 @@ const Row kTankRows[] = {
 
 class TankInsulationForm : public Form {
  public:
-  explicit TankInsulationForm(Shell& shell)
-      : Form(shell, {qstring(kTankInsulationForm), qstring(kTankInsulationForm), QSize(820, 540)}) {
+  explicit TankInsulationForm(FormHost& host)
+      : Form(host, {qstring(kTankInsulationForm), qstring(kTankInsulationForm), QSize(820, 540)}) {
     addTitle(KV_TR("Kelvaro", "舱柜绝热包扎计算"), QRect(0, 10, width(), 44));
     addRows(*this, kTankRows, 170, 110);
     addResult(*this, KV_TR("Kelvaro", "外表面温度"), KV_TR("Kelvaro", "外表面温度t："), QStringLiteral("℃"),
@@ -164,7 +164,7 @@ class TankInsulationForm : public Form {
 
 }  // namespace
 
-std::unique_ptr<Form> makePipeInsulationForm(Shell& shell) { return std::make_unique<PipeInsulationForm>(shell); }
-std::unique_ptr<Form> makeTankInsulationForm(Shell& shell) { return std::make_unique<TankInsulationForm>(shell); }
+std::unique_ptr<Form> makePipeInsulationForm(FormHost& host) { return std::make_unique<PipeInsulationForm>(host); }
+std::unique_ptr<Form> makeTankInsulationForm(FormHost& host) { return std::make_unique<TankInsulationForm>(host); }
 
 }  // namespace kelvaro::piping

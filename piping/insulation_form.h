@@ -4,6 +4,6 @@
 #include "shell/form.h"
 
 namespace kelvaro::piping {
-std::unique_ptr<Form> makePipeInsulationForm(Shell& shell);  // 管子绝热包扎计算
-std::unique_ptr<Form> makeTankInsulationForm(Shell& shell);  // 舱柜绝热包扎计算
+std::unique_ptr<Form> makePipeInsulationForm(FormHost& host);  // 管子绝热包扎计算
+std::unique_ptr<Form> makeTankInsulationForm(FormHost& host);  // 舱柜绝热包扎计算
 }  // namespace kelvaro::piping

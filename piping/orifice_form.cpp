@@ -9,7 +9,7 @@
 #include "piping/piping_names.h"
 #include "shell/calculator_form.h"
 #include "shell/numbers.h"
-#include "shell/shell.h"
+#include "shell/form_host.h"
 #include "shell/texts.h"
 
 namespace kelvaro::piping {
@@ -44,8 +44,8 @@ const Quantity kOrificeQuantities[] = {
 
 class OrificeForm : public Form {
  public:
-  explicit OrificeForm(Shell& shell)
-      : Form(shell, {qstring(kOrificeForm), qstring(kOrificeForm), QSize(760, 600),
+  explicit OrificeForm(FormHost& host)
+      : Form(host, {qstring(kOrificeForm), qstring(kOrificeForm), QSize(760, 600),
                      QColor(240, 240, 240), /*resizable=*/true}) {
     addTitle(KV_TR("Kelvaro", "节 流 孔 板 计 算"), QRect(180, 8, 400, 44), QColor(0, 64, 0));
 
@@ -137,6 +137,6 @@ class OrificeForm : public Form {
 
 }  // namespace
 
-std::unique_ptr<Form> makeOrificeForm(Shell& shell) { return std::make_unique<OrificeForm>(shell); }
+std::unique_ptr<Form> makeOrificeForm(FormHost& host) { return std::make_unique<OrificeForm>(host); }
 
 }  // namespace kelvaro::piping

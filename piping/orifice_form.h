@@ -4,5 +4,5 @@
 #include "shell/form.h"
 
 namespace kelvaro::piping {
-std::unique_ptr<Form> makeOrificeForm(Shell& shell);  // 节流孔板计算
+std::unique_ptr<Form> makeOrificeForm(FormHost& host);  // 节流孔板计算
 }  // namespace kelvaro::piping

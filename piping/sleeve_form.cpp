@@ -9,7 +9,7 @@
 #include "piping/sleeve.h"
 #include "shell/calculator_form.h"
 #include "shell/language.h"
-#include "shell/shell.h"
+#include "shell/form_host.h"
 #include "shell/texts.h"
 
 namespace kelvaro::piping {
@@ -35,8 +35,8 @@ const Box kBoxes[] = {
 
 class SleeveForm : public Form {
  public:
-  explicit SleeveForm(Shell& shell)
-      : Form(shell, {qstring(kSleeveForm), qstring(kSleeveForm), QSize(640, 420)}) {
+  explicit SleeveForm(FormHost& host)
+      : Form(host, {qstring(kSleeveForm), qstring(kSleeveForm), QSize(640, 420)}) {
     addTitle(KV_TR("Kelvaro", "焊接直通套筒选择"), QRect(150, 8, 340, 48), QColor(0, 64, 0));
 
     bore_ = addCombo(QStringLiteral("Combo1"), qstring(kSleeveBorePrompt), QRect(30, 70, 270, 30));
@@ -90,6 +90,6 @@ class SleeveForm : public Form {
 
 }  // namespace
 
-std::unique_ptr<Form> makeSleeveForm(Shell& shell) { return std::make_unique<SleeveForm>(shell); }
+std::unique_ptr<Form> makeSleeveForm(FormHost& host) { return std::make_unique<SleeveForm>(host); }
 
 }  // namespace kelvaro::piping

@@ -74,7 +74,7 @@ QPushButton* addBackButton(Form& form, const QString& name, const QString& capti
   QPushButton* button =
       addPictureButton(form, name, caption, geometry, parent, artwork::backPicture(), QColor(128, 255, 255));
   Form* f = &form;
-  QObject::connect(button, &QPushButton::clicked, button, [f] { f->shell().back(*f); });
+  QObject::connect(button, &QPushButton::clicked, button, [f] { f->host().back(*f); });
   return button;
 }
 
@@ -82,7 +82,7 @@ QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWid
   QPushButton* button =
       addPictureButton(form, name, kExitCaption, geometry, parent, artwork::exitPicture(), QColor(255, 192, 128));
   Form* f = &form;
-  QObject::connect(button, &QPushButton::clicked, button, [f] { f->shell().end(); });
+  QObject::connect(button, &QPushButton::clicked, button, [f] { f->host().end(); });
   return button;
 }
 
@@ -99,7 +99,7 @@ QString shownText(const Effect& e) {
 void applyEffects(Form& form, const Effects& effects) {
   for (const Effect& e : effects) {
     switch (e.kind) {
-      case Effect::Kind::Message: form.shell().message(shownText(e)); break;
+      case Effect::Kind::Message: form.host().message(shownText(e)); break;
       case Effect::Kind::Write: form.setText(qstring(e.control), shownText(e)); break;
       case Effect::Kind::Show:
         form.setText(qstring(e.control), shownText(e));

@@ -87,7 +87,7 @@ QFont formFont(const QString& family, double points, bool bold) {
   return font;
 }
 
-Form::Form(Shell& shell, const Window& window) : QWidget(nullptr), shell_(shell), name_(window.name) {
+Form::Form(FormHost& host, const Window& window) : QWidget(nullptr), host_(host), name_(window.name) {
   setObjectName(window.name);
   setWindowTitle(translated(window.caption));
   setWindowIcon(artwork::windowIcon());
@@ -346,7 +346,7 @@ void Form::addTimer(const QString& name, int milliseconds, std::function<void()>
   timer->setObjectName(name);
   timer->setInterval(milliseconds);
   connect(timer, &QTimer::timeout, this, std::move(handler));
-  if (shell_.timersRun()) timer->start();
+  if (host_.timersRun()) timer->start();
 }
 
 void Form::pressEnter(QWidget* focus) {
@@ -461,7 +461,7 @@ bool Form::event(QEvent* event) {
 void Form::closeEvent(QCloseEvent* event) {
   // The close box of the one open form ends the program.
   event->accept();
-  shell_.end();
+  host_.end();
 }
 
 void Form::contextMenuEvent(QContextMenuEvent* event) {

@@ -32,7 +32,7 @@ namespace kelvaro {
 
 class ClickableLabel;
 class PictureLabel;
-class Shell;
+class FormHost;
 struct ShownUnit;
 
 // A text of the core (UTF-8) as Qt shows it.
@@ -63,11 +63,11 @@ class Form : public QWidget {
     bool resizable = false;  // only the orifice form
   };
 
-  Form(Shell& shell, const Window& window);
+  Form(FormHost& host, const Window& window);
   ~Form() override;
 
   const QString& formName() const { return name_; }
-  Shell& shell() const { return shell_; }
+  FormHost& host() const { return host_; }
   bool isResizable() const { return resizable_; }
 
   // The form's Load step, run by the shell after the form is built and
@@ -230,7 +230,7 @@ class Form : public QWidget {
   // A unit label's text with its raised digits, as the copy writes it.
   ShownUnit shownUnit(const QString& unit) const;
 
-  Shell& shell_;
+  FormHost& host_;
   QString name_;
   artwork::Picture background_;
   std::vector<QWidget*> controls_;

@@ -14,9 +14,9 @@
 namespace kelvaro {
 
 class Form;
-class Shell;
+class FormHost;
 
-using FormFactory = std::function<std::unique_ptr<Form>(Shell&)>;
+using FormFactory = std::function<std::unique_ptr<Form>(FormHost&)>;
 
 class FormCatalog {
  public:

@@ -94,19 +94,19 @@ template <class Control>
 void opensOnClick(Form& form, Control* control, std::string_view target) {
   Form* f = &form;
   form.showPointer(control);
-  QObject::connect(control, &Control::clicked, control, [f, name = qstring(target)] { f->shell().open(name); });
+  QObject::connect(control, &Control::clicked, control, [f, name = qstring(target)] { f->host().open(name); });
 }
 
 void endsOnClick(Form& form, ClickableLabel* label) {
   Form* f = &form;
   form.showPointer(label);
-  QObject::connect(label, &ClickableLabel::clicked, label, [f] { f->shell().end(); });
+  QObject::connect(label, &ClickableLabel::clicked, label, [f] { f->host().end(); });
 }
 
 void backOnClick(Form& form, ClickableLabel* label) {
   Form* f = &form;
   form.showPointer(label);
-  QObject::connect(label, &ClickableLabel::clicked, label, [f] { f->shell().back(*f); });
+  QObject::connect(label, &ClickableLabel::clicked, label, [f] { f->host().back(*f); });
 }
 
 const MenuEntry& entry(std::string_view menu, std::string_view control) {
@@ -121,8 +121,8 @@ const MenuEntry& entry(std::string_view menu, std::string_view control) {
 
 class MainMenu : public Form {
  public:
-  explicit MainMenu(Shell& shell)
-      : Form(shell, {qstring(kMainMenu), QStringLiteral("Kelvaro"), QSize(716, 560), QColor(255, 224, 192)}) {
+  explicit MainMenu(FormHost& host)
+      : Form(host, {qstring(kMainMenu), QStringLiteral("Kelvaro"), QSize(716, 560), QColor(255, 224, 192)}) {
     setBackgroundPicture(artwork::backdrop(artwork::Backdrop::MainMenu));
     std::vector<HoverLabel> hovered;
     int row = 0;
@@ -178,8 +178,8 @@ struct ButtonMenuLook {
 
 class ButtonMenu : public Form {
  public:
-  ButtonMenu(Shell& shell, const ButtonMenuLook& look)
-      : Form(shell, {qstring(look.name), qstring(look.name), look.size, look.background}) {
+  ButtonMenu(FormHost& host, const ButtonMenuLook& look)
+      : Form(host, {qstring(look.name), qstring(look.name), look.size, look.background}) {
     setBackgroundPicture(artwork::backdrop(look.backdrop));
     const int top = look.columns == 4 ? 40 : 56;
     const int width = look.columns == 4 ? 196 : 200;
@@ -231,8 +231,8 @@ struct LabelMenuLook {
 
 class LabelMenu : public Form {
  public:
-  LabelMenu(Shell& shell, const LabelMenuLook& look)
-      : Form(shell, {qstring(look.name), qstring(look.name), QSize(640, look.notes.empty() ? 420 : 520), QColor(255, 224, 192)}) {
+  LabelMenu(FormHost& host, const LabelMenuLook& look)
+      : Form(host, {qstring(look.name), qstring(look.name), QSize(640, look.notes.empty() ? 420 : 520), QColor(255, 224, 192)}) {
     QLabel* title = addLabel(QStringLiteral("Label1"), look.title, QRect(120, 16, 400, 44));
     title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
     title->setAlignment(Qt::AlignCenter);
@@ -277,8 +277,8 @@ class LabelMenu : public Form {
 
 class AboutForm : public Form {
  public:
-  explicit AboutForm(Shell& shell)
-      : Form(shell, {qstring(kAboutForm), qstring(kAboutForm), QSize(706, 440), QColor(192, 255, 192)}) {
+  explicit AboutForm(FormHost& host)
+      : Form(host, {qstring(kAboutForm), qstring(kAboutForm), QSize(706, 440), QColor(192, 255, 192)}) {
     QGroupBox* info = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "版体信息"), QRect(12, 8, 682, 112));
     addNotes(QStringLiteral("Label1"),
              translated(KV_TR("Kelvaro", "1、本程序版本号V%1，2005-04-18首次编写，2006-02-07第17次修订；"
@@ -339,21 +339,21 @@ class AboutForm : public Form {
 }  // namespace
 
 void addShellForms(FormCatalog& catalog) {
-  catalog.add(qstring(kMainMenu), [](Shell& s) { return std::make_unique<MainMenu>(s); });
-  catalog.add(qstring(kVolumeMenu), [](Shell& s) {
+  catalog.add(qstring(kMainMenu), [](FormHost& s) { return std::make_unique<MainMenu>(s); });
+  catalog.add(qstring(kVolumeMenu), [](FormHost& s) {
     return std::make_unique<ButtonMenu>(s, ButtonMenuLook{kVolumeMenu, QSize(700, 360), QColor(255, 192, 255),
                                                           artwork::Backdrop::VolumeMenu, QColor(255, 192, 192), 3});
   });
-  catalog.add(qstring(kWeightMenu), [](Shell& s) {
+  catalog.add(qstring(kWeightMenu), [](FormHost& s) {
     return std::make_unique<ButtonMenu>(s, ButtonMenuLook{kWeightMenu, QSize(880, 400), QColor(192, 192, 255),
                                                           artwork::Backdrop::WeightMenu, QColor(255, 255, 192), 4});
   });
-  catalog.add(qstring(kInsulationMenu), [](Shell& s) {
+  catalog.add(qstring(kInsulationMenu), [](FormHost& s) {
     return std::make_unique<LabelMenu>(
         s, LabelMenuLook{kInsulationMenu, KV_TR("Kelvaro", "绝   热   计   算"), KV_TR("Kelvaro", "请选择计算类型："),
                          KV_TR("Kelvaro", "用鼠标选择计算类型，点击及可进入相应的计算界面"), false, {}});
   });
-  catalog.add(qstring(kHeatingMenu), [](Shell& s) {
+  catalog.add(qstring(kHeatingMenu), [](FormHost& s) {
     return std::make_unique<LabelMenu>(
         s, LabelMenuLook{kHeatingMenu, KV_TR("Kelvaro", "货油加热系统计算"), KV_TR("Kelvaro", "请选择加热工质："),
                          KV_TR("Kelvaro", "用鼠标选择加热工质，点击及可进入相应的计算界面"), true,
@@ -362,7 +362,7 @@ void addShellForms(FormCatalog& catalog) {
                           KV_TR("Kelvaro", "3、如果要导出至EXCEL，必须用英文填写好船名和油舱名。"),
                           KV_TR("Kelvaro", "4、程序中允许不填写与计算无关的参数，如：程序中设有4    个邻舱，如果与计算无关的邻舱，其参数可以不填写。")}});
   });
-  catalog.add(qstring(kAboutForm), [](Shell& s) { return std::make_unique<AboutForm>(s); });
+  catalog.add(qstring(kAboutForm), [](FormHost& s) { return std::make_unique<AboutForm>(s); });
 }
 
 }  // namespace kelvaro

@@ -15,12 +15,13 @@
 #include "export/sheet.h"
 #include "shell/form.h"
 #include "shell/form_catalog.h"
+#include "shell/form_host.h"
 #include "shell/language.h"
 
 namespace kelvaro {
 
 
-class Shell : public QObject {
+class Shell : public QObject, public FormHost {
   Q_OBJECT
 
  public:
@@ -33,11 +34,11 @@ class Shell : public QObject {
   // Opens `formName` and then closes the form that was open. A name the
   // catalog lacks is a programming error: false, and the open form stays
   // (callers with names from outside ask the catalog first).
-  bool open(const QString& formName);
+  bool open(const QString& formName) override;
   // The back control of `from`: opens the menu the navigation names for it.
-  void back(const Form& from);
+  void back(const Form& from) override;
   // Ends the program at once: the open form goes, nothing else runs.
-  void end();
+  void end() override;
   bool ended() const { return ended_; }
 
   Form* current() const { return current_; }
@@ -45,19 +46,19 @@ class Shell : public QObject {
 
   // The message box of every form: modal, titled "Kelvaro", one OK button,
   // no icon, its designed text in the interface language. The sink replaces the real box (the driver records it).
-  void message(const QString& text);
+  void message(const QString& text) override;
   void setMessageSink(MessageSink sink) { messageSink_ = std::move(sink); }
 
   // Hands a calculation sheet to the user (the default sink writes a
   // workbook and opens it in the spreadsheet application).
-  void exportSheet(const Sheet& sheet);
+  void exportSheet(const Sheet& sheet) override;
   void setExportSink(ExportSink sink) { exportSink_ = std::move(sink); }
 
   // The clock the forms read: the system clock, or a fixed moment.
-  QDateTime now() const;
+  QDateTime now() const override;
   void fixClock(const QDateTime& moment) { fixedNow_ = moment; }
   // Whether form timers run by themselves (not under the driver).
-  bool timersRun() const { return timersRun_; }
+  bool timersRun() const override { return timersRun_; }
   void setTimersRun(bool run) { timersRun_ = run; }
 
   void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }

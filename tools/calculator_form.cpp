@@ -14,7 +14,7 @@
 
 #include "shell/calculator_form.h"
 #include "shell/field.h"
-#include "shell/shell.h"
+#include "shell/form_host.h"
 #include "shell/texts.h"
 #include "tools/calculator.h"
 #include "tools/calculator_keys.h"
@@ -64,8 +64,8 @@ QRect boxAround(QPoint origin, int rows, int columns) {
 
 class CalculatorForm : public Form {
  public:
-  explicit CalculatorForm(Shell& shell)
-      : Form(shell, {qstring(kCalculatorForm), qstring(kCalculatorForm), QSize(760, 510)}),
+  explicit CalculatorForm(FormHost& host)
+      : Form(host, {qstring(kCalculatorForm), qstring(kCalculatorForm), QSize(760, 510)}),
         calculator_(hooks()) {
     addTitle(KV_TR("Kelvaro", "科 学 计 算 器"), QRect(10, 6, 740, 40));
 
@@ -167,6 +167,6 @@ class CalculatorForm : public Form {
 
 }  // namespace
 
-std::unique_ptr<Form> makeCalculatorForm(Shell& shell) { return std::make_unique<CalculatorForm>(shell); }
+std::unique_ptr<Form> makeCalculatorForm(FormHost& host) { return std::make_unique<CalculatorForm>(host); }
 
 }  // namespace kelvaro::tools

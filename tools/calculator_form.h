@@ -4,5 +4,5 @@
 #include "shell/form.h"
 
 namespace kelvaro::tools {
-std::unique_ptr<Form> makeCalculatorForm(Shell& shell);
+std::unique_ptr<Form> makeCalculatorForm(FormHost& host);
 }  // namespace kelvaro::tools

@@ -11,7 +11,7 @@
 
 #include "shell/calculator_form.h"
 #include "shell/language.h"
-#include "shell/shell.h"
+#include "shell/form_host.h"
 #include "shell/texts.h"
 #include "tools/calendar.h"
 #include "tools/date_picker.h"
@@ -59,16 +59,16 @@ QString clockLineAt(const QTime& time) {
 }
 
 // The shell's clock as the form uses it: to the whole second a picker shows.
-QDateTime moment(const Shell& shell) {
-  const QDateTime now = shell.now();
+QDateTime moment(const FormHost& host) {
+  const QDateTime now = host.now();
   const QTime t = now.time();
   return QDateTime(now.date(), QTime(t.hour(), t.minute(), t.second()));
 }
 
 class CalendarForm : public Form {
  public:
-  explicit CalendarForm(Shell& shell)
-      : Form(shell, {qstring(kCalendarForm), qstring(kCalendarForm), QSize(760, 600)}) {
+  explicit CalendarForm(FormHost& host)
+      : Form(host, {qstring(kCalendarForm), qstring(kCalendarForm), QSize(760, 600)}) {
     addTitle(KV_TR("Kelvaro", "万 年 历 计 算"), QRect(230, 10, 300, 40));
 
     auto* month = new QCalendarWidget;
@@ -137,14 +137,14 @@ class CalendarForm : public Form {
     addExitButton(*this, QStringLiteral("Command3"), QRect(510, 526, 230, 40));
 
     addTimer(QStringLiteral("Timer1"), 500, [this] {
-      setText(QStringLiteral("Label13"), clockLineAt(this->shell().now().time()));
+      setText(QStringLiteral("Label13"), clockLineAt(this->host().now().time()));
     });
   }
 
   void load() override {
     emptyFields({"Text1", "Text2", "Text3"});
     // One reading of the clock for all: untouched pickers count 0 days apart.
-    const QDateTime now = moment(shell());
+    const QDateTime now = moment(host());
     get<QCalendarWidget>(QStringLiteral("MonthView1"))->setSelectedDate(now.date());
     for (const char* name : {"DTPicker1", "DTPicker2", "DTPicker3"})
       get<QDateTimeEdit>(QString::fromUtf8(name))->setDateTime(now);
@@ -178,6 +178,6 @@ class CalendarForm : public Form {
 
 }  // namespace
 
-std::unique_ptr<Form> makeCalendarForm(Shell& shell) { return std::make_unique<CalendarForm>(shell); }
+std::unique_ptr<Form> makeCalendarForm(FormHost& host) { return std::make_unique<CalendarForm>(host); }
 
 }  // namespace kelvaro::tools

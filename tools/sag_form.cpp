@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "shell/calculator_form.h"
-#include "shell/shell.h"
+#include "shell/form_host.h"
 #include "tools/sag.h"
 #include "tools/sag_drawing.h"
 
@@ -16,7 +16,7 @@ namespace {
 // the decimal places on the right; flow A over sag::cal.
 class SagForm : public Form {
  public:
-  explicit SagForm(Shell& shell) : Form(shell, {qstring(sag::kFormName), qstring(sag::kCaption), QSize(680, 470)}) {
+  explicit SagForm(FormHost& host) : Form(host, {qstring(sag::kFormName), qstring(sag::kCaption), QSize(680, 470)}) {
     addTitle(qstring(sag::kTitle), QRect(190, 12, 300, 40));
 
     QGroupBox* drawing = addFrame(QStringLiteral("Frame1"), qstring(sag::kDrawingFrame), QRect(20, 64, 340, 236));
@@ -88,6 +88,6 @@ class SagForm : public Form {
 
 }  // namespace
 
-std::unique_ptr<Form> makeSagForm(Shell& shell) { return std::make_unique<SagForm>(shell); }
+std::unique_ptr<Form> makeSagForm(FormHost& host) { return std::make_unique<SagForm>(host); }
 
 }  // namespace kelvaro::tools
