@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QSet>
 
+#include "kit/qt_private/display_label.h"
 #include "shell/calculator_form.h"
-#include "shell/field.h"
 #include "shell/shell.h"
 #include "shell/texts.h"
 #include "tools/calculator.h"

@@ -1,0 +1,78 @@
+#pragma once
+// What the kit's widgets take from Qt's private code, as Qt 6.4 (Debian 12
+// ships 6.4.2) does it, and why they depend on it. Qt documents none of it,
+// so each assumption is stated here once, read from Qt's sources, and pinned
+// by a test under tests/kit/ that fails when an upgrade moves it.
+
+#include <QChar>
+#include <QString>
+
+namespace kelvaro::qt_private {
+
+// ---- QLineEdit (the field, kit/qt_private/field.h; tests/kit/field_test.cpp)
+//
+// No public call tells where a line edit puts its text, nor whether it has
+// scrolled it: the field needs both to draw its elision marks and the wave
+// under an unread part onto Qt's own drawing.
+
+// The text stands this far inside the contents (SE_LineEditContents less the
+// text margins) on either side (QLineEditPrivate::horizontalMargin) ...
+inline constexpr int kLineEditMargin = 2;
+// ... and, aligned to the top or the bottom, this far from that side
+// (QLineEditPrivate::verticalMargin); centred, its line stands at
+// (height - line height + 1) / 2, the line as high as the text's bounding
+// rectangle and at least the font's height (QLineEdit::paintEvent).
+inline constexpr int kLineEditVerticalMargin = 1;
+// The text scrolls once its width, rounded, and this much room for the
+// cursor exceed the width between the margins (QLineEdit::paintEvent).
+inline constexpr int kLineEditCursorRoom = 1;
+// QLineEdit::cursorRect() starts this far left of the cursor's x in the
+// scrolled line (QWidgetLineControl::rectForPos): the one public trace of how
+// far Qt has scrolled.
+inline constexpr int kCursorRectLead = 5;
+
+// The text as the line edit lays it out: control characters and line and
+// paragraph separators shown as blanks (QWidgetLineControl::updateDisplayText),
+// in one line of the widget's direction that includes trailing blanks.
+inline QString lineEditDisplayText(QString text) {
+  for (QChar& c : text)
+    if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+        c == QChar::ObjectReplacementCharacter)
+      c = u' ';
+  return text;
+}
+
+// ---- QLabel (the calculator's display, kit/qt_private/display_label.h;
+// tests/kit/display_label_test.cpp)
+//
+// A label's plain text stands in its contents less its margin, and in from
+// each side it is aligned to by its indent; a framed label whose indent is
+// unset (-1) takes half an "x" of its font less its margin
+// (QLabelPrivate::documentRect). The display elides its text to that width
+// and draws it where QLabel would.
+inline int labelIndent(int indent, bool framed, int xAdvance, int margin) {
+  return indent < 0 && framed ? xAdvance / 2 - margin : indent;
+}
+
+// ---- The raster engine (kit/qt_private/fill_in_bands.h;
+// tests/kit/fill_in_bands_test.cpp)
+//
+// A solid fill of this many device rows or more, clipped to more than one
+// rectangle (a window under its controls), is split over Qt's global thread
+// pool, and the painting waits for the parts (qdrawhelper.cpp,
+// QT_THREAD_PARALLEL_FILLS: (rows + 32) / 64 parts); for a form's background
+// that costs more than the filling itself.
+inline constexpr int kParallelFillRows = 96;
+
+// ---- Qt's own pictures (the program's style, kit/qt_private/program_style.h;
+// tests/kit/program_style_test.cpp)
+//
+// The common style's arrows, built into QtWidgets at these sizes.
+inline QString commonStyleArrow(bool left, int size) {
+  return QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+      .arg(left ? QStringLiteral("left") : QStringLiteral("right"))
+      .arg(size);
+}
+inline constexpr int kCommonStyleArrowSizes[] = {16, 32, 128};
+
+}  // namespace kelvaro::qt_private
