@@ -28,7 +28,6 @@
 
 #include "kit/qt_private/display_label.h"
 #include "kit/qt_private/field.h"
-#include "kit/qt_private/fill_in_bands.h"
 #include "shell/copied_calculation.h"
 #include "shell/language.h"
 #include "shell/notes_label.h"
@@ -519,7 +518,7 @@ void Form::resizeEvent(QResizeEvent* event) {
 void Form::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (!background_)
-    fillInBands(&painter, event->rect(), palette().color(QPalette::Window));
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
   else
     painter.drawPixmap(QPointF(0, 0), background_(size(), artwork::deviceRatio(painter)));
 }

@@ -54,15 +54,18 @@ inline int labelIndent(int indent, bool framed, int xAdvance, int margin) {
   return indent < 0 && framed ? xAdvance / 2 - margin : indent;
 }
 
-// ---- The raster engine (kit/qt_private/fill_in_bands.h;
-// tests/kit/fill_in_bands_test.cpp)
+// ---- The raster engine (the forms' backgrounds, Form::paintEvent;
+// tests/kit/background_fill_test.cpp)
 //
-// A solid fill of this many device rows or more, clipped to more than one
-// rectangle (a window under its controls), is split over Qt's global thread
-// pool, and the painting waits for the parts (qdrawhelper.cpp,
-// QT_THREAD_PARALLEL_FILLS: (rows + 32) / 64 parts); for a form's background
-// that costs more than the filling itself.
-inline constexpr int kParallelFillRows = 96;
+// A solid fill clipped to more than one rectangle is drawn as spans, a device
+// row of each rectangle it crosses; one of this many spans or more is split
+// over Qt's global thread pool, and the painting waits for the parts
+// (qdrawhelper.cpp, QT_THREAD_PARALLEL_FILLS), which for a window's
+// background costs more than the filling itself. An opaque fill into a
+// 32-bit image, which every backing store the program paints into is, is
+// drawn at once instead (it is a plain copy of the colour): the forms fill
+// their backgrounds plainly on that ground.
+inline constexpr int kParallelFillSpans = 96;
 
 // ---- Qt's own pictures (the program's style, kit/qt_private/program_style.h;
 // tests/kit/program_style_test.cpp)
