@@ -7,7 +7,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -21,20 +20,6 @@ namespace {
 // than kTipCharacters is cut there, with an elision mark.
 constexpr qsizetype kTipLine = 80, kTipCharacters = 4000;
 const QString kEllipsis = QStringLiteral("…");
-
-// The one line of `layout`, laid out as QLineEdit lays out its text.
-QTextLine layOut(QTextLayout& layout, const QString& text, const QFont& font, Qt::LayoutDirection direction) {
-  layout.setText(qt_private::lineEditDisplayText(text));
-  layout.setFont(font);
-  QTextOption option = layout.textOption();
-  option.setTextDirection(direction);
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  layout.endLayout();
-  return line;
-}
 
 // A wave under [left, right] at height y, as a spelling checker draws it.
 void drawWave(QPainter& painter, qreal left, qreal right, qreal y, const QColor& colour) {
@@ -94,7 +79,7 @@ int Field::lineTop() const {
   const QRect area = textArea();
   const QFontMetrics metrics(font());
   const int height = std::max(metrics.boundingRect(text()).height(), metrics.height());
-  switch (QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignVertical_Mask) {
+  switch (alignment() & Qt::AlignVertical_Mask) {
     case Qt::AlignTop:
       return area.y() + qt_private::kLineEditVerticalMargin;
     case Qt::AlignBottom:
@@ -106,9 +91,9 @@ int Field::lineTop() const {
 
 QRectF Field::lineOf(const QTextLine& line) const {
   // The cursor rectangle tells how far Qt scrolled: it stands a fixed lead
-  // left of the cursor's x in the scrolled line. Qt draws the line so that
-  // its baseline stands the font's ascent (rounded, as the line's) below the
-  // top, whatever the fonts of the text.
+  // left of the cursor's x in the scrolled line. Qt raises the line by its
+  // own ascent, rounded, less the font's, so that a text set partly in a
+  // taller fallback face keeps the font's baseline.
   const qreal x = cursorRect().x() + qt_private::kCursorRectLead - qRound(line.cursorToX(cursorPosition()));
   const qreal y = lineTop() - qRound(line.ascent()) + QFontMetrics(font()).ascent();
   return QRectF(x, y, line.naturalTextWidth(), line.height());
@@ -116,7 +101,7 @@ QRectF Field::lineOf(const QTextLine& line) const {
 
 QRectF Field::textLine() const {
   QTextLayout layout;
-  return lineOf(layOut(layout, text(), font(), layoutDirection()));
+  return lineOf(qt_private::layOutAsLineEdit(layout, text(), font()));
 }
 
 void Field::refresh() {
@@ -124,16 +109,13 @@ void Field::refresh() {
   // Qt scrolls the text once it needs more than the line's width.
   bool cut = false;
   if (!text().isEmpty()) {
-    // The text's width is measured again only when the text, the font or
-    // the direction has changed: a field is refreshed also at every resize
-    // and when it is shown.
-    if (measuredWidth_ < 0 || measuredText_ != text() || measuredFont_ != font() ||
-        measuredDirection_ != layoutDirection()) {
+    // The text's width is measured again only when the text or the font has
+    // changed: a field is refreshed also at every resize and when it is shown.
+    if (measuredWidth_ < 0 || measuredText_ != text() || measuredFont_ != font()) {
       QTextLayout layout;
-      measuredWidth_ = layOut(layout, text(), font(), layoutDirection()).naturalTextWidth();
+      measuredWidth_ = qt_private::layOutAsLineEdit(layout, text(), font()).naturalTextWidth();
       measuredText_ = text();
       measuredFont_ = font();
-      measuredDirection_ = layoutDirection();
     }
     cut = qRound(measuredWidth_) + qt_private::kLineEditCursorRoom >
           textArea().width() - 2 * qt_private::kLineEditMargin;
@@ -174,7 +156,7 @@ void Field::paintEvent(QPaintEvent* event) {
 
   const QRect area = textArea();
   QTextLayout layout;
-  const QTextLine line = layOut(layout, text(), font(), layoutDirection());
+  const QTextLine line = qt_private::layOutAsLineEdit(layout, text(), font());
   const QRectF drawn = lineOf(line);
   const qreal origin = drawn.x(), end = drawn.right();
   const QFontMetrics metrics(font());

@@ -58,10 +58,9 @@ class Field : public QLineEdit {
   int lineTop() const;
 
   bool cut_ = false;
-  // The last text measured, in its font and direction, and its width.
+  // The last text measured, in its font, and its width.
   QString measuredText_;
   QFont measuredFont_;
-  Qt::LayoutDirection measuredDirection_ = Qt::LeftToRight;
   qreal measuredWidth_ = -1;
   int unreadFrom_ = -1;   // where the unread part starts, -1 for no mark
   QString markedText_;    // the text the mark belongs to

@@ -1,11 +1,14 @@
 #pragma once
 // What the kit's widgets take from Qt's private code, as Qt 6.4 (Debian 12
-// ships 6.4.2) does it, and why they depend on it. Qt documents none of it,
-// so each assumption is stated here once, read from Qt's sources, and pinned
-// by a test under tests/kit/ that fails when an upgrade moves it.
+// ships 6.4.2) does it, and why they depend on it. Qt documents little of
+// it, so each assumption is stated here once, read from Qt's sources, and
+// pinned by a test under tests/kit/ that fails when an upgrade moves it.
 
 #include <QChar>
+#include <QFont>
 #include <QString>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace kelvaro::qt_private {
 
@@ -31,15 +34,27 @@ inline constexpr int kLineEditCursorRoom = 1;
 // far Qt has scrolled.
 inline constexpr int kCursorRectLead = 5;
 
-// The text as the line edit lays it out: control characters and line and
-// paragraph separators shown as blanks (QWidgetLineControl::updateDisplayText),
-// in one line of the widget's direction that includes trailing blanks.
-inline QString lineEditDisplayText(QString text) {
+// The text as the line edit lays it out (QWidgetLineControl::updateDisplayText):
+// control characters and line and paragraph separators shown as blanks, in
+// one line that includes trailing blanks, in the direction of the text
+// itself: the widget's direction does not enter (the line control's stays
+// "auto" unless the user presses a direction key), and a right-to-left text
+// is aligned as in a right-to-left widget.
+inline QTextLine layOutAsLineEdit(QTextLayout& layout, QString text, const QFont& font) {
   for (QChar& c : text)
     if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
         c == QChar::ObjectReplacementCharacter)
       c = u' ';
-  return text;
+  layout.setText(text);
+  layout.setFont(font);
+  QTextOption option = layout.textOption();
+  option.setTextDirection(Qt::LayoutDirectionAuto);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  return line;
 }
 
 // ---- QLabel (the calculator's display, kit/qt_private/display_label.h;
@@ -53,6 +68,17 @@ inline QString lineEditDisplayText(QString text) {
 inline int labelIndent(int indent, bool framed, int xAdvance, int margin) {
   return indent < 0 && framed ? xAdvance / 2 - margin : indent;
 }
+
+// ---- QLabel again (the units, kit/qt_private/unit_label.h;
+// tests/kit/unit_label_test.cpp)
+//
+// A unit draws its text itself, cut for its raised digits, and places each
+// digit, a QLabel of its own, by its top-left corner. That stands on the
+// row's line as a label would, because QLabel sets a plain text of one line,
+// left and centred, with its baseline at top + (height - the font's height)
+// / 2 + the font's ascent; and because a QLabel with neither margin nor
+// indent, aligned top-left, draws its text from its top-left corner, its
+// baseline the font's ascent below (QStyle::drawItemText, QPainter::drawText).
 
 // ---- The raster engine (the forms' backgrounds, Form::paintEvent;
 // tests/kit/background_fill_test.cpp)
