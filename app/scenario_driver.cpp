@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "export/workbook.h"
-#include "shell/field.h"
+#include "kit/qt_private/field.h"
 #include "shell/form.h"
 #include "shell/programming_error.h"
 #include "shell/shell.h"

@@ -2,7 +2,9 @@
 #                [CORE_DEPS <libs...>] [FORMS_DEPS <libs...>])
 #
 # Declares the two libraries of one subsystem folder: core_NAME, plain C++
-# that links no Qt, and forms_NAME, the Qt Widgets forms over it.
+# that links no Qt, and forms_NAME, the Qt Widgets forms over it and, but
+# for the shell's own, over forms_shell. The widget kit (kit/) is no such
+# folder: it stands below forms_shell, which links it.
 function(kelvaro_folder name)
   cmake_parse_arguments(K "" "" "CORE;FORMS;CORE_DEPS;FORMS_DEPS" ${ARGN})
   set(core_deps ${K_CORE_DEPS})

@@ -27,13 +27,13 @@
 #include <limits>
 
 #include "shell/clickable_label.h"
+#include "kit/qt_private/display_label.h"
+#include "kit/qt_private/field.h"
 #include "shell/copied_calculation.h"
-#include "shell/field.h"
 #include "shell/language.h"
 #include "shell/notes_label.h"
 #include "shell/numbers.h"
 #include "shell/picture_label.h"
-#include "shell/program_style.h"
 #include "shell/programming_error.h"
 #include "shell/texts.h"
 #include "shell/shell.h"
@@ -334,7 +334,7 @@ void Form::markUnread() {
     const QString readPart = qstring(std::string_view(typed).substr(0, reading.read));
     QString readAs = qstring(toText(reading.value));
     if (!isShowable(reading.value)) readAs = QString(readPart).remove(u' ').remove(u'\t').remove(u'\n');
-    field->markUnread(static_cast<int>(readPart.size()), readAs);
+    field->markUnread(static_cast<int>(readPart.size()), translated(KV_TR("Kelvaro", "按 %1 计算")).arg(readAs));
   }
   read_.clear();
 }
@@ -514,7 +514,7 @@ void Form::resizeEvent(QResizeEvent* event) {
 void Form::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (!background_)
-    fillInBands(&painter, event->rect(), palette().color(QPalette::Window));
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
   else
     painter.drawPixmap(QPointF(0, 0), background_(size(), artwork::deviceRatio(painter)));
 }

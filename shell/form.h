@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/qt_private/unit_label.h"
 #include "shell/artwork.h"
 #include "shell/notes_label.h"
 #include "shell/rows.h"
-#include "shell/unit_label.h"
 
 class QComboBox;
 class QGroupBox;
@@ -103,7 +103,7 @@ class Form : public QWidget {
   QRadioButton* addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
   QComboBox* addCombo(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
   QGroupBox* addFrame(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
-  // A unit with small raised digits (shell/unit_label.h): the base label,
+  // A unit with small raised digits (kit/qt_private/unit_label.h): the base label,
   // then each digit, which follows the first `after` characters of the base.
   UnitLabel* addUnit(const QString& name, const QString& base, QRect geometry, QWidget* parent = nullptr);
   QLabel* addRaised(const QString& name, const QString& digit, UnitLabel* base, int after);

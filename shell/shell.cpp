@@ -9,11 +9,11 @@
 #include <QStyle>
 
 #include "export/workbook.h"
+#include "kit/qt_private/program_style.h"
 #include "shell/designed_look.h"
 #include "shell/form.h"
 #include "shell/language.h"
 #include "shell/navigation.h"
-#include "shell/program_style.h"
 #include "shell/programming_error.h"
 #include "shell/designed_grid.h"
 

@@ -12,8 +12,9 @@
 #include <QRadioButton>
 #include <QSet>
 
+#include "kit/qt_private/display_label.h"
 #include "shell/calculator_form.h"
-#include "shell/field.h"
+#include "kit/qt_private/display_label.h"
 #include "shell/form_host.h"
 #include "shell/texts.h"
 #include "tools/calculator.h"

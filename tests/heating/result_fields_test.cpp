@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontMetrics>
 #include <QLineEdit>
-#include <QStyle>
 
 #include <set>
 
 #include "heating/heating_forms.h"
+#include "kit/qt_private/field.h"
 #include "shell/form_catalog.h"
 #include "shell/shell.h"
 
@@ -29,14 +28,14 @@ TEST(ResultFields, HoldTheLongestNumberTextWhole) {
   for (const char* form : {"货油加热系统计算蒸汽", "货油加热系统计算热油"}) {
     ASSERT_TRUE(shell.open(QString::fromUtf8(form)));
     for (const char* name : {"Text23", "Text24", "Text25", "Text26", "Text29", "Text30", "Text31", "Text32"}) {
-      const auto* field = shell.current()->findChild<QLineEdit*>(QString::fromUtf8(name));
+      auto* field = shell.current()->findChild<Field*>(QString::fromUtf8(name));
       ASSERT_NE(field, nullptr) << form << " " << name;
-      // The frame and the line edit's own margin of 2 pixels on either side.
-      const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-      const int room = field->width() - 2 * frame - 4;
-      const QFontMetrics metrics(field->font());
-      for (const QString& text : texts)
-        EXPECT_LE(metrics.horizontalAdvance(text), room) << form << " " << name << " " << text.toStdString();
+      // A field says in its tooltip when Qt would scroll its text
+      // (tests/kit/field_test.cpp).
+      for (const QString& text : texts) {
+        field->setText(text);
+        EXPECT_EQ(field->toolTip(), QString()) << form << " " << name << " " << text.toStdString();
+      }
     }
   }
 }

@@ -14,11 +14,11 @@
 
 #include "app/all_forms.h"
 #include "family/family_drawings.h"
+#include "kit/qt_private/unit_label.h"
 #include "shell/notes_label.h"
 #include "shell/picture_label.h"
 #include "shell/programming_error.h"
 #include "shell/shell.h"
-#include "shell/unit_label.h"
 
 using namespace kelvaro;
 

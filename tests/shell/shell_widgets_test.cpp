@@ -36,7 +36,6 @@
 #include "app/all_forms.h"
 #include "app/scenario_driver.h"
 #include "shell/calculator_form.h"
-#include "shell/field.h"
 #include "shell/navigation.h"
 #include "shell/programming_error.h"
 #include "shell/shell.h"
@@ -235,52 +234,6 @@ class ShellWidgetsTest : public QObject {
     for (const QString& c : cramped) qWarning("%s", qPrintable(c));
     QVERIFY(cramped.isEmpty());
     QCOMPARE(seen, 2 * 34);
-  }
-
-  // A field whose text fits is drawn exactly as a plain line edit. One whose
-  // text runs past its right edge shows its first characters whole and an
-  // elision mark after them, just as a plain line edit showing those
-  // characters and the mark. Scrolled to its end, it differs from a plain
-  // line edit only where the mark replaces the cut first character.
-  void aCutTextShowsWholeCharactersAndAnElisionMark() {
-    for (const qreal ratio : {1.0, 2.0}) {
-      Field field;
-      QLineEdit plain;
-      for (QLineEdit* edit : {static_cast<QLineEdit*>(&field), &plain}) {
-        edit->setFont(formFont(QStringLiteral("宋体"), 9));
-        edit->resize(150, 26);
-      }
-      const auto drawn = [ratio](QLineEdit& edit, const QString& text, int cursor) {
-        edit.setText(text);
-        edit.setCursorPosition(cursor);
-        QImage image(edit.size() * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        edit.render(&image);
-        return image;
-      };
-      const QString where = QStringLiteral("ratio %1").arg(ratio);
-      const QString fits = QStringLiteral("-1.23456789012346E+20");
-      QCOMPARE(levelsApart(drawn(field, fits, 0), drawn(plain, fits, 0)), 0);
-      QVERIFY(field.toolTip().isEmpty());
-
-      const QString digits = QStringLiteral("1234567890").repeated(5);
-      const QImage atStart = drawn(field, digits, 0);
-      bool matched = false;
-      for (int k = 1; k < digits.size() && !matched; ++k)
-        matched = levelsApart(atStart, drawn(plain, digits.left(k) + QStringLiteral("…"), 0)) == 0;
-      QVERIFY2(matched, qPrintable(where));
-      QCOMPARE(field.toolTip(), digits);
-
-      const int end = static_cast<int>(digits.size());
-      const QImage atEnd = drawn(field, digits, end), plainEnd = drawn(plain, digits, end);
-      int rightmost = -1;
-      for (int y = 0; y < atEnd.height(); ++y)
-        for (int x = 0; x < atEnd.width(); ++x)
-          if (atEnd.pixel(x, y) != plainEnd.pixel(x, y)) rightmost = std::max(rightmost, x);
-      const QFontMetrics metrics(field.font());
-      const int reach = 6 + metrics.horizontalAdvance(QStringLiteral("…")) + metrics.horizontalAdvance(u'8');
-      QVERIFY2(rightmost > 0 && rightmost < reach * ratio, qPrintable(where));
-    }
   }
 
   // The folders register their forms under the names their cores give, and

@@ -5,7 +5,10 @@
 // the fonts shown: each right after the character it follows, its top level
 // with the top of the base text's capitals, with room made for it in the
 // base text (a blank the design left for the digit becomes that room). They
-// follow the base label when it moves or its font changes.
+// follow the base label when it moves or its font changes. Each digit stays
+// a label of its own rather than drawn by this one: the design names it, the
+// driver reads it and the copy finds it by its place. Where QLabel draws
+// both: kit/qt_private/qt_internals.h.
 
 #include <QLabel>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "shell/unit_label.h"
+#include "kit/qt_private/unit_label.h"
 
 #include <QEvent>
 #include <QFontInfo>

@@ -4,19 +4,7 @@
 
 #include <QProxyStyle>
 
-class QColor;
-class QPainter;
-class QRect;
-
 namespace kelvaro {
-
-// Qt 6.4's raster engine (Debian 12 ships 6.4.2) splits any fill of more than
-// about a hundred rows that is clipped to more than a rectangle (a window
-// under its controls) over its thread pool and waits for the parts, which
-// costs more than the filling itself. This fills in bands short enough to be
-// done at once. Measured on 6.4 only: after an upgrade, time the opening of
-// the forms with a plain fill and drop this if the split is gone.
-void fillInBands(QPainter* painter, const QRect& rect, const QColor& colour);
 
 class ProgramStyle : public QProxyStyle {
  public:

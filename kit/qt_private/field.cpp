@@ -1,4 +1,4 @@
-#include "shell/field.h"
+#include "kit/qt_private/field.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -7,46 +7,19 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
 
-#include "shell/language.h"
-#include "shell/texts.h"
+#include "kit/qt_private/qt_internals.h"
 
 namespace kelvaro {
 namespace {
 
-// QLineEdit keeps its text this far from the sides of its contents.
-constexpr int kLineEditMargin = 2;
 // A tooltip line holds this many characters of a long text; a text longer
 // than kTipCharacters is cut there, with an elision mark.
 constexpr qsizetype kTipLine = 80, kTipCharacters = 4000;
 const QString kEllipsis = QStringLiteral("…");
-
-// The text as a QLineEdit lays it out: control characters shown as blanks.
-QString displayed(QString text) {
-  for (QChar& c : text)
-    if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
-        c == QChar::ObjectReplacementCharacter)
-      c = u' ';
-  return text;
-}
-
-// The one line of `layout`, laid out as QLineEdit lays out its text.
-QTextLine layOut(QTextLayout& layout, const QString& text, const QFont& font, Qt::LayoutDirection direction) {
-  layout.setText(displayed(text));
-  layout.setFont(font);
-  QTextOption option = layout.textOption();
-  option.setTextDirection(direction);
-  option.setFlags(QTextOption::IncludeTrailingSpaces);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  layout.endLayout();
-  return line;
-}
 
 // A wave under [left, right] at height y, as a spelling checker draws it.
 void drawWave(QPainter& painter, qreal left, qreal right, qreal y, const QColor& colour) {
@@ -67,13 +40,13 @@ void drawWave(QPainter& painter, qreal left, qreal right, qreal y, const QColor&
 
 }  // namespace
 
-QString fieldTip(const QString& text, bool cut, const QString& readAs) {
+QString fieldTip(const QString& text, bool cut, const QString& note) {
   QStringList lines;
   if (cut) {
     const QString whole = text.size() > kTipCharacters ? text.left(kTipCharacters) + kEllipsis : text;
     for (qsizetype at = 0; at < whole.size(); at += kTipLine) lines << whole.mid(at, kTipLine);
   }
-  if (!readAs.isEmpty()) lines << translated(KV_TR("Kelvaro", "按 %1 计算")).arg(readAs);
+  if (!note.isEmpty()) lines << note;
   return lines.join(u'\n');
 }
 
@@ -83,14 +56,14 @@ Field::Field(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, &Field::refresh);
 }
 
-void Field::markUnread(int from, const QString& readAs) {
+void Field::markUnread(int from, const QString& note) {
   if (from >= text().size()) {
     if (unreadFrom_ < 0) return;
     unreadFrom_ = -1;
   } else {
     unreadFrom_ = std::max(0, from);
     markedText_ = text();
-    readAs_ = readAs;
+    note_ = note;
   }
   updateTip();
   update();
@@ -102,31 +75,57 @@ QRect Field::textArea() const {
   return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
 }
 
+int Field::lineTop() const {
+  const QRect area = textArea();
+  const QFontMetrics metrics(font());
+  const int height = std::max(metrics.boundingRect(text()).height(), metrics.height());
+  switch (alignment() & Qt::AlignVertical_Mask) {
+    case Qt::AlignTop:
+      return area.y() + qt_private::kLineEditVerticalMargin;
+    case Qt::AlignBottom:
+      return area.y() + area.height() - height - qt_private::kLineEditVerticalMargin;
+    default:
+      return area.y() + (area.height() - height + 1) / 2;
+  }
+}
+
+QRectF Field::lineOf(const QTextLine& line) const {
+  // The cursor rectangle tells how far Qt scrolled: it stands a fixed lead
+  // left of the cursor's x in the scrolled line. Qt raises the line by its
+  // own ascent, rounded, less the font's, so that a text set partly in a
+  // taller fallback face keeps the font's baseline.
+  const qreal x = cursorRect().x() + qt_private::kCursorRectLead - qRound(line.cursorToX(cursorPosition()));
+  const qreal y = lineTop() - qRound(line.ascent()) + QFontMetrics(font()).ascent();
+  return QRectF(x, y, line.naturalTextWidth(), line.height());
+}
+
+QRectF Field::textLine() const {
+  QTextLayout layout;
+  return lineOf(qt_private::layOutAsLineEdit(layout, text(), font()));
+}
+
 void Field::refresh() {
   if (unreadFrom_ >= 0 && !marked()) unreadFrom_ = -1;
-  // Qt scrolls the text once it needs more than the line's width (its width
-  // and one pixel for the cursor).
+  // Qt scrolls the text once it needs more than the line's width.
   bool cut = false;
   if (!text().isEmpty()) {
-    // The text's width is measured again only when the text, the font or
-    // the direction has changed: a field is refreshed also at every resize
-    // and when it is shown.
-    if (measuredWidth_ < 0 || measuredText_ != text() || measuredFont_ != font() ||
-        measuredDirection_ != layoutDirection()) {
+    // The text's width is measured again only when the text or the font has
+    // changed: a field is refreshed also at every resize and when it is shown.
+    if (measuredWidth_ < 0 || measuredText_ != text() || measuredFont_ != font()) {
       QTextLayout layout;
-      measuredWidth_ = layOut(layout, text(), font(), layoutDirection()).naturalTextWidth();
+      measuredWidth_ = qt_private::layOutAsLineEdit(layout, text(), font()).naturalTextWidth();
       measuredText_ = text();
       measuredFont_ = font();
-      measuredDirection_ = layoutDirection();
     }
-    cut = qRound(measuredWidth_) + 1 > textArea().width() - 2 * kLineEditMargin;
+    cut = qRound(measuredWidth_) + qt_private::kLineEditCursorRoom >
+          textArea().width() - 2 * qt_private::kLineEditMargin;
   }
   cut_ = cut;
   updateTip();
 }
 
 void Field::updateTip() {
-  const QString tip = fieldTip(text(), cut_, marked() ? readAs_ : QString());
+  const QString tip = fieldTip(text(), cut_, marked() ? note_ : QString());
   // The text box of an editable list shows the list's tooltip.
   auto* list = qobject_cast<QComboBox*>(parent());
   QWidget* owner = list ? static_cast<QWidget*>(list) : this;
@@ -157,13 +156,11 @@ void Field::paintEvent(QPaintEvent* event) {
 
   const QRect area = textArea();
   QTextLayout layout;
-  const QTextLine line = layOut(layout, text(), font(), layoutDirection());
-  // Where Qt put the start of the text: its cursor rectangle reaches five
-  // pixels left of the cursor, which stands at the cursor's x in the line.
-  const qreal origin = cursorRect().x() + 5 - qRound(line.cursorToX(cursorPosition()));
-  const qreal end = origin + line.naturalTextWidth();
+  const QTextLine line = qt_private::layOutAsLineEdit(layout, text(), font());
+  const QRectF drawn = lineOf(line);
+  const qreal origin = drawn.x(), end = drawn.right();
   const QFontMetrics metrics(font());
-  const int top = area.y() + (area.height() - metrics.height() + 1) / 2;
+  const int top = lineTop();
   const qreal baseline = top + metrics.ascent();
 
   QPainter painter(this);
@@ -203,72 +200,6 @@ void Field::paintEvent(QPaintEvent* event) {
       painter.drawText(QPointF(to - ellipsis, baseline), kEllipsis);
     }
   }
-}
-
-// ---------------------------------------------------------------- DisplayLabel
-
-DisplayLabel::DisplayLabel(QWidget* parent) : QLabel(parent) {
-  setTextFormat(Qt::PlainText);
-  setWordWrap(false);
-}
-
-void DisplayLabel::setShown(const QString& text) {
-  setText(text);
-  const QString tip = fieldTip(text, !fits(), QString());
-  if (toolTip() != tip) setToolTip(tip);
-}
-
-// The text's direction and alignment, and its rectangle, as QLabel finds
-// them for a plain text: inside the margin, and for a framed label without an
-// indent, half an "x" in from the aligned sides.
-Qt::Alignment DisplayLabel::textAlignment() const {
-  return QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
-}
-
-QRect DisplayLabel::textArea() const {
-  QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-  int m = indent();
-  if (m < 0 && frameWidth()) m = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
-  if (m > 0) {
-    const Qt::Alignment align = textAlignment();
-    if (align & Qt::AlignLeft) area.setLeft(area.left() + m);
-    if (align & Qt::AlignRight) area.setRight(area.right() - m);
-    if (align & Qt::AlignTop) area.setTop(area.top() + m);
-    if (align & Qt::AlignBottom) area.setBottom(area.bottom() - m);
-  }
-  return area;
-}
-
-bool DisplayLabel::fits() const { return fontMetrics().horizontalAdvance(text()) <= textArea().width(); }
-
-void DisplayLabel::resizeEvent(QResizeEvent* event) {
-  QLabel::resizeEvent(event);
-  setShown(text());
-}
-
-void DisplayLabel::changeEvent(QEvent* event) {
-  QLabel::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) setShown(text());
-}
-
-void DisplayLabel::paintEvent(QPaintEvent* event) {
-  if (fits()) {
-    QLabel::paintEvent(event);
-    return;
-  }
-  // Drawn as QLabel draws a plain text, with the text elided on the side
-  // where it runs out of the label.
-  QPainter painter(this);
-  drawFrame(&painter);
-  const QRect area = textArea();
-  const Qt::Alignment align = textAlignment();
-  const Qt::TextElideMode side = align & Qt::AlignRight     ? Qt::ElideLeft
-                                 : align & Qt::AlignHCenter ? Qt::ElideMiddle
-                                                            : Qt::ElideRight;
-  const QString shown = fontMetrics().elidedText(text(), side, area.width());
-  const int direction = text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
-  style()->drawItemText(&painter, area, static_cast<int>(align) | direction, palette(), isEnabled(), shown,
-                        foregroundRole());
 }
 
 }  // namespace kelvaro
