@@ -9,7 +9,7 @@
 #include "heating/heating_names.h"
 #include "piping/piping_names.h"
 #include "sections/sections_family.h"
-#include "shell/navigation.h"
+#include "base/navigation.h"
 #include "solids/solids_family.h"
 #include "tools/tools_names.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/form_catalog.h"
+#include "kit/form_catalog.h"
 
 namespace kelvaro {
 // Every form of the program, by form name.

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "shell/form.h"
-#include "shell/version.h"
+#include "kit/form.h"
+#include "base/version.h"
 
 namespace kelvaro {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "shell/language.h"
+#include "kit/language.h"
 
 namespace kelvaro {
 

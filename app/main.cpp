@@ -8,10 +8,10 @@
 #include "app/command_line.h"
 #include "app/program_io.h"
 #include "export/spreadsheet_handoff.h"
-#include "shell/navigation.h"
+#include "base/navigation.h"
 #include "shell/outside_destroy.h"
 #include "shell/shell.h"
-#include "shell/version.h"
+#include "base/version.h"
 
 namespace {
 

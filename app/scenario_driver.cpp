@@ -33,8 +33,8 @@
 
 #include "export/workbook.h"
 #include "kit/qt_private/field.h"
-#include "shell/form.h"
-#include "shell/programming_error.h"
+#include "kit/form.h"
+#include "kit/programming_error.h"
 #include "shell/shell.h"
 
 namespace kelvaro {

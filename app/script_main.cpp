@@ -13,7 +13,7 @@
 #include "app/all_forms.h"
 #include "app/program_io.h"
 #include "app/scenario_driver.h"
-#include "shell/navigation.h"
+#include "base/navigation.h"
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {

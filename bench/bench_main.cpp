@@ -16,7 +16,7 @@
 
 #include "app/all_forms.h"
 #include "bench/floor_form.h"
-#include "shell/form.h"
+#include "kit/form.h"
 #include "bench/quiet_shell.h"
 #include "shell/shell.h"
 

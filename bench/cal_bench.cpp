@@ -20,7 +20,7 @@
 #include "piping/sleeve.h"
 #include "sections/sections_family.h"
 #include "solids/solids_family.h"
-#include "shell/flows.h"
+#include "base/flows.h"
 #include "tools/calculator.h"
 #include "tools/calendar.h"
 #include "tools/sag.h"

@@ -13,7 +13,7 @@
 
 #include "bench/floor_form.h"
 #include "bench/quiet_shell.h"
-#include "shell/form.h"
+#include "kit/form.h"
 #include "shell/shell.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
-#include "shell/form.h"
-#include "shell/picture_label.h"
+#include "kit/form.h"
+#include "kit/picture_label.h"
 
 namespace kelvaro {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 namespace {
 

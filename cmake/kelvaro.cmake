@@ -1,18 +1,14 @@
 # kelvaro_folder(NAME [CORE <pure sources...>] [FORMS <Qt sources...>]
 #                [CORE_DEPS <libs...>] [FORMS_DEPS <libs...>])
 #
-# Declares the two libraries of one subsystem folder: core_NAME, plain C++
-# that links no Qt, and forms_NAME, the Qt Widgets forms over it and, but
-# for the shell's own, over forms_shell. The widget kit (kit/) is no such
-# folder: it stands below forms_shell, which links it.
+# Declares the two libraries of one subsystem folder (and of the shell):
+# core_NAME, plain C++ that links no Qt, over the ground floor (core_base),
+# and forms_NAME, the Qt Widgets forms over it and the widget kit
+# (forms_kit). The ground floor and the kit are no such folders.
 function(kelvaro_folder name)
   cmake_parse_arguments(K "" "" "CORE;FORMS;CORE_DEPS;FORMS_DEPS" ${ARGN})
-  set(core_deps ${K_CORE_DEPS})
-  set(forms_deps core_${name} Qt6::Widgets ${K_FORMS_DEPS})
-  if(NOT name STREQUAL "shell")
-    list(APPEND core_deps core_shell)
-    list(APPEND forms_deps forms_shell)
-  endif()
+  set(core_deps core_base ${K_CORE_DEPS})
+  set(forms_deps core_${name} forms_kit Qt6::Widgets ${K_FORMS_DEPS})
 
   if(K_CORE)
     add_library(core_${name} STATIC ${K_CORE})

@@ -25,8 +25,8 @@
 #include "export/export_files.h"
 #include "export/private_files.h"
 #include "export/workbook.h"
-#include "shell/language.h"
-#include "shell/texts.h"
+#include "kit/language.h"
+#include "base/texts.h"
 
 namespace kelvaro {
 namespace {

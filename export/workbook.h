@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "export/sheet.h"
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace kelvaro {
 

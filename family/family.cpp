@@ -1,7 +1,7 @@
 #include "family/family.h"
 
-#include "shell/navigation.h"
-#include "shell/texts.h"
+#include "base/navigation.h"
+#include "base/texts.h"
 
 namespace kelvaro::family {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/flows.h"
-#include "shell/texts.h"
+#include "base/flows.h"
+#include "base/texts.h"
 
 namespace kelvaro::family {
 

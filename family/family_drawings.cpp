@@ -5,9 +5,9 @@
 #include <QPolygonF>
 #include <QtMath>
 
-#include "shell/artwork.h"
-#include "shell/language.h"
-#include "shell/texts.h"
+#include "kit/artwork.h"
+#include "kit/language.h"
+#include "base/texts.h"
 
 #include <vector>
 

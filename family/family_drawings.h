@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "family/family.h"
-#include "shell/artwork.h"
+#include "kit/artwork.h"
 
 namespace kelvaro::family {
 

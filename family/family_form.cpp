@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "family/family_drawings.h"
-#include "shell/calculator_form.h"
-#include "shell/form_host.h"
-#include "shell/texts.h"
+#include "kit/calculator_kit.h"
+#include "kit/form_host.h"
+#include "base/texts.h"
 
 namespace kelvaro::family {
 namespace {

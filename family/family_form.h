@@ -6,8 +6,8 @@
 #include <span>
 
 #include "family/family.h"
-#include "shell/form.h"
-#include "shell/form_catalog.h"
+#include "kit/form.h"
+#include "kit/form_catalog.h"
 
 namespace kelvaro::family {
 

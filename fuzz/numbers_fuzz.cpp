@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 namespace {
 

@@ -30,8 +30,8 @@
 #include "app/all_forms.h"
 #include "app/scenario_driver.h"
 #include "fuzz/fuzz_application.h"
-#include "shell/form.h"
-#include "shell/navigation.h"
+#include "kit/form.h"
+#include "base/navigation.h"
 #include "shell/shell.h"
 
 namespace {

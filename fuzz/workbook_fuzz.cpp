@@ -39,7 +39,7 @@
 #include "app/scenario_driver.h"
 #include "fuzz/fuzz_application.h"
 #include "export/workbook.h"
-#include "shell/form.h"
+#include "kit/form.h"
 #include "shell/shell.h"
 #include "tests/export/xlsx_reader.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "heating/steam_tables.h"
-#include "shell/flows.h"
-#include "shell/numbers.h"
-#include "shell/texts.h"
+#include "base/flows.h"
+#include "base/numbers.h"
+#include "base/texts.h"
 
 namespace kelvaro::heating {
 namespace {

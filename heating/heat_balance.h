@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/effects.h"
+#include "base/effects.h"
 
 namespace kelvaro::heating {
 

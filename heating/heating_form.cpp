@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/artwork.h"
-#include "shell/calculator_form.h"
-#include "shell/numbers.h"
-#include "shell/form_host.h"
-#include "shell/texts.h"
+#include "kit/artwork.h"
+#include "kit/calculator_kit.h"
+#include "base/numbers.h"
+#include "kit/form_host.h"
+#include "base/texts.h"
 
 namespace kelvaro::heating {
 namespace {

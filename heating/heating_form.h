@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "heating/heat_balance.h"
-#include "shell/form.h"
+#include "kit/form.h"
 
 class QWidget;
 

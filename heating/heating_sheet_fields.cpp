@@ -3,8 +3,8 @@
 #include <string>
 
 #include "heating/heating_sheet.h"
-#include "shell/form.h"
-#include "shell/form_host.h"
+#include "kit/form.h"
+#include "kit/form_host.h"
 
 namespace kelvaro::heating {
 namespace {

@@ -6,7 +6,7 @@
 #include "heating/heating_form.h"
 #include "heating/heating_names.h"
 #include "heating/heating_sheet_fields.h"
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace kelvaro::heating {
 namespace {

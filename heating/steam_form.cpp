@@ -9,7 +9,7 @@
 #include "heating/heating_names.h"
 #include "heating/heating_sheet_fields.h"
 #include "heating/steam_tables.h"
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace kelvaro::heating {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/flows.h"
+#include "base/flows.h"
 
 namespace kelvaro::piping {
 

@@ -8,10 +8,10 @@
 #include "piping/expansion.h"
 #include "piping/expansion_sheet.h"
 #include "piping/piping_names.h"
-#include "shell/artwork.h"
-#include "shell/calculator_form.h"
-#include "shell/form_host.h"
-#include "shell/texts.h"
+#include "kit/artwork.h"
+#include "kit/calculator_kit.h"
+#include "kit/form_host.h"
+#include "base/texts.h"
 
 namespace kelvaro::piping {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shell/flows.h"
-#include "shell/numbers.h"
+#include "base/flows.h"
+#include "base/numbers.h"
 
 namespace kelvaro::piping {
 namespace {

@@ -10,12 +10,12 @@
 
 #include "piping/flow_velocity.h"
 #include "piping/piping_names.h"
-#include "shell/calculator_form.h"
-#include "shell/clickable_label.h"
-#include "shell/numbers.h"
-#include "shell/form_host.h"
-#include "shell/language.h"
-#include "shell/texts.h"
+#include "kit/calculator_kit.h"
+#include "kit/clickable_label.h"
+#include "base/numbers.h"
+#include "kit/form_host.h"
+#include "kit/language.h"
+#include "base/texts.h"
 
 namespace kelvaro::piping {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/flows.h"
-#include "shell/numbers.h"
+#include "base/flows.h"
+#include "base/numbers.h"
 
 namespace kelvaro::piping {
 

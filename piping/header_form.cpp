@@ -8,11 +8,11 @@
 
 #include "piping/header.h"
 #include "piping/piping_names.h"
-#include "shell/calculator_form.h"
-#include "shell/language.h"
-#include "shell/numbers.h"
-#include "shell/form_host.h"
-#include "shell/texts.h"
+#include "kit/calculator_kit.h"
+#include "kit/language.h"
+#include "base/numbers.h"
+#include "kit/form_host.h"
+#include "base/texts.h"
 
 namespace kelvaro::piping {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "shell/form.h"
+#include "kit/form.h"
 
 namespace kelvaro::piping {
 std::unique_ptr<Form> makeHeaderForm(FormHost& host);  // 支管合并管径计算

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/effects.h"
-#include "shell/texts.h"
+#include "base/effects.h"
+#include "base/texts.h"
 
 namespace kelvaro::piping {
 

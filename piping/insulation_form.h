@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "shell/form.h"
+#include "kit/form.h"
 
 namespace kelvaro::piping {
 std::unique_ptr<Form> makePipeInsulationForm(FormHost& host);  // 管子绝热包扎计算

@@ -9,10 +9,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "shell/artwork.h"
-#include "shell/form.h"
-#include "shell/language.h"
-#include "shell/texts.h"
+#include "kit/artwork.h"
+#include "kit/form.h"
+#include "kit/language.h"
+#include "base/texts.h"
 
 namespace kelvaro::piping::pictures {
 namespace {

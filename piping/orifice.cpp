@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "shell/elementary.h"
-#include "shell/flows.h"
-#include "shell/numbers.h"
+#include "base/elementary.h"
+#include "base/flows.h"
+#include "base/numbers.h"
 
 namespace kelvaro::piping {
 namespace {

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/effects.h"
-#include "shell/texts.h"
+#include "base/effects.h"
+#include "base/texts.h"
 
 namespace kelvaro::piping {
 

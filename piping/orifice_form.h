@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "shell/form.h"
+#include "kit/form.h"
 
 namespace kelvaro::piping {
 std::unique_ptr<Form> makeOrificeForm(FormHost& host);  // 节流孔板计算

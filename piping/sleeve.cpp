@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 namespace kelvaro::piping {
 namespace {

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "shell/effects.h"
-#include "shell/texts.h"
+#include "base/effects.h"
+#include "base/texts.h"
 
 namespace kelvaro::piping {
 

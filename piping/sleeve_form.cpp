@@ -7,10 +7,10 @@
 
 #include "piping/piping_names.h"
 #include "piping/sleeve.h"
-#include "shell/calculator_form.h"
-#include "shell/language.h"
-#include "shell/form_host.h"
-#include "shell/texts.h"
+#include "kit/calculator_kit.h"
+#include "kit/language.h"
+#include "kit/form_host.h"
+#include "base/texts.h"
 
 namespace kelvaro::piping {
 namespace {

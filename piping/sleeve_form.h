@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "shell/form.h"
+#include "kit/form.h"
 
 namespace kelvaro::piping {
 std::unique_ptr<Form> makeSleeveForm(FormHost& host);  // 焊接直通套筒选择

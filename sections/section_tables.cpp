@@ -1,7 +1,7 @@
 #include "sections/section_tables.h"
 
-#include "shell/elementary.h"
-#include "shell/texts.h"
+#include "base/elementary.h"
+#include "base/texts.h"
 
 namespace kelvaro::sections {
 

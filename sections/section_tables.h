@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/flows.h"
+#include "base/flows.h"
 
 namespace kelvaro::sections {
 

@@ -5,7 +5,7 @@
 #include "sections/sections_family.h"
 
 #include "sections/section_tables.h"
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace kelvaro::sections {
 

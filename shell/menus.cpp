@@ -7,16 +7,16 @@
 
 #include <memory>
 
-#include "shell/artwork.h"
-#include "shell/calculator_form.h"
-#include "shell/clickable_label.h"
-#include "shell/form.h"
-#include "shell/navigation.h"
-#include "shell/picture_label.h"
-#include "shell/programming_error.h"
+#include "kit/artwork.h"
+#include "kit/calculator_kit.h"
+#include "kit/clickable_label.h"
+#include "kit/form.h"
+#include "base/navigation.h"
+#include "kit/picture_label.h"
+#include "kit/programming_error.h"
 #include "shell/shell.h"
-#include "shell/texts.h"
-#include "shell/version.h"
+#include "base/texts.h"
+#include "base/version.h"
 
 namespace kelvaro {
 namespace {

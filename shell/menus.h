@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/form_catalog.h"
+#include "kit/form_catalog.h"
 
 namespace kelvaro {
 // The main menu, the four sub-menus and the about form.

@@ -22,7 +22,7 @@ void endWhenWindowDestroyed(Shell&) {}
 
 #include <xcb/xcb.h>
 
-#include "shell/form.h"
+#include "kit/form.h"
 #include "shell/shell.h"
 
 namespace kelvaro {

@@ -11,11 +11,11 @@
 #include "export/workbook.h"
 #include "kit/qt_private/program_style.h"
 #include "shell/designed_look.h"
-#include "shell/form.h"
-#include "shell/language.h"
-#include "shell/navigation.h"
-#include "shell/programming_error.h"
-#include "shell/designed_grid.h"
+#include "kit/form.h"
+#include "kit/language.h"
+#include "base/navigation.h"
+#include "kit/programming_error.h"
+#include "kit/designed_grid.h"
 
 namespace kelvaro {
 

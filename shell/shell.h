@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "export/sheet.h"
-#include "shell/form.h"
-#include "shell/form_catalog.h"
-#include "shell/form_host.h"
-#include "shell/language.h"
+#include "kit/form.h"
+#include "kit/form_catalog.h"
+#include "kit/form_host.h"
+#include "kit/language.h"
 
 namespace kelvaro {
 

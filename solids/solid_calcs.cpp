@@ -1,6 +1,6 @@
 #include "solids/solid_calcs.h"
 
-#include "shell/elementary.h"
+#include "base/elementary.h"
 
 namespace kelvaro::solids {
 

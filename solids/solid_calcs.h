@@ -5,7 +5,7 @@
 // the form's argument order, and evaluates its formula in the order the
 // brackets show, so results agree digit for digit with the worked figures.
 
-#include "shell/flows.h"
+#include "base/flows.h"
 
 namespace kelvaro::solids {
 

@@ -4,7 +4,7 @@
 
 #include "solids/solids_family.h"
 
-#include "shell/texts.h"
+#include "base/texts.h"
 #include "solids/solid_calcs.h"
 
 namespace kelvaro::solids {

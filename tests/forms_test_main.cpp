@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "shell/programming_error.h"
+#include "kit/programming_error.h"
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {

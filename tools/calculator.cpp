@@ -5,8 +5,8 @@
 #include <optional>
 #include <utility>
 
-#include "shell/elementary.h"
-#include "shell/numbers.h"
+#include "base/elementary.h"
+#include "base/numbers.h"
 
 namespace kelvaro::tools {
 

@@ -13,10 +13,10 @@
 #include <QSet>
 
 #include "kit/qt_private/display_label.h"
-#include "shell/calculator_form.h"
+#include "kit/calculator_kit.h"
 #include "kit/qt_private/display_label.h"
-#include "shell/form_host.h"
-#include "shell/texts.h"
+#include "kit/form_host.h"
+#include "base/texts.h"
 #include "tools/calculator.h"
 #include "tools/calculator_keys.h"
 #include "tools/tools_names.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 namespace kelvaro::tools {
 

@@ -9,10 +9,10 @@
 
 #include <algorithm>
 
-#include "shell/calculator_form.h"
-#include "shell/language.h"
-#include "shell/form_host.h"
-#include "shell/texts.h"
+#include "kit/calculator_kit.h"
+#include "kit/language.h"
+#include "kit/form_host.h"
+#include "base/texts.h"
 #include "tools/calendar.h"
 #include "tools/date_picker.h"
 #include "tools/tools_names.h"

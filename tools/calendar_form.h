@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "shell/form.h"
+#include "kit/form.h"
 
 namespace kelvaro::tools {
 std::unique_ptr<Form> makeCalendarForm(FormHost& host);

@@ -1,6 +1,6 @@
 #include "tools/sag.h"
 
-#include "shell/elementary.h"
+#include "base/elementary.h"
 
 namespace kelvaro::tools::sag {
 

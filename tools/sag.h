@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "shell/flows.h"
-#include "shell/texts.h"
+#include "base/flows.h"
+#include "base/texts.h"
 
 namespace kelvaro::tools::sag {
 

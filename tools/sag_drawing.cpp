@@ -4,9 +4,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "shell/artwork.h"
-#include "shell/language.h"
-#include "shell/texts.h"
+#include "kit/artwork.h"
+#include "kit/language.h"
+#include "base/texts.h"
 
 namespace kelvaro::tools {
 namespace {

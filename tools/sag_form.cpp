@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "shell/calculator_form.h"
-#include "shell/form_host.h"
+#include "kit/calculator_kit.h"
+#include "kit/form_host.h"
 #include "tools/sag.h"
 #include "tools/sag_drawing.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/form_catalog.h"
+#include "kit/form_catalog.h"
 
 namespace kelvaro {
 // The forms of this folder, by form name.

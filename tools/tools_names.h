@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "shell/texts.h"
+#include "base/texts.h"
 #include "tools/sag.h"
 
 namespace kelvaro::tools {

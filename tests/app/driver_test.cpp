@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/all_forms.h"
-#include "shell/form.h"
+#include "kit/form.h"
 #include "shell/shell.h"
 #include "tests/export/temp_folder.h"
 

@@ -11,7 +11,7 @@
 
 #include "family/family.h"
 #include "sections/sections_family.h"
-#include "shell/navigation.h"
+#include "base/navigation.h"
 #include "solids/solids_family.h"
 
 using namespace kelvaro;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/flows.h"
+#include "base/flows.h"
 
 using namespace kelvaro;
 using namespace kelvaro::heating;

@@ -13,7 +13,7 @@
 
 #include "heating/heating_forms.h"
 #include "heating/heating_sheet.h"
-#include "shell/form_catalog.h"
+#include "kit/form_catalog.h"
 #include "shell/shell.h"
 
 namespace kelvaro {

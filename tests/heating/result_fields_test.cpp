@@ -10,7 +10,7 @@
 
 #include "heating/heating_forms.h"
 #include "kit/qt_private/field.h"
-#include "shell/form_catalog.h"
+#include "kit/form_catalog.h"
 #include "shell/shell.h"
 
 namespace kelvaro {

@@ -58,9 +58,9 @@
 
 #include "app/all_forms.h"
 #include "app/scenario_driver.h"
-#include "shell/form.h"
-#include "shell/navigation.h"
-#include "shell/numbers.h"
+#include "kit/form.h"
+#include "base/navigation.h"
+#include "base/numbers.h"
 #include "shell/shell.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "piping/piping_forms.h"
-#include "shell/form_catalog.h"
+#include "kit/form_catalog.h"
 #include "shell/shell.h"
 
 namespace kelvaro {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "shell/flows.h"
+#include "base/flows.h"
 
 using namespace kelvaro;
 using namespace kelvaro::piping;

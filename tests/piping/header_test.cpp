@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "shell/flows.h"
+#include "base/flows.h"
 
 using namespace kelvaro;
 using namespace kelvaro::piping;

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "shell/flows.h"
+#include "base/flows.h"
 
 namespace kelvaro::piping {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/flows.h"
-#include "shell/numbers.h"
+#include "base/flows.h"
+#include "base/numbers.h"
 
 using namespace kelvaro;
 using namespace kelvaro::piping;

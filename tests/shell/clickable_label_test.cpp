@@ -1,4 +1,4 @@
-// The clicked label (shell/clickable_label.h) on its own: the keys and the
+// The clicked label (kit/clickable_label.h) on its own: the keys and the
 // mouse that click it or move on, its focus frame, what a screen reader
 // finds, and that it is drawn as the plain label it stands for, without the
 // text document Qt's QLabel makes of a label that takes the focus.
@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "shell/clickable_label.h"
+#include "kit/clickable_label.h"
 
 using kelvaro::ClickableLabel;
 

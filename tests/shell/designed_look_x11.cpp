@@ -43,7 +43,7 @@
 
 #include "app/all_forms.h"
 #include "shell/designed_look.h"
-#include "shell/programming_error.h"
+#include "kit/programming_error.h"
 #include "shell/shell.h"
 #include "tests/shell/levels_apart.h"
 #include "tests/shell/settled.h"

@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "app/all_forms.h"
-#include "shell/programming_error.h"
+#include "kit/programming_error.h"
 #include "shell/shell.h"
 
 namespace {

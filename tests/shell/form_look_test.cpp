@@ -15,9 +15,9 @@
 #include "app/all_forms.h"
 #include "family/family_drawings.h"
 #include "kit/qt_private/unit_label.h"
-#include "shell/notes_label.h"
-#include "shell/picture_label.h"
-#include "shell/programming_error.h"
+#include "kit/notes_label.h"
+#include "kit/picture_label.h"
+#include "kit/programming_error.h"
 #include "shell/shell.h"
 
 using namespace kelvaro;

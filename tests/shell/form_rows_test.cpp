@@ -14,7 +14,7 @@
 
 #include "app/all_form_names.h"
 #include "app/all_forms.h"
-#include "shell/form.h"
+#include "kit/form.h"
 #include "shell/shell.h"
 
 using namespace kelvaro;

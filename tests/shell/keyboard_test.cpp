@@ -22,8 +22,8 @@
 #include "app/all_form_names.h"
 #include "app/all_forms.h"
 #include "app/scenario_driver.h"
-#include "shell/form.h"
-#include "shell/navigation.h"
+#include "kit/form.h"
+#include "base/navigation.h"
 #include "shell/shell.h"
 
 using namespace kelvaro;

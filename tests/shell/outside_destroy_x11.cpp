@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "app/all_forms.h"
-#include "shell/navigation.h"
+#include "base/navigation.h"
 #include "shell/outside_destroy.h"
 #include "shell/shell.h"
 #include "tests/shell/settled.h"

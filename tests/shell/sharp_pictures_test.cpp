@@ -10,8 +10,8 @@
 #include <cstdlib>
 
 #include "app/all_forms.h"
-#include "shell/navigation.h"
-#include "shell/picture_label.h"
+#include "base/navigation.h"
+#include "kit/picture_label.h"
 #include "shell/shell.h"
 
 using namespace kelvaro;

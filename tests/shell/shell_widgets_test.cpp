@@ -35,9 +35,9 @@
 #include "app/all_form_names.h"
 #include "app/all_forms.h"
 #include "app/scenario_driver.h"
-#include "shell/calculator_form.h"
-#include "shell/navigation.h"
-#include "shell/programming_error.h"
+#include "kit/calculator_kit.h"
+#include "base/navigation.h"
+#include "kit/programming_error.h"
 #include "shell/shell.h"
 #include "tests/shell/levels_apart.h"
 

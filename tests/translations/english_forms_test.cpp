@@ -17,7 +17,7 @@
 #include <QTimer>
 
 #include "app/all_forms.h"
-#include "shell/programming_error.h"
+#include "kit/programming_error.h"
 #include "shell/shell.h"
 
 using namespace kelvaro;

@@ -21,11 +21,11 @@
 #include <functional>
 
 #include "app/all_forms.h"
-#include "shell/designed_grid.h"
-#include "shell/notes_label.h"
-#include "shell/programming_error.h"
+#include "kit/designed_grid.h"
+#include "kit/notes_label.h"
+#include "kit/programming_error.h"
 #include "shell/shell.h"
-#include "shell/picture_label.h"
+#include "kit/picture_label.h"
 
 using namespace kelvaro;
 

@@ -1,0 +1,48 @@
+#pragma once
+// A calculation as the user copies it into a report: the form's title, then
+// one row per input and per result (caption, value as shown, unit), as
+// plain text with tabs (which a spreadsheet pastes as columns) and as an
+// HTML table. The rows are the form's declared rows (base/rows.h).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kelvaro {
+
+struct CopiedRow {
+  std::string caption;
+  std::vector<std::string> values;  // a line of several fields (a table's row) has one each
+  std::string unit;                 // a raised digit written as a superscript ("m³")
+  std::string unitHtml;             // the same in HTML ("m<sup>3</sup>")
+
+  bool operator==(const CopiedRow&) const = default;
+};
+
+// A unit as its label shows it: the label's text, and the small raised
+// digits set into it, each where it stands in that text.
+struct ShownUnit {
+  struct Digit {
+    std::size_t before = 0;  // the index (UTF-8) of the character it stands over or before
+    std::string digits;
+  };
+  std::string text;
+  std::vector<Digit> raised{};
+};
+
+// One copied row from the texts its controls show: the caption without the
+// colon that ends it on the form ("单件重量:"), the values as shown, and the
+// unit with its raised digits as superscripts. A digit standing over a blank
+// takes the blank's place ("W/m K" and 2: "W/m²K"), else it comes between
+// two letters ("m/h" and 3: "m³/h").
+CopiedRow copiedRow(std::string_view caption, std::vector<std::string> values, const ShownUnit& unit);
+
+// The title line, then one line per row: caption, values and unit between
+// tabs (an empty unit still has its column); tabs and line breaks inside a
+// cell become blanks. Every line ends in a line feed.
+std::string copiedText(std::string_view title, const std::vector<CopiedRow>& rows);
+
+// The same as an HTML table (UTF-8): the title as its heading row.
+std::string copiedHtml(std::string_view title, const std::vector<CopiedRow>& rows);
+
+}  // namespace kelvaro

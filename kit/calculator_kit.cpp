@@ -1,0 +1,115 @@
+#include "kit/calculator_kit.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "kit/artwork.h"
+#include "kit/language.h"
+#include "kit/form_host.h"
+#include "base/texts.h"
+
+namespace kelvaro {
+
+QString placesCaption(Places places) {
+  // The captions are the designed ones, "保留1位小数" … (family/family.h).
+  return translated(places ? QStringLiteral("保留%1位小数").arg(*places) : QStringLiteral("保留N位小数"));
+}
+
+PlacesGroup::PlacesGroup(Form& form, const std::vector<PlacesOption>& options, Places selected,
+                         QWidget* parent) {
+  for (const auto& option : options) {
+    QRadioButton* button = form.addOption(option.name, placesCaption(option.places), option.geometry, parent);
+    button->setChecked(option.places == selected);
+    buttons_.push_back(button);
+    places_.push_back(option.places);
+  }
+}
+
+Places PlacesGroup::selected() const {
+  for (std::size_t i = 0; i < buttons_.size(); ++i)
+    if (buttons_[i]->isChecked()) return places_[i];
+  return places_.empty() ? Places{} : places_.front();
+}
+
+void PlacesGroup::onClick(const std::function<void(Places)>& handler) {
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    Places places = places_[i];
+    QObject::connect(buttons_[i], &QRadioButton::clicked, buttons_[i], [handler, places] { handler(places); });
+  }
+}
+
+QPushButton* addCalculateButton(Form& form, const QString& name, QRect geometry, std::function<void()> handler,
+                                QWidget* parent) {
+  QPushButton* button = form.addButton(name, KV_TR("Kelvaro", "计算结果"), geometry, parent);
+  QObject::connect(button, &QPushButton::clicked, button, std::move(handler));
+  form.setDefaultButton(button);
+  return button;
+}
+
+QPushButton* addClearButton(Form& form, const QString& name, const QString& caption, QRect geometry,
+                            std::function<void()> handler, QWidget* parent) {
+  QPushButton* button = form.addButton(name, caption, geometry, parent);
+  QObject::connect(button, &QPushButton::clicked, button, std::move(handler));
+  return button;
+}
+
+namespace {
+
+// The back and exit buttons look alike on every form: "宋体" 14.25 pt bold,
+// a face of their own and a small picture before the caption.
+QPushButton* addPictureButton(Form& form, const QString& name, const QString& caption, QRect geometry,
+                              QWidget* parent, const QIcon& picture, const QColor& face) {
+  QPushButton* button = form.addButton(name, caption, geometry, parent);
+  button->setFont(formFont(QStringLiteral("宋体"), 14.25, true));
+  button->setIcon(picture);
+  Form::setFaceColor(button, face);
+  form.showPointer(button);
+  return button;
+}
+
+}  // namespace
+
+QPushButton* addBackButton(Form& form, const QString& name, const QString& caption, QRect geometry,
+                           QWidget* parent) {
+  QPushButton* button =
+      addPictureButton(form, name, caption, geometry, parent, artwork::backPicture(), QColor(128, 255, 255));
+  Form* f = &form;
+  QObject::connect(button, &QPushButton::clicked, button, [f] { f->host().back(*f); });
+  return button;
+}
+
+QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWidget* parent) {
+  QPushButton* button =
+      addPictureButton(form, name, kExitCaption, geometry, parent, artwork::exitPicture(), QColor(255, 192, 128));
+  Form* f = &form;
+  QObject::connect(button, &QPushButton::clicked, button, [f] { f->host().end(); });
+  return button;
+}
+
+// The text of an effect as the form shows it: a designed text with values
+// put in is translated before the values go in.
+QString shownText(const Effect& e) {
+  if (e.pattern.empty()) return qstring(e.text);
+  QString text = translated(e.pattern);
+  // A value is a number, or a designed text standing in for one.
+  for (const std::string& value : e.values) text = text.arg(translated(value));
+  return text;
+}
+
+void applyEffects(Form& form, const Effects& effects) {
+  for (const Effect& e : effects) {
+    switch (e.kind) {
+      case Effect::Kind::Message: form.host().message(shownText(e)); break;
+      case Effect::Kind::Write: form.setText(qstring(e.control), shownText(e)); break;
+      case Effect::Kind::Show:
+        form.setText(qstring(e.control), shownText(e));
+        // A name the form lacks has been reported by setText already.
+        if (QWidget* control = form.control(qstring(e.control))) control->show();
+        break;
+    }
+  }
+  form.markUnread();
+  form.calculated();
+}
+
+}  // namespace kelvaro

@@ -1,0 +1,162 @@
+// The keyboard's way through a form: the Tab order and the names a screen
+// reader reads, from the rows the form declares, and the focus on the first
+// input.
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+
+#include "kit/clickable_label.h"
+#include "base/copied_calculation.h"
+#include "kit/form.h"
+
+namespace kelvaro {
+namespace {
+
+bool contains(const std::vector<QWidget*>& list, const QWidget* w) {
+  return std::find(list.begin(), list.end(), w) != list.end();
+}
+
+}  // namespace
+
+void Form::activate(QWidget* control) {
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    if (button->isEnabled()) button->click();
+  } else if (auto* label = qobject_cast<ClickableLabel*>(control)) {
+    label->click();
+  }
+}
+
+void Form::nameControls() {
+  // A field is named as the copy writes its row: its caption, with its
+  // unit; each field of a line of fields (a table's row) by its place. A
+  // list without a caption is named by its prompt.
+  for (const Row& row : rows_) {
+    const QString caption = row.caption.empty() ? QString() : qstring(copiedRow(text(qstring(row.caption)).toStdString(), {}, {}).caption).simplified();
+    const QString unit = row.unit.empty() ? QString() : qstring(copiedRow({}, {}, shownUnit(qstring(row.unit))).unit).simplified();
+    for (std::size_t i = 0; i < row.fields.size(); ++i) {
+      QWidget* field = control(qstring(row.fields[i]));
+      if (!field || !field->accessibleName().isEmpty()) continue;  // named by its form
+      QString name = caption;
+      if (auto* combo = qobject_cast<QComboBox*>(field); combo && name.isEmpty()) name = combo->currentText().simplified();
+      if (row.fields.size() > 1) name = QStringLiteral("%1 %2").arg(name).arg(i + 1).trimmed();
+      field->setAccessibleName(unit.isEmpty() || name.isEmpty() ? name + unit : QStringLiteral("%1 (%2)").arg(name, unit));
+    }
+  }
+  // Buttons and entries by their captions.
+  for (QWidget* w : controls_) {
+    if (!w->accessibleName().isEmpty()) continue;
+    QString name;
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+      name = button->text().simplified();
+    else if (auto* label = qobject_cast<ClickableLabel*>(w))
+      name = label->text().simplified();
+    if (name.isEmpty()) continue;
+    w->setAccessibleName(name);
+  }
+}
+
+std::vector<QWidget*> Form::keyboardOrder() const {
+  const auto takesTab = [](QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; };
+  std::vector<QWidget*> inputs, options, rest;
+  for (const Row& row : rows_)
+    if (row.role == Role::Input)
+      for (const std::string& name : row.fields)
+        if (QWidget* field = control(qstring(name)); field && takesTab(field)) inputs.push_back(field);
+  for (QWidget* w : controls_) {
+    if (!takesTab(w) || contains(inputs, w)) continue;
+    (qobject_cast<QRadioButton*>(w) ? options : rest).push_back(w);
+  }
+  inputs.insert(inputs.end(), options.begin(), options.end());
+  inputs.insert(inputs.end(), rest.begin(), rest.end());
+  return inputs;
+}
+
+void Form::orderTabChain() {
+  // The whole order at once, shown or not: Qt's Tab passes over what is
+  // hidden or disabled.
+  const std::vector<QWidget*> order = keyboardOrder();
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  QWidget* focus = focusWidget();
+  if (!focus || !focus->isVisibleTo(this)) focusFirstStop();
+  // Qt moves the focus off a control that is hidden to the next stop; it
+  // goes to the first input instead, once the form has shown what replaces it.
+  if (!focusWatch_) focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+    if (old && isAncestorOf(old) && !old->isVisibleTo(this))
+      QMetaObject::invokeMethod(this, &Form::focusFirstStop, Qt::QueuedConnection);
+  });
+}
+
+void Form::focusFirstStop() {
+  for (QWidget* first : keyboardOrder()) {
+    if (!first->isVisibleTo(this) || !first->isEnabled()) continue;
+    first->setFocus(Qt::OtherFocusReason);
+    // As Tab leaves a field: its text selected, so that typing replaces a
+    // designed value (the red recommended ones) instead of running into it.
+    // (A date picker selects its first part of the date itself.)
+    QLineEdit* edit = editorOf(first);
+    if (edit && !qobject_cast<QAbstractSpinBox*>(first)) edit->selectAll();
+    if (edit) {
+      offered_ = first;
+      edit->installEventFilter(this);  // the mouse reaches a list's or picker's text directly
+    }
+    return;
+  }
+}
+
+QLineEdit* Form::editorOf(QObject* field) {
+  if (auto* combo = qobject_cast<QComboBox*>(field)) return combo->lineEdit();
+  if (qobject_cast<QAbstractSpinBox*>(field)) return field->findChild<QLineEdit*>();
+  return qobject_cast<QLineEdit*>(field);
+}
+
+void Form::watchOffered(QEvent* event) {
+  // Whatever the user does in the field makes its selection the user's:
+  // typing, moving or selecting by keys, a click; Enter (which calculates),
+  // Ctrl+C and the modifiers alone change nothing in it. The focus leaving
+  // the field ends it too, unless only for a message box or a pop-up.
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      const int k = key->key();
+      const bool leaves = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Shift || k == Qt::Key_Control ||
+                          k == Qt::Key_Alt || k == Qt::Key_Meta || k == Qt::Key_AltGr ||
+                          key->matches(QKeySequence::Copy);
+      if (!leaves) offered_ = nullptr;
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      offered_ = nullptr;
+      break;
+    case QEvent::FocusOut: {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) offered_ = nullptr;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void Form::calculated() {
+  if (QLineEdit* edit = editorOf(offered_)) edit->deselect();
+  offered_ = nullptr;
+}
+
+void Form::arrangeKeyboard() {
+  if (!arranged_) nameControls();
+  arranged_ = true;
+  orderTabChain();
+}
+
+}  // namespace kelvaro
