@@ -411,11 +411,11 @@ void Form::setBackgroundPicture(artwork::Picture picture) {
 
 void Form::showPointer(QWidget* control) {
   control->setCursor(artwork::pointer(control->devicePixelRatioF()));
-  pointed_.push_back(control);
+  pointerControls_.push_back(control);
 }
 
 void Form::drawPointers() {
-  for (QWidget* control : pointed_) {
+  for (QWidget* control : pointerControls_) {
     const qreal ratio = artwork::drawnAt(control->devicePixelRatioF());
     if (control->cursor().pixmap().devicePixelRatio() != ratio) control->setCursor(artwork::pointer(ratio));
   }
@@ -521,8 +521,7 @@ void Form::paintEvent(QPaintEvent* event) {
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
   // What the form's fields leave to the form: the keys that reach a whole
-  // calculation, and the selection it offered.
-  if (offered_ && (watched == offered_ || watched == editorOf(offered_))) watchOffered(event);
+  // calculation.
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -31,6 +32,7 @@ class QRadioButton;
 namespace kelvaro {
 
 class ClickableLabel;
+class Field;
 class PictureLabel;
 class FormHost;
 struct ShownUnit;
@@ -224,8 +226,6 @@ class Form : public QWidget {
   void focusFirstStop();
   // The text part of a text box, an editable list or a date picker.
   static QLineEdit* editorOf(QObject* field);
-  // The field whose selection the program made, told what the user does in it.
-  void watchOffered(QEvent* event);
   void nameControls();
   // A unit label's text with its raised digits, as the copy writes it.
   ShownUnit shownUnit(const QString& unit) const;
@@ -234,16 +234,15 @@ class Form : public QWidget {
   QString name_;
   artwork::Picture background_;
   std::vector<QWidget*> controls_;
-  std::vector<QWidget*> pointed_;  // the controls that show the custom pointer
+  std::vector<QWidget*> pointerControls_;  // the controls that show the custom pointer
   std::vector<Row> rows_;
   mutable std::vector<QString> read_;  // fields read as numbers, for markUnread
   std::function<void()> backgroundHover_;
   QPushButton* defaultButton_ = nullptr;
   bool arranged_ = false;         // the keyboard has been arranged once
   QMetaObject::Connection focusWatch_;  // the focus leaving a control that is hidden
-  // The field focused with its text selected for typing over, until the
-  // user does something in it (or it loses the focus).
-  QWidget* offered_ = nullptr;
+  // The first field, its text selected by the program (Field::offerText).
+  QPointer<Field> preselected_;
   bool resizable_ = false;
   QPoint offset_;  // how far a resizable form's controls stand from their designed places
 };

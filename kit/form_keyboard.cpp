@@ -18,6 +18,7 @@
 #include "kit/clickable_label.h"
 #include "base/copied_calculation.h"
 #include "kit/form.h"
+#include "kit/qt_private/field.h"
 
 namespace kelvaro {
 namespace {
@@ -100,14 +101,11 @@ void Form::focusFirstStop() {
   for (QWidget* first : keyboardOrder()) {
     if (!first->isVisibleTo(this) || !first->isEnabled()) continue;
     first->setFocus(Qt::OtherFocusReason);
-    // As Tab leaves a field: its text selected, so that typing replaces a
-    // designed value (the red recommended ones) instead of running into it.
-    // (A date picker selects its first part of the date itself.)
-    QLineEdit* edit = editorOf(first);
-    if (edit && !qobject_cast<QAbstractSpinBox*>(first)) edit->selectAll();
-    if (edit) {
-      offered_ = first;
-      edit->installEventFilter(this);  // the mouse reaches a list's or picker's text directly
+    // As Tab leaves a field: its text selected for typing over. (A date
+    // picker selects its first part of the date itself.)
+    if (auto* field = qobject_cast<Field*>(editorOf(first))) {
+      field->offerText();
+      preselected_ = field;
     }
     return;
   }
@@ -119,38 +117,9 @@ QLineEdit* Form::editorOf(QObject* field) {
   return qobject_cast<QLineEdit*>(field);
 }
 
-void Form::watchOffered(QEvent* event) {
-  // Whatever the user does in the field makes its selection the user's:
-  // typing, moving or selecting by keys, a click; Enter (which calculates),
-  // Ctrl+C and the modifiers alone change nothing in it. The focus leaving
-  // the field ends it too, unless only for a message box or a pop-up.
-  switch (event->type()) {
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      const int k = key->key();
-      const bool leaves = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Shift || k == Qt::Key_Control ||
-                          k == Qt::Key_Alt || k == Qt::Key_Meta || k == Qt::Key_AltGr ||
-                          key->matches(QKeySequence::Copy);
-      if (!leaves) offered_ = nullptr;
-      break;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      offered_ = nullptr;
-      break;
-    case QEvent::FocusOut: {
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) offered_ = nullptr;
-      break;
-    }
-    default:
-      break;
-  }
-}
-
 void Form::calculated() {
-  if (QLineEdit* edit = editorOf(offered_)) edit->deselect();
-  offered_ = nullptr;
+  if (preselected_) preselected_->withdrawOffer();
+  preselected_ = nullptr;
 }
 
 void Form::arrangeKeyboard() {

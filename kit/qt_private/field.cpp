@@ -1,5 +1,9 @@
 #include "kit/qt_private/field.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QPainter>
@@ -130,6 +134,39 @@ void Field::updateTip() {
   auto* list = qobject_cast<QComboBox*>(parent());
   QWidget* owner = list ? static_cast<QWidget*>(list) : this;
   if (owner->toolTip() != tip) owner->setToolTip(tip);
+}
+
+void Field::offerText() {
+  selectAll();
+  offered_ = true;
+}
+
+void Field::withdrawOffer() {
+  if (offered_) deselect();
+  offered_ = false;
+}
+
+void Field::keyPressEvent(QKeyEvent* event) {
+  const int k = event->key();
+  const bool keeps = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Shift || k == Qt::Key_Control ||
+                     k == Qt::Key_Alt || k == Qt::Key_Meta || k == Qt::Key_AltGr || event->matches(QKeySequence::Copy);
+  if (!keeps) offered_ = false;
+  QLineEdit::keyPressEvent(event);
+}
+
+void Field::mousePressEvent(QMouseEvent* event) {
+  offered_ = false;
+  QLineEdit::mousePressEvent(event);
+}
+
+void Field::mouseDoubleClickEvent(QMouseEvent* event) {
+  offered_ = false;
+  QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void Field::focusOutEvent(QFocusEvent* event) {
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) offered_ = false;
+  QLineEdit::focusOutEvent(event);
 }
 
 bool Field::event(QEvent* event) {

@@ -38,6 +38,15 @@ class Field : public QLineEdit {
   // (the scenario driver's quiet `set`) calls it itself.
   void refresh();
 
+  // The first field of a form that opens has its whole text selected by the
+  // program, so that typing replaces a designed value instead of running
+  // into it. The selection is the user's once the user does anything in the
+  // field (types, moves or selects by keys, clicks; not Enter, Ctrl+C or a
+  // modifier alone) or the focus leaves it (not for a message box or a
+  // pop-up); until then a calculation lets go of it and the cursor stays.
+  void offerText();
+  void withdrawOffer();
+
   // Where Qt draws the text, clipped to it.
   QRect textArea() const;
   // Where Qt drew the text's one line at the last paint: from the start of
@@ -50,6 +59,10 @@ class Field : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   bool marked() const { return unreadFrom_ >= 0 && text() == markedText_; }
@@ -65,6 +78,7 @@ class Field : public QLineEdit {
   int unreadFrom_ = -1;   // where the unread part starts, -1 for no mark
   QString markedText_;    // the text the mark belongs to
   QString note_;
+  bool offered_ = false;  // the whole text selected by the program, not yet the user's
 };
 
 }  // namespace kelvaro

@@ -205,6 +205,42 @@ class FieldTest : public QObject {
       QVERIFY2(rightmost > 0 && rightmost < reach * ratio, qPrintable(where));
     }
   }
+
+  // The text the program selected stays the program's until the user does
+  // something in the field: then a calculation leaves it selected.
+  void anOfferedTextIsTheUsersOnceTheUserActs_data() {
+    QTest::addColumn<QString>("keys");  // a key sequence pressed in the field, or "click"
+    QTest::addColumn<bool>("stillOffered");
+    QTest::newRow("nothing") << QString() << true;
+    QTest::newRow("Enter calculates") << QStringLiteral("Return") << true;
+    QTest::newRow("Ctrl+C copies") << QStringLiteral("Ctrl+C") << true;
+    QTest::newRow("Shift alone") << QStringLiteral("Shift") << true;
+    QTest::newRow("a letter typed over") << QStringLiteral("8") << false;
+    QTest::newRow("Shift+Left selects") << QStringLiteral("Shift+Left") << false;
+    QTest::newRow("End moves") << QStringLiteral("End") << false;
+    QTest::newRow("a click") << QStringLiteral("click") << false;
+  }
+  void anOfferedTextIsTheUsersOnceTheUserActs() {
+    QFETCH(QString, keys);
+    QFETCH(bool, stillOffered);
+    Field field;
+    field.setText(QStringLiteral("28"));
+    field.resize(120, 26);
+    field.offerText();
+    QVERIFY(field.hasSelectedText());
+    if (keys == QLatin1String("click")) {
+      QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(4, 13));
+    } else if (!keys.isEmpty()) {
+      const QKeySequence sequence(keys);
+      QTest::keyClick(&field, Qt::Key(sequence[0].key()), sequence[0].keyboardModifiers());
+    }
+    const QString selected = field.selectedText();
+    field.withdrawOffer();
+    if (stillOffered)
+      QVERIFY2(!field.hasSelectedText(), "the calculation lets go of the program's selection");
+    else
+      QCOMPARE(field.selectedText(), selected);
+  }
 };
 
 QTEST_MAIN(FieldTest)
