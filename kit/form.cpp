@@ -1,6 +1,7 @@
 #include "kit/form.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
@@ -359,17 +360,42 @@ void Form::pressEnter(QWidget* focus) {
 
 void Form::declareRow(Row row) {
   if (row.fields.empty()) programmingError(QStringLiteral("a row of the form %1 has no field").arg(name_));
-  if (!row.caption.empty())
-    if (auto* caption = get<QLabel>(qstring(row.caption)); caption && !row.fields.empty())
-      caption->setBuddy(control(qstring(row.fields.front())));
+  RowControls controls{nullptr, {}, nullptr, row.role};
+  if (!row.caption.empty()) controls.caption = get<QLabel>(qstring(row.caption));
+  for (const std::string& field : row.fields)
+    if (QWidget* w = control(qstring(field))) controls.fields.push_back(w);
+  if (!row.unit.empty()) controls.unit = get<QLabel>(qstring(row.unit));
   rows_.push_back(std::move(row));
+  rowControls_.push_back(std::move(controls));
+  // Each caption is its row's first field's buddy: the label a screen
+  // reader relates the field to. Told only while assistive technology
+  // listens, which is all a buddy serves here (no caption has a mnemonic);
+  // for a form already open when it starts listening, then.
+  static const bool observed = [] {
+    struct Observer : QAccessible::ActivationObserver {
+      void accessibilityActiveChanged(bool active) override {
+        if (!active) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* form = qobject_cast<Form*>(w)) form->tellBuddies();
+      }
+    };
+    QAccessible::installActivationObserver(new Observer);
+    return true;
+  }();
+  (void)observed;
+  if (QAccessible::isActive()) tellBuddies();
 }
 
-ShownUnit Form::shownUnit(const QString& name) const {
-  auto* label = get<QLabel>(name);
+void Form::tellBuddies() {
+  for (const RowControls& row : rowControls_)
+    if (row.caption && !row.fields.empty() && row.caption->buddy() != row.fields.front())
+      row.caption->setBuddy(row.fields.front());
+}
+
+ShownUnit Form::shownUnit(const QLabel* label) {
   if (!label) return {};
   ShownUnit unit{label->text().toStdString()};
-  if (auto* raised = qobject_cast<UnitLabel*>(label))
+  if (auto* raised = qobject_cast<const UnitLabel*>(label))
     for (QLabel* digit : raised->digits())
       unit.raised.push_back({std::size_t(label->text().left(raised->digitAt(digit)).toUtf8().size()),
                              digit->text().toStdString()});
@@ -380,20 +406,18 @@ void Form::copyCalculation() {
   // The inputs as declared, then the results; of a row, the fields shown.
   std::vector<CopiedRow> copied;
   for (const Role role : {Role::Input, Role::Result}) {
-    for (const Row& row : rows_) {
+    for (const RowControls& row : rowControls_) {
       if (row.role != role) continue;
       std::vector<std::string> values;
-      for (const std::string& field : row.fields) {
-        QWidget* w = control(qstring(field));
-        if (!w || !w->isVisibleTo(this)) continue;
-        QString shown = text(qstring(field));
+      for (QWidget* w : row.fields) {
+        if (!w->isVisibleTo(this)) continue;
+        QString shown = text(w->objectName());
         if (auto* picker = qobject_cast<QDateTimeEdit*>(w)) shown = picker->text();
         values.push_back(shown.toStdString());
       }
       if (values.empty()) continue;
-      const std::string caption = row.caption.empty() ? std::string() : text(qstring(row.caption)).toStdString();
-      copied.push_back(copiedRow(caption, std::move(values),
-                                 row.unit.empty() ? ShownUnit{} : shownUnit(qstring(row.unit))));
+      const std::string caption = row.caption ? row.caption->text().toStdString() : std::string();
+      copied.push_back(copiedRow(caption, std::move(values), shownUnit(row.unit)));
     }
   }
   if (copied.empty()) return;

@@ -228,7 +228,15 @@ class Form : public QWidget {
   static QLineEdit* editorOf(QObject* field);
   void nameControls();
   // A unit label's text with its raised digits, as the copy writes it.
-  ShownUnit shownUnit(const QString& unit) const;
+  static ShownUnit shownUnit(const QLabel* unit);
+  void tellBuddies();
+  // A declared row's controls, found once.
+  struct RowControls {
+    QLabel* caption = nullptr;
+    std::vector<QWidget*> fields;
+    QLabel* unit = nullptr;
+    Role role = Role::Input;
+  };
 
   FormHost& host_;
   QString name_;
@@ -236,6 +244,7 @@ class Form : public QWidget {
   std::vector<QWidget*> controls_;
   std::vector<QWidget*> pointerControls_;  // the controls that show the custom pointer
   std::vector<Row> rows_;
+  std::vector<RowControls> rowControls_;  // rows_, control by control
   mutable std::vector<QString> read_;  // fields read as numbers, for markUnread
   std::function<void()> backgroundHover_;
   QPushButton* defaultButton_ = nullptr;

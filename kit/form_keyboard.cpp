@@ -19,6 +19,7 @@
 #include "base/copied_calculation.h"
 #include "kit/form.h"
 #include "kit/qt_private/field.h"
+#include "kit/qt_private/unit_label.h"
 
 namespace kelvaro {
 namespace {
@@ -41,12 +42,21 @@ void Form::nameControls() {
   // A field is named as the copy writes its row: its caption, with its
   // unit; each field of a line of fields (a table's row) by its place. A
   // list without a caption is named by its prompt.
-  for (const Row& row : rows_) {
-    const QString caption = row.caption.empty() ? QString() : qstring(copiedRow(text(qstring(row.caption)).toStdString(), {}, {}).caption).simplified();
-    const QString unit = row.unit.empty() ? QString() : qstring(copiedRow({}, {}, shownUnit(qstring(row.unit))).unit).simplified();
+  for (const RowControls& row : rowControls_) {
+    // The caption as the copy writes it, without the colon that ends it on
+    // the form (captionText in base/copied_calculation; here in Qt's terms,
+    // as a form opens); the unit with its raised digits, where it has any.
+    QString caption = row.caption ? row.caption->text().trimmed() : QString();
+    if (caption.endsWith(u':') || caption.endsWith(u'\uff1a')) caption.chop(1);
+    caption = caption.simplified();
+    QString unit;
+    if (qobject_cast<const UnitLabel*>(row.unit))
+      unit = qstring(copiedRow({}, {}, shownUnit(row.unit)).unit).simplified();
+    else if (row.unit)
+      unit = row.unit->text().simplified();
     for (std::size_t i = 0; i < row.fields.size(); ++i) {
-      QWidget* field = control(qstring(row.fields[i]));
-      if (!field || !field->accessibleName().isEmpty()) continue;  // named by its form
+      QWidget* field = row.fields[i];
+      if (!field->accessibleName().isEmpty()) continue;  // named by its form
       QString name = caption;
       if (auto* combo = qobject_cast<QComboBox*>(field); combo && name.isEmpty()) name = combo->currentText().simplified();
       if (row.fields.size() > 1) name = QStringLiteral("%1 %2").arg(name).arg(i + 1).trimmed();
@@ -69,10 +79,10 @@ void Form::nameControls() {
 std::vector<QWidget*> Form::keyboardOrder() const {
   const auto takesTab = [](QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; };
   std::vector<QWidget*> inputs, options, rest;
-  for (const Row& row : rows_)
+  for (const RowControls& row : rowControls_)
     if (row.role == Role::Input)
-      for (const std::string& name : row.fields)
-        if (QWidget* field = control(qstring(name)); field && takesTab(field)) inputs.push_back(field);
+      for (QWidget* field : row.fields)
+        if (takesTab(field)) inputs.push_back(field);
   for (QWidget* w : controls_) {
     if (!takesTab(w) || contains(inputs, w)) continue;
     (qobject_cast<QRadioButton*>(w) ? options : rest).push_back(w);

@@ -1,10 +1,12 @@
 // The rows every form declares: each text box, list and date picker of a
 // form stands in exactly one row, every name a row gives is a control of
-// the form of the kind it says, and a caption is its first field's buddy.
+// the form of the kind it says, and a caption is its first field's buddy
+// (while assistive technology listens; also for a form open when it starts).
 
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,8 @@ TEST(FormRows, EveryFieldOfEveryFormStandsInExactlyOneRow) {
     shell.open(qstring(name));
     Form* form = shell.current();
     ASSERT_TRUE(form) << name;
+    // A screen reader starts listening: the captions become their fields' buddies.
+    QAccessible::setActive(true);
     std::map<std::string, int> rowsOf;
     for (const Row& row : form->rows()) {
       EXPECT_FALSE(row.fields.empty()) << name;
@@ -56,6 +60,7 @@ TEST(FormRows, EveryFieldOfEveryFormStandsInExactlyOneRow) {
       if (!isField(w)) continue;
       EXPECT_EQ(rowsOf[w->objectName().toStdString()], 1) << name << ": " << w->objectName().toStdString();
     }
+    QAccessible::setActive(false);
   }
 }
 
