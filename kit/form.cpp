@@ -124,8 +124,9 @@ Form::~Form() {
 }
 
 QWidget* Form::findControl(const QString& name) const {
-  for (QWidget* w : controls_)
-    if (w->objectName() == name) return w;
+  // From the last made: a row is declared right after its controls are made.
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+    if ((*it)->objectName() == name) return *it;
   return nullptr;
 }
 

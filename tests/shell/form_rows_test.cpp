@@ -64,4 +64,17 @@ TEST(FormRows, EveryFieldOfEveryFormStandsInExactlyOneRow) {
   }
 }
 
+// A control's name is its form's alone: the driver, the rows and the form's
+// own code find it by that name.
+TEST(FormRows, NoTwoControlsOfAFormShareAName) {
+  for (std::string_view name : allFormNames()) {
+    Shell shell{allForms()};
+    shell.open(qstring(name));
+    ASSERT_TRUE(shell.current()) << name;
+    std::map<QString, int> named;
+    for (const QWidget* w : shell.current()->controls()) ++named[w->objectName()];
+    for (const auto& [control, count] : named) EXPECT_EQ(count, 1) << name << ": " << control.toStdString();
+  }
+}
+
 }  // namespace
