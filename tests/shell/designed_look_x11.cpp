@@ -254,7 +254,8 @@ class DesignedLookTest : public QObject {
 
   void everyWindowKeepsItsDesignedLook_data() {
     if (desktop_.inForce) QSKIP("the program takes the desktop's look");
-    windowRows();
+    QTest::addColumn<QString>("window");
+    for (const QString& name : windowsShown(*shell_)) QTest::newRow(name.toUtf8().constData()) << name;
   }
 
   void everyWindowKeepsItsDesignedLook() {
@@ -287,11 +288,6 @@ class DesignedLookTest : public QObject {
   }
 
  private:
-  void windowRows() {
-    QTest::addColumn<QString>("window");
-    for (const QString& name : windowsShown(*shell_)) QTest::newRow(name.toUtf8().constData()) << name;
-  }
-
   // What the screen shows where the window stands, once settled (a tooltip's
   // own window cannot be read back), and the same drawn offscreen.
   void lookAt(const QString& name, QImage& shown, QImage& reference) {
