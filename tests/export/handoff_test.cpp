@@ -10,8 +10,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
+#include <QtCore/qtestsupport_core.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,7 +18,6 @@
 #include <optional>
 
 #include "export/export_files.h"
-#include "tests/export/event_wait.h"
 #include "tests/export/temp_folder.h"
 
 namespace kelvaro {
@@ -27,7 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempFolder;
-using testing::waitFor;
+
+// A hand-off watches its application from the event loop, never waiting:
+// the test runs the events until the condition holds, for at most this long.
+constexpr int kWaitMs = 20000;
 
 const Sheet kSheet{.title = "管子", .titleSuffix = "膨胀量计算", .cells = {{3, 3, "=1+1"}}, .blocks = {}};
 
@@ -83,7 +84,7 @@ class Handoff : public ::testing::Test {
     bool done = false;
     handToSpreadsheet(kSheet, [this](const QString& text) { messages.push_back(text.toStdString()); },
                       [&done] { done = true; });
-    ASSERT_TRUE(waitFor([&] { return done; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
     QCoreApplication::processEvents();
   }
   // The file a "not opened" message names; empty when it is not that message.

@@ -12,17 +12,15 @@
 #include <windows.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
-#include <QThread>
+#include <QtCore/qtestsupport_core.h>
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "export/export_files.h"
-#include "tests/export/event_wait.h"
 #include "tests/export/temp_folder.h"
 #include "tests/export/xlsx_reader.h"
 
@@ -31,8 +29,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempFolder;
-using testing::waitFor;
 using testing::utf8Path;
+
+// A hand-off watches its application from the event loop, never waiting:
+// the test runs the events until the condition holds, for at most this long.
+constexpr int kWaitMs = 20000;
 
 const Sheet kSheet{.title = "管子", .titleSuffix = "膨胀量计算", .cells = {{3, 3, "=1+1"}}, .blocks = {}};
 
@@ -153,7 +154,7 @@ class Handoff : public ::testing::Test {
     bool done = false;
     handToSpreadsheet(kSheet, [this](const QString& text) { messages.push_back(text.toStdString()); },
                       [&done] { done = true; });
-    ASSERT_TRUE(waitFor([&] { return done; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
   }
 
   // Saved before the fixture's folders are made in the temporary folder.
@@ -190,7 +191,7 @@ TEST_F(Handoff, TheTemplateGoesToTheDefaultVerbOfTheProgramThatTakesTemplates) {
   registerStandIn();
   handOver();
   EXPECT_EQ(messages, std::vector<std::string>{});
-  ASSERT_TRUE(waitFor([&] { return fs::exists(utf8Path(recordFile())); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(utf8Path(recordFile())); }, kWaitMs));
 
   const auto folders = exportFolders(tmp.path);
   ASSERT_EQ(folders.size(), 1u);

@@ -34,6 +34,7 @@
 #include "app/all_forms.h"
 #include "kit/programming_error.h"
 #include "shell/shell.h"
+#include "tests/shell/display_waits.h"
 
 namespace {
 
@@ -109,9 +110,7 @@ class DesktopSettingsTest : public QObject {
     kelvaro::setOnProgrammingError(kelvaro::OnProgrammingError::Stop);
     // The theme's own settings (its font, its style sheets) are past once a
     // call queued now has run.
-    bool ran = false;
-    QMetaObject::invokeMethod(qApp, [&] { ran = true; }, Qt::QueuedConnection);
-    QTRY_VERIFY(ran);
+    QVERIFY(queuedCallsRun());
     palette_ = QApplication::palette();
     font_ = QApplication::font();
     shell_.setTimersRun(false);
@@ -163,7 +162,8 @@ class DesktopSettingsTest : public QObject {
     const int changed = kDoubleClick + 100;
     QVERIFY(writeDesktopSetting(configHome_, QStringLiteral("airy"), QStringLiteral("DejaVu Serif,11"), changed));
     QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::styleHints()->mouseDoubleClickInterval(), changed, 20000);
-    QCoreApplication::processEvents();
+    // Whatever the theme left queued as it read them has run too.
+    QVERIFY(queuedCallsRun());
     QCOMPARE(QApplication::palette(), palette_);
     QCOMPARE(QToolTip::palette(), palette_);
     QCOMPARE(QApplication::font(), font_);
