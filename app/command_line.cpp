@@ -14,14 +14,18 @@ namespace {
 // application classes and the X11 platform), so that they reach Qt.
 bool isQtOption(const QString& name) {
   static const QStringList qt = {
-      QStringLiteral("platform"),        QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-      QStringLiteral("plugin"),          QStringLiteral("qmljsdebugger"),      QStringLiteral("qwindowgeometry"),
-      QStringLiteral("qwindowicon"),     QStringLiteral("qwindowtitle"),       QStringLiteral("reverse"),
-      QStringLiteral("session"),         QStringLiteral("style"),              QStringLiteral("stylesheet"),
-      QStringLiteral("widgetcount"),     QStringLiteral("display"),            QStringLiteral("geometry"),
-      QStringLiteral("title"),           QStringLiteral("icon"),               QStringLiteral("name"),
-      QStringLiteral("nograb"),          QStringLiteral("dograb"),             QStringLiteral("visual"),
-      QStringLiteral("ncols"),           QStringLiteral("cmap"),               QStringLiteral("testability"),
+      QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+      QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+      QStringLiteral("qmljsdebugger"), QStringLiteral("qwindowgeometry"),
+      QStringLiteral("qwindowicon"),   QStringLiteral("qwindowtitle"),
+      QStringLiteral("reverse"),       QStringLiteral("session"),
+      QStringLiteral("style"),         QStringLiteral("stylesheet"),
+      QStringLiteral("widgetcount"),   QStringLiteral("display"),
+      QStringLiteral("geometry"),      QStringLiteral("title"),
+      QStringLiteral("icon"),          QStringLiteral("name"),
+      QStringLiteral("nograb"),        QStringLiteral("dograb"),
+      QStringLiteral("visual"),        QStringLiteral("ncols"),
+      QStringLiteral("cmap"),          QStringLiteral("testability"),
   };
   return qt.contains(name.section(QLatin1Char('='), 0, 0));
 }
@@ -72,7 +76,8 @@ CommandLine readCommandLine(const QStringList& arguments, bool qtHasRead) {
                            "Qt's own options (-platform, -style, -reverse, ...) are accepted too.\n"
                            "Any calculation can also be run from a script: see kelvaro-script(1).\n")
                 .arg(name, qstring(kVersion))};
-  if (parser.isSet(version)) return {CommandLine::Action::Version, QStringLiteral("%1 %2\n").arg(name, qstring(kVersion))};
+  if (parser.isSet(version))
+    return {CommandLine::Action::Version, QStringLiteral("%1 %2\n").arg(name, qstring(kVersion))};
   if (!parser.positionalArguments().isEmpty())
     return error(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
   CommandLine run;

@@ -45,13 +45,27 @@ QString jsonString(const QString& text) {
   s += '"';
   for (QChar c : text) {
     switch (c.unicode()) {
-      case '"': s += QLatin1String("\\\""); break;
-      case '\\': s += QLatin1String("\\\\"); break;
-      case '\n': s += QLatin1String("\\n"); break;
-      case '\r': s += QLatin1String("\\r"); break;
-      case '\t': s += QLatin1String("\\t"); break;
-      case '\b': s += QLatin1String("\\b"); break;
-      case '\f': s += QLatin1String("\\f"); break;
+      case '"':
+        s += QLatin1String("\\\"");
+        break;
+      case '\\':
+        s += QLatin1String("\\\\");
+        break;
+      case '\n':
+        s += QLatin1String("\\n");
+        break;
+      case '\r':
+        s += QLatin1String("\\r");
+        break;
+      case '\t':
+        s += QLatin1String("\\t");
+        break;
+      case '\b':
+        s += QLatin1String("\\b");
+        break;
+      case '\f':
+        s += QLatin1String("\\f");
+        break;
       default:
         if (c.unicode() < 0x20)
           s += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
@@ -148,13 +162,15 @@ std::optional<std::vector<QKeyCombination>> keysOf(const QString& text) {
 
 // The control characters that keys type.
 constexpr std::pair<Qt::Key, char32_t> kControlKeys[] = {
-    {Qt::Key_Tab, '\t'},       {Qt::Key_Return, '\r'},    {Qt::Key_Enter, '\r'},
-    {Qt::Key_Backspace, '\b'}, {Qt::Key_Escape, 0x1b},    {Qt::Key_Delete, 0x7f},
+    {Qt::Key_Tab, '\t'},       {Qt::Key_Return, '\r'}, {Qt::Key_Enter, '\r'},
+    {Qt::Key_Backspace, '\b'}, {Qt::Key_Escape, 0x1b}, {Qt::Key_Delete, 0x7f},
 };
 
 constexpr std::pair<Qt::KeyboardModifier, Qt::Key> kModifierKeys[] = {
-    {Qt::ShiftModifier, Qt::Key_Shift}, {Qt::ControlModifier, Qt::Key_Control},
-    {Qt::AltModifier, Qt::Key_Alt},     {Qt::MetaModifier, Qt::Key_Meta},
+    {Qt::ShiftModifier, Qt::Key_Shift},
+    {Qt::ControlModifier, Qt::Key_Control},
+    {Qt::AltModifier, Qt::Key_Alt},
+    {Qt::MetaModifier, Qt::Key_Meta},
 };
 
 // The text a keyboard gives with a key: none beside Ctrl, Alt or Meta, a
@@ -189,9 +205,7 @@ QWidget* keyboardTarget() {
 }
 
 // A date alone, exactly "yyyy-mm-dd"; invalid for any other text.
-QDate dateOf(const QString& text) {
-  return text.size() == 10 ? QDate::fromString(text, Qt::ISODate) : QDate();
-}
+QDate dateOf(const QString& text) { return text.size() == 10 ? QDate::fromString(text, Qt::ISODate) : QDate(); }
 
 // A moment of a scenario line: the whole text an ISO 8601 date and time
 // ("yyyy-mm-ddThh:mm:ss", fraction and zone optional), or a date alone at
@@ -209,8 +223,8 @@ Moment momentOf(const QString& text, const char* wanted) {
   if (at.isValid()) return {at, {}};
   // The same text as a time of the universal clock, which skips nothing.
   if (QDateTime::fromString(text + QLatin1Char('Z'), Qt::ISODate).isValid())
-    return {{}, QStringLiteral("no such moment on the local clock, which skips it for daylight saving time: %1")
-                    .arg(text)};
+    return {{},
+            QStringLiteral("no such moment on the local clock, which skips it for daylight saving time: %1").arg(text)};
   return {{}, QStringLiteral("not a %1: %2").arg(QLatin1String(wanted), text)};
 }
 
@@ -223,16 +237,14 @@ ScenarioDriver::ScenarioDriver(Shell& shell, std::ostream& out, QString exportDi
   // error line.
   setOnProgrammingError(OnProgrammingError::Stop);
   shell_.setTimersRun(false);
-  shell_.setOpenObserver([this](const QString& name) {
-    write(QStringLiteral("{\"open\": %1}").arg(jsonString(name)));
-  });
+  shell_.setOpenObserver(
+      [this](const QString& name) { write(QStringLiteral("{\"open\": %1}").arg(jsonString(name))); });
   shell_.setMessageSink([this](const QString& text, const QString& title) {
     write(QStringLiteral("{\"message\": %1, \"title\": %2}").arg(jsonString(text), jsonString(title)));
   });
   shell_.setExportSink([this](const Sheet& sheet) {
     const QString folder = exportFolder();
-    if (folder.isEmpty())
-      return error(QStringLiteral("no export folder could be made in %1").arg(QDir::tempPath()));
+    if (folder.isEmpty()) return error(QStringLiteral("no export folder could be made in %1").arg(QDir::tempPath()));
     const std::string path = writeSheetInto(sheet, folder.toStdString());
     if (path.empty())
       error(QStringLiteral("the workbook could not be written into %1").arg(folder));
@@ -386,8 +398,8 @@ void ScenarioDriver::step(const QString& line) {
   }
   const QJsonArray array = doc.array();
   const QString name = array.at(0).toString();
-  const auto verb = std::find_if(std::begin(kVerbs), std::end(kVerbs),
-                                 [&](const Verb& v) { return name == QLatin1String(v.name); });
+  const auto verb =
+      std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& v) { return name == QLatin1String(v.name); });
   if (verb == std::end(kVerbs)) return error(QStringLiteral("unknown verb %1").arg(name));
   Args args;
   for (qsizetype i = 1; i < array.size(); ++i) {
@@ -515,8 +527,8 @@ void ScenarioDriver::now(QWidget*, const Args& a) {
 
 void ScenarioDriver::outsidePicker(const QString& name, const QDateTimeEdit* picker, const QString& text) {
   error(QStringLiteral("%1 holds %2 to %3 only: %4")
-            .arg(name, picker->minimumDateTime().toString(Qt::ISODate),
-                 picker->maximumDateTime().toString(Qt::ISODate), text));
+            .arg(name, picker->minimumDateTime().toString(Qt::ISODate), picker->maximumDateTime().toString(Qt::ISODate),
+                 text));
 }
 
 void ScenarioDriver::tick(QWidget*, const Args& a) {
@@ -608,8 +620,7 @@ void ScenarioDriver::reportControl(QWidget* control) {
     extra << QStringLiteral("\"checked\": %1").arg(boolText(option->isChecked()));
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     text = button->text();
-    if (button->isCheckable())
-      extra << QStringLiteral("\"checked\": %1").arg(boolText(button->isChecked()));
+    if (button->isCheckable()) extra << QStringLiteral("\"checked\": %1").arg(boolText(button->isChecked()));
     colour();
     // A face of its own (not the style's) and a picture, where it has them.
     const QColor face = button->palette().color(QPalette::Button);
@@ -636,9 +647,9 @@ void ScenarioDriver::reportControl(QWidget* control) {
   } else if (auto* calendar = qobject_cast<QCalendarWidget*>(control)) {
     text = calendar->selectedDate().toString(Qt::ISODate);
   }
-  QString line = QStringLiteral("{\"control\": %1, \"text\": %2, \"visible\": %3")
-                     .arg(jsonString(control->objectName()), jsonString(text),
-                          boolText(form && control->isVisibleTo(form)));
+  QString line =
+      QStringLiteral("{\"control\": %1, \"text\": %2, \"visible\": %3")
+          .arg(jsonString(control->objectName()), jsonString(text), boolText(form && control->isVisibleTo(form)));
   if (!control->toolTip().isEmpty()) extra << QStringLiteral("\"tooltip\": %1").arg(jsonString(control->toolTip()));
   for (const QString& e : extra) line += QStringLiteral(", ") + e;
   line += '}';

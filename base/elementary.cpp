@@ -81,12 +81,11 @@ SinCos nearSinCos(Pair r) {
 // 2/pi in binary from the point on, 32 bits a word: enough for the largest
 // double and 256 bits beyond its units.
 constexpr std::uint32_t kTwoOverPi[] = {
-    0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC0, 0xDB629599, 0x3C439041, 0xFE5163AB,
-    0xDEBBC561, 0xB7246E3A, 0x424DD2E0, 0x06492EEA, 0x09D1921C, 0xFE1DEB1C, 0xB129A73E,
-    0xE88235F5, 0x2EBB4484, 0xE99C7026, 0xB45F7E41, 0x3991D639, 0x835339F4, 0x9C845F8B,
-    0xBDF9283B, 0x1FF897FF, 0xDE05980F, 0xEF2F118B, 0x5A0A6D1F, 0x6D367ECF, 0x27CB09B7,
-    0x4F463F66, 0x9E5FEA2D, 0x7527BAC7, 0xEBE5F17B, 0x3D0739F7, 0x8A5292EA, 0x6BFB5FB1,
-    0x1F8D5D08, 0x56033046, 0xFC7B6BAB, 0xF0CFBC20, 0x9AF4361D, 0xA9E39161, 0x5EE61B08,
+    0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC0, 0xDB629599, 0x3C439041, 0xFE5163AB, 0xDEBBC561, 0xB7246E3A,
+    0x424DD2E0, 0x06492EEA, 0x09D1921C, 0xFE1DEB1C, 0xB129A73E, 0xE88235F5, 0x2EBB4484, 0xE99C7026, 0xB45F7E41,
+    0x3991D639, 0x835339F4, 0x9C845F8B, 0xBDF9283B, 0x1FF897FF, 0xDE05980F, 0xEF2F118B, 0x5A0A6D1F, 0x6D367ECF,
+    0x27CB09B7, 0x4F463F66, 0x9E5FEA2D, 0x7527BAC7, 0xEBE5F17B, 0x3D0739F7, 0x8A5292EA, 0x6BFB5FB1, 0x1F8D5D08,
+    0x56033046, 0xFC7B6BAB, 0xF0CFBC20, 0x9AF4361D, 0xA9E39161, 0x5EE61B08,
 };
 
 // pi/2 times 2^127, rounded down, in 32-bit words from the lowest.
@@ -202,9 +201,7 @@ constexpr double kLn2[] = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56, 0x1.7b57
 constexpr double kHalfPiParts[] = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54, -0x1.f1976b7ed8fbcp-110};
 
 // k · ln 2 for a whole |k| < 2^11, to about 2^-150 of it.
-Pair timesLn2(double k) {
-  return plus(twoProduct(k, kLn2[0]), plus(twoProduct(k, kLn2[1]), Pair{k * kLn2[2]}));
-}
+Pair timesLn2(double k) { return plus(twoProduct(k, kLn2[0]), plus(twoProduct(k, kLn2[1]), Pair{k * kLn2[2]})); }
 
 // ln x for a finite x > 0 as a pair: x = 2^e · m with m in [sqrt(1/2),
 // sqrt(2)), and ln m = 2 atanh u with u = (m - 1)/(m + 1), |u| < 0.172, by
@@ -243,7 +240,7 @@ double expPair(Pair z) {
   const double a = std::ldexp(s.hi, ke + 1074);
   if (a >= 0x1p52) return std::ldexp(s.hi, ke);
   double whole = (a + 0x1p52) - 0x1p52;  // nearest, halves to even
-  const double f = a - whole;  // exact; only at a half does s.lo decide
+  const double f = a - whole;            // exact; only at a half does s.lo decide
   if (f == 0.5 && s.lo > 0) whole += 1;
   if (f == -0.5 && s.lo < 0) whole -= 1;
   return std::ldexp(whole, -1074);
@@ -274,8 +271,7 @@ using PowerWords = Words<14>;
 // bits of w lie above the shift.
 double roundedShift(const PowerWords& w, int shift) {
   const auto bit = [&](int i) {
-    return i >= 0 && i < 32 * static_cast<int>(w.size()) &&
-           ((w[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1u);
+    return i >= 0 && i < 32 * static_cast<int>(w.size()) && ((w[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1u);
   };
   std::uint64_t kept = 0;
   for (int i = 32 * static_cast<int>(w.size()) - 1; i >= shift; --i) kept = (kept << 1) | bit(i);

@@ -4,9 +4,7 @@
 
 namespace kelvaro {
 
-Outcome Outcome::of(double v) {
-  return isShowable(v) ? Outcome{Notice::None, v} : outOfRange();
-}
+Outcome Outcome::of(double v) { return isShowable(v) ? Outcome{Notice::None, v} : outOfRange(); }
 
 std::string Outcome::text() const { return ok() ? toText(value) : std::string(); }
 

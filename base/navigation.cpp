@@ -63,8 +63,7 @@ constexpr MenuEntry kHeatingEntries[] = {
 
 template <std::size_t N>
 bool opensFrom(std::string_view form, const MenuEntry (&entries)[N]) {
-  return std::any_of(std::begin(entries), std::end(entries),
-                     [&](const MenuEntry& e) { return e.target == form; });
+  return std::any_of(std::begin(entries), std::end(entries), [&](const MenuEntry& e) { return e.target == form; });
 }
 
 }  // namespace

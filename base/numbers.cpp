@@ -156,7 +156,8 @@ LenientReading readLenientPart(std::string_view text) {
     at = text.size();
     return '\0';
   };
-  const Scanned scanned = scan(next, [&] { return at; }, true);
+  const Scanned scanned = scan(
+      next, [&] { return at; }, true);
   return {toDouble(scanned.decimal), scanned.stop};
 }
 
@@ -170,7 +171,9 @@ double readStrict(std::string_view text) {
     char c = text[i++];
     return c == '\0' ? '\x01' : c;
   };
-  return toDouble(scan(next, [&] { return at; }, false).decimal);
+  return toDouble(scan(
+                      next, [&] { return at; }, false)
+                      .decimal);
 }
 
 std::string toText(double x, int digits) {

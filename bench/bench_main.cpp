@@ -44,8 +44,7 @@ struct Parts {
     state.counters["show"] = ms(shown);
     state.counters["paint"] = ms(painted);
     state.counters["free"] = ms(freed);
-    if (state.iterations() > 0)
-      state.counters["fastest"] = std::chrono::duration<double, std::milli>(fastest).count();
+    if (state.iterations() > 0) state.counters["fastest"] = std::chrono::duration<double, std::milli>(fastest).count();
   }
 };
 
@@ -86,8 +85,9 @@ template <class Show, class Free>
 void openForm(benchmark::State& state, kelvaro::Shell* shell, QString name) {
   Parts parts;
   for (auto _ : state) {
-    timeOpening(state, parts, [&] { return shell->open(name); },
-                [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
+    timeOpening(
+        state, parts, [&] { return shell->open(name); },
+        [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
     if (state.error_occurred()) break;
   }
   parts.report(state);

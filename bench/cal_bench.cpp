@@ -64,8 +64,7 @@ void BM_piping_expansionCal(benchmark::State& state) {
       {300, -20, 10}, {100, 0, 1}, {20, 300, 10}, {0, 0, 0}, {1e200, -1e200, 1e10},
   };
   for (auto _ : state)
-    for (const ExpansionInput& in : inputs)
-      benchmark::DoNotOptimize(piping::expansionCal(in.t2, in.t1, in.length));
+    for (const ExpansionInput& in : inputs) benchmark::DoNotOptimize(piping::expansionCal(in.t2, in.t1, in.length));
   state.SetItemsProcessed(state.iterations() * std::size(inputs));
 }
 BENCHMARK(BM_piping_expansionCal);
@@ -101,7 +100,7 @@ BENCHMARK(BM_piping_Pe_QuXian);
 void BM_piping_orifice(benchmark::State& state) {
   const piping::OrificeTable t = orificeTable();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(piping::pressureLoss(10, 40, 80, t));   // Q m³/h, d and D mm
+    benchmark::DoNotOptimize(piping::pressureLoss(10, 40, 80, t));  // Q m³/h, d and D mm
     benchmark::DoNotOptimize(piping::orificeDiameter(10, 0.05, 80, t));
   }
   state.SetItemsProcessed(state.iterations() * 2);
@@ -169,9 +168,9 @@ BENCHMARK(BM_tools_sag);
 void BM_tools_calculator(benchmark::State& state) {
   using tools::Key;
   // 123.45 × 6 = sin x^y ... a run over the keys that compute.
-  const Key keys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Point,    Key::Digit4, Key::Digit5,
-                      Key::Multiply, Key::Digit6, Key::Equals, Key::Sin,     Key::Power,  Key::Digit2,
-                      Key::Equals, Key::Ln,     Key::Factorial, Key::Root,  Key::Exp,    Key::Clear};
+  const Key keys[] = {Key::Digit1,   Key::Digit2, Key::Digit3,    Key::Point, Key::Digit4, Key::Digit5,
+                      Key::Multiply, Key::Digit6, Key::Equals,    Key::Sin,   Key::Power,  Key::Digit2,
+                      Key::Equals,   Key::Ln,     Key::Factorial, Key::Root,  Key::Exp,    Key::Clear};
   tools::Calculator calculator;
   calculator.load();
   for (auto _ : state)

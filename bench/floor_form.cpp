@@ -41,18 +41,21 @@ const std::vector<Kind>& kinds() {
       // The picture before the text: each clears the other. (A clicked
       // label, which takes the focus, is read as the plain label it is
       // drawn as.)
-      {&QLabel::staticMetaObject, make<QLabel>,
-       {"textFormat", "wordWrap", "alignment", "indent", "margin", "frameShape", "frameShadow", "lineWidth",
-        "pixmap", "text"}},
+      {&QLabel::staticMetaObject,
+       make<QLabel>,
+       {"textFormat", "wordWrap", "alignment", "indent", "margin", "frameShape", "frameShadow", "lineWidth", "pixmap",
+        "text"}},
       {&QLineEdit::staticMetaObject, make<QLineEdit>, {"alignment", "readOnly", "text"}},
       {&QPushButton::staticMetaObject, make<QPushButton>, {"icon", "iconSize", "text"}},
       {&QRadioButton::staticMetaObject, make<QRadioButton>, {"text", "checked"}},
       // Its entries and its field: see readList.
       {&QComboBox::staticMetaObject, make<QComboBox>, {}},
       {&QGroupBox::staticMetaObject, make<QGroupBox>, {"alignment", "flat", "title"}, true},
-      {&QCalendarWidget::staticMetaObject, make<QCalendarWidget>,
+      {&QCalendarWidget::staticMetaObject,
+       make<QCalendarWidget>,
        {"gridVisible", "verticalHeaderFormat", "horizontalHeaderFormat", "selectedDate"}},
-      {&QDateTimeEdit::staticMetaObject, make<QDateTimeEdit>,
+      {&QDateTimeEdit::staticMetaObject,
+       make<QDateTimeEdit>,
        {"displayFormat", "calendarPopup", "minimumDateTime", "maximumDateTime", "dateTime"}},
       // Any other widget (one that paints itself, a box of keys) stands as
       // a plain QWidget.
@@ -157,7 +160,8 @@ std::function<QWidget*(QWidget*)> readWidget(const QWidget& widget, const Kind& 
 FloorPlan::FloorPlan(const Form& form) {
   window_ = [flags = form.windowFlags(), title = form.windowTitle(), icon = form.windowIcon(),
              fixed = form.minimumSize() == form.maximumSize(), size = form.size(), palette = form.palette(),
-             picture = form.backgroundPicture() ? form.backgroundPicture()(form.size(), form.devicePixelRatioF()) : QPixmap()] {
+             picture = form.backgroundPicture() ? form.backgroundPicture()(form.size(), form.devicePixelRatioF())
+                                                : QPixmap()] {
     auto window = std::make_unique<QWidget>(nullptr, flags);
     window->setWindowTitle(title);
     window->setWindowIcon(icon);

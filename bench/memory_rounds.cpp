@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
     last = statusKb("RssAnon:");
     if (round == 1) first = last;
     const struct mallinfo2 heap = mallinfo2();
-    std::printf("round %d: %.1f MB resident, %.1f MB anonymous, %.1f MB in use\n", round,
-                statusKb("VmRSS:") / 1024.0, last / 1024.0, double(heap.uordblks + heap.hblkhd) / (1024 * 1024));
+    std::printf("round %d: %.1f MB resident, %.1f MB anonymous, %.1f MB in use\n", round, statusKb("VmRSS:") / 1024.0,
+                last / 1024.0, double(heap.uordblks + heap.hblkhd) / (1024 * 1024));
   }
   const double growthMb = (last - first) / 1024.0;
   std::printf("anonymous growth from round 1 to round %d: %.2f MB\n", rounds, growthMb);

@@ -45,8 +45,8 @@ void BM_readStrict(benchmark::State& state) {
 }
 BENCHMARK(BM_readStrict);
 
-const double kValues[] = {0.0, 41.162, -27.18, 0.7853981635, 1e-5, 1.5e20, 123456789012345.0,
-                          1.7976931348623157e308, 4.9e-324};
+const double kValues[] = {
+    0.0, 41.162, -27.18, 0.7853981635, 1e-5, 1.5e20, 123456789012345.0, 1.7976931348623157e308, 4.9e-324};
 
 void BM_toText(benchmark::State& state) {
   for (auto _ : state)

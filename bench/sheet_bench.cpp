@@ -40,12 +40,8 @@ void buildAndWrite(benchmark::State& state, Build build) {
 }
 
 piping::ExpansionSheetFields expansionFields() {
-  return {.t2 = "300",
-          .t1 = "-20",
-          .length = "10",
-          .expansion = "41.16",
-          .name = "1100TUE-9排气管",
-          .difference = "320"};
+  return {
+      .t2 = "300", .t1 = "-20", .length = "10", .expansion = "41.16", .name = "1100TUE-9排气管", .difference = "320"};
 }
 
 // Every field of a heating sheet holds a number; the names a ship and tank.
@@ -53,9 +49,9 @@ template <class Fields>
 Fields heatingFields() {
   Fields f{};
   int n = 0;
-  for (std::string* s : {&f.rho, &f.tStart, &f.tEnd, &f.C, &f.tau, &f.t1, &f.t2, &f.t3, &f.F1, &f.F2, &f.F3, &f.F4,
-                         &f.F5, &f.k1, &f.k2, &f.k3, &f.k4, &f.k5, &f.d, &f.di, &f.Z, &f.V, &f.Q1, &f.Q2, &f.Q,
-                         &f.flow, &f.k, &f.F, &f.L, &f.l, &f.R})
+  for (std::string* s : {&f.rho, &f.tStart, &f.tEnd, &f.C,    &f.tau, &f.t1, &f.t2, &f.t3, &f.F1, &f.F2, &f.F3,
+                         &f.F4,  &f.F5,     &f.k1,   &f.k2,   &f.k3,  &f.k4, &f.k5, &f.d,  &f.di, &f.Z,  &f.V,
+                         &f.Q1,  &f.Q2,     &f.Q,    &f.flow, &f.k,   &f.F,  &f.L,  &f.l,  &f.R})
     *s = std::to_string(12.5 + n++);
   return f;
 }

@@ -26,8 +26,8 @@ constexpr int kMaxNumberedNames = 10000;
 // something they are not: the bidirectional controls (a right-to-left
 // override turns "txt.exe" around) and the non-characters.
 bool misleading(char32_t cp) {
-  const bool bidi = cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
-                    (cp >= 0x2066 && cp <= 0x2069);
+  const bool bidi =
+      cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
   const bool nonCharacter = (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
   return bidi || nonCharacter;
 }
@@ -49,13 +49,18 @@ std::string safePart(std::string_view text, std::size_t maxBytes, std::size_t ma
     const auto [cp, length] = decodeUtf8(text, i);
     const bool broken = length == 0;
     const std::size_t n = broken ? 1 : length;
-    const bool unsafe = broken || cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) ||
-                        cp == '/' || cp == '\\' || forbiddenOnWindows(cp);
-    if (!unsafe && misleading(cp)) { i += n; continue; }
+    const bool unsafe = broken || cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0) || cp == '/' || cp == '\\' ||
+                        forbiddenOnWindows(cp);
+    if (!unsafe && misleading(cp)) {
+      i += n;
+      continue;
+    }
     const std::size_t u = !unsafe && cp > 0xFFFF ? 2 : 1;
     if (part.size() + (unsafe ? 1 : n) > maxBytes || units + u > maxUnits) break;
-    if (unsafe) part += '_';
-    else part.append(text.substr(i, n));
+    if (unsafe)
+      part += '_';
+    else
+      part.append(text.substr(i, n));
     units += u;
     i += n;
   }
@@ -79,8 +84,7 @@ bool deviceName(std::string_view stem) {
   while (!base.empty() && base.back() == ' ') base.pop_back();
   for (char& c : base) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
   if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
-  return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' &&
-         base[3] <= '9';
+  return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '1' && base[3] <= '9';
 }
 
 // The title as one safe name: the typed part shortened so that the designed
@@ -133,9 +137,12 @@ std::string createUniqueFile(const std::string& folder, std::string_view title, 
     if (n > 1) path += " (" + std::to_string(n) + ")";
     path += extension;
     switch (files::createNewFile(path)) {
-      case files::Created::Yes: return path;
-      case files::Created::Exists: continue;
-      case files::Created::Failed: return {};
+      case files::Created::Yes:
+        return path;
+      case files::Created::Exists:
+        continue;
+      case files::Created::Failed:
+        return {};
     }
   }
   return {};

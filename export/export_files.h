@@ -40,8 +40,8 @@ std::string sheetFileName(std::string_view title, std::string_view suffix = {},
 // when the name is taken, "name (2).xlsx", "name (3).xlsx" and so on. An
 // existing file is never opened. Returns the path, empty when no file could
 // be created.
-std::string createUniqueFile(const std::string& folder, std::string_view title,
-                             std::string_view suffix = {}, std::string_view extension = kWorkbookExtension);
+std::string createUniqueFile(const std::string& folder, std::string_view title, std::string_view suffix = {},
+                             std::string_view extension = kWorkbookExtension);
 
 // Removes from `root` the export folders of this user last changed more than
 // `olderThan` ago, with the files in them. Folders of other users, anything

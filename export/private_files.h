@@ -46,7 +46,7 @@ bool removeFolder(const std::string& path);
 struct Entry {
   std::string name;
   bool folder = false;
-  bool link = false;        // a symbolic link, or on Windows any reparse point
+  bool link = false;         // a symbolic link, or on Windows any reparse point
   bool ownedByUser = false;  // POSIX: the user's own; Windows: always (the
                              // temporary folder is the user's alone)
   std::time_t changed = 0;

@@ -78,9 +78,7 @@ void keepForTheUser(const Sheet& sheet, const std::string& folder, const std::st
 // What the spreadsheet application is handed: a template, whose default
 // action in Excel, WPS and LibreOffice is a new, untitled workbook made
 // from it.
-std::string writeHandedOver(const Sheet& sheet, const std::string& folder) {
-  return writeTemplateInto(sheet, folder);
-}
+std::string writeHandedOver(const Sheet& sheet, const std::string& folder) { return writeTemplateInto(sheet, folder); }
 
 // Whether a program takes templates: the default verb of .xltx has a
 // command or a COM handler. Windows' own type for files nobody takes
@@ -90,8 +88,7 @@ bool aProgramTakesTemplates() {
   const wchar_t* extension = L".xltx";
   for (const ASSOCSTR what : {ASSOCSTR_COMMAND, ASSOCSTR_DELEGATEEXECUTE}) {
     DWORD size = 0;
-    if (SUCCEEDED(AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN, what, extension, nullptr, nullptr, &size)) &&
-        size > 1)
+    if (SUCCEEDED(AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN, what, extension, nullptr, nullptr, &size)) && size > 1)
       return true;
   }
   return false;
@@ -143,10 +140,13 @@ std::vector<Way> waysToOpen(const QString& file) {
 // turn, each watched for its first moments without waiting for it.
 class Delivery : public QObject {
  public:
-  Delivery(Sheet sheet, std::string folder, std::string file, ExportMessage message,
-           HandoffDone done)
-      : sheet_(std::move(sheet)), folder_(std::move(folder)), file_(std::move(file)),
-        message_(std::move(message)), done_(std::move(done)), ways_(waysToOpen(fromPath(file_))) {}
+  Delivery(Sheet sheet, std::string folder, std::string file, ExportMessage message, HandoffDone done)
+      : sheet_(std::move(sheet)),
+        folder_(std::move(folder)),
+        file_(std::move(file)),
+        message_(std::move(message)),
+        done_(std::move(done)),
+        ways_(waysToOpen(fromPath(file_))) {}
 
   void tryNext() {
     if (next_ == ways_.size()) {
@@ -172,20 +172,20 @@ class Delivery : public QObject {
       watch->stop();
       watch->deleteLater();
       QObject::disconnect(process, nullptr, this, nullptr);
-      if (opened) finish();
-      else tryNext();
+      if (opened)
+        finish();
+      else
+        tryNext();
     };
     QObject::connect(watch, &QTimer::timeout, this, [settled] { settled(true); });
-    QObject::connect(process, &QProcess::errorOccurred, this,
-                     [process, settled](QProcess::ProcessError error) {
-                       if (error != QProcess::FailedToStart) return;
-                       process->deleteLater();
-                       settled(false);
-                     });
-    QObject::connect(process, &QProcess::finished, this,
-                     [settled](int code, QProcess::ExitStatus status) {
-                       settled(status == QProcess::NormalExit && code == 0);
-                     });
+    QObject::connect(process, &QProcess::errorOccurred, this, [process, settled](QProcess::ProcessError error) {
+      if (error != QProcess::FailedToStart) return;
+      process->deleteLater();
+      settled(false);
+    });
+    QObject::connect(process, &QProcess::finished, this, [settled](int code, QProcess::ExitStatus status) {
+      settled(status == QProcess::NormalExit && code == 0);
+    });
     watch->start(kWatch);
     process->start();
   }

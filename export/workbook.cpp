@@ -27,9 +27,7 @@ constexpr int kMaxColumn = 16384;
 constexpr double kDefaultRowHeight = 15;
 double rowHeightFor(double fontSize) { return std::max(kDefaultRowHeight, fontSize * 4 / 3); }
 
-bool inBounds(int row, int column) {
-  return row >= 1 && row <= kMaxRow && column >= 1 && column <= kMaxColumn;
-}
+bool inBounds(int row, int column) { return row >= 1 && row <= kMaxRow && column >= 1 && column <= kMaxColumn; }
 
 // The font a cell ends with after every block that covers it has been set.
 struct Font {
@@ -85,9 +83,7 @@ char32_t nextCodePoint(std::string_view s, std::size_t i, std::size_t& length) {
 // What XML 1.0 cannot carry in a text: the C0 controls but tab and line
 // feed (NUL included), and U+FFFE and U+FFFF. A carriage return is allowed
 // but every XML reader turns it into a line feed, so it is escaped too.
-bool needsEscape(char32_t cp) {
-  return (cp < 0x20 && cp != '\t' && cp != '\n') || cp == 0xFFFE || cp == 0xFFFF;
-}
+bool needsEscape(char32_t cp) { return (cp < 0x20 && cp != '\t' && cp != '\n') || cp == 0xFFFE || cp == 0xFFFF; }
 
 bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -109,9 +105,8 @@ std::string storedText(std::string_view text) {
       std::size_t length = 0;
       return at < text.size() && (text[at] == '_' || needsEscape(nextCodePoint(text, at, length)));
     };
-    const bool lookalike = text.compare(i, 2, "_x") == 0 && i + 6 < text.size() &&
-                           isHex(text[i + 2]) && isHex(text[i + 3]) && isHex(text[i + 4]) &&
-                           isHex(text[i + 5]) && closes(i + 6);
+    const bool lookalike = text.compare(i, 2, "_x") == 0 && i + 6 < text.size() && isHex(text[i + 2]) &&
+                           isHex(text[i + 3]) && isHex(text[i + 4]) && isHex(text[i + 5]) && closes(i + 6);
     if (lookalike) {
       out += "_x005F_";  // the underscore itself, escaped
     } else if (needsEscape(cp)) {
@@ -150,8 +145,7 @@ std::size_t codePoints(std::string_view text) {
 // Whether a cell holds the text whole: the spreadsheet's limit on the text
 // as typed, and the writer's on the stored text with its escapes spelt out.
 bool fitsACell(std::string_view text) {
-  return spreadsheetLength(text) <= kMaxCellCharacters &&
-         codePoints(storedText(text)) <= kMaxCellCharacters;
+  return spreadsheetLength(text) <= kMaxCellCharacters && codePoints(storedText(text)) <= kMaxCellCharacters;
 }
 
 std::string columnLetters(int column) {

@@ -29,7 +29,8 @@ std::optional<std::string> tooLongForACell(const Sheet& sheet);
 // The same refusal in parts: the message with %1 the cell ("G3"), %2 how its
 // text begins and %3 the most characters a cell holds.
 inline constexpr std::string_view kCellTooLongMessage =
-    KV_TR("Kelvaro", "计算书单元格 %1（以“%2”开头）的文字超过电子表格一格能容纳的 %3 个字符，计算书未导出。"
+    KV_TR("Kelvaro",
+          "计算书单元格 %1（以“%2”开头）的文字超过电子表格一格能容纳的 %3 个字符，计算书未导出。"
           "请缩短相应输入框中的文字后再导出。");
 struct CellTooLong {
   std::string cell;

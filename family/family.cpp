@@ -13,7 +13,8 @@ Options threeOptions(std::vector<std::string> controls, std::string label) {
 }
 
 Options fourOptions(std::string label) {
-  return {{"Option1", "Option2", "Option3", "Option4"}, 3, {std::move(label), KV_TR("Kelvaro", "计算结果数据小数位数")}};
+  return {
+      {"Option1", "Option2", "Option3", "Option4"}, 3, {std::move(label), KV_TR("Kelvaro", "计算结果数据小数位数")}};
 }
 
 std::vector<std::string> boxesToEmpty(const Description& d) {
@@ -66,10 +67,9 @@ Effects respond(const Description& form, const TextOf& textOf, std::string_view 
   const FlowFields fields{.result = form.result.control,
                           .total = form.total ? std::string_view(form.total->control) : std::string_view(),
                           .message = form.message};
-  const Effects flow =
-      form.flow == Flow::A
-          ? flowA(out.outcome, places, announce, fields)
-          : flowB(out.outcome, readLenient(textOf(form.count->control)), places, announce, fields);
+  const Effects flow = form.flow == Flow::A
+                           ? flowA(out.outcome, places, announce, fields)
+                           : flowB(out.outcome, readLenient(textOf(form.count->control)), places, announce, fields);
   effects.insert(effects.end(), flow.begin(), flow.end());
   return effects;
 }

@@ -29,13 +29,13 @@ struct Label {
 // A row of one text box: the caption label before it, the box, and its unit
 // label Label5(unit).
 struct BoxRow {
-  std::string control;      // "Text1"
-  std::string label;        // caption label control, empty when there is none
-  std::string caption;      // "D--直径"
-  int unit = -1;            // index into the unit label array, -1 when none
-  bool halved = false;      // a typed diameter, halved to a radius before `cal`
+  std::string control;  // "Text1"
+  std::string label;    // caption label control, empty when there is none
+  std::string caption;  // "D--直径"
+  int unit = -1;        // index into the unit label array, -1 when none
+  bool halved = false;  // a typed diameter, halved to a radius before `cal`
   std::string designed = "0";
-  bool red = false;         // shown red and centred (the number of pieces)
+  bool red = false;  // shown red and centred (the number of pieces)
 };
 
 // One label of the unit label array `Label5`.
@@ -47,14 +47,15 @@ struct Unit {
 
 // The captions of the decimal-places options, in the order of their places.
 inline constexpr std::string_view kPlacesCaptions[] = {KV_TR("Kelvaro", "保留1位小数"), KV_TR("Kelvaro", "保留2位小数"),
-                                                       KV_TR("Kelvaro", "保留3位小数"), KV_TR("Kelvaro", "保留N位小数")};
+                                                       KV_TR("Kelvaro", "保留3位小数"),
+                                                       KV_TR("Kelvaro", "保留N位小数")};
 
 // The decimal-places option group: controls in the order 1, 2, 3 places and,
 // where the form has it, the option that shows the result text itself.
 struct Options {
   std::vector<std::string> controls;
-  int start = 1;             // index into controls selected when the form opens
-  Label caption;             // the label beside the group
+  int start = 1;  // index into controls selected when the form opens
+  Label caption;  // the label beside the group
   // The places an option stands for: 1, 2, 3, or none ("保留N位小数").
   static Places placesOf(int index) { return index < 3 ? Places(index + 1) : std::nullopt; }
 };
@@ -89,9 +90,21 @@ extern const Back kToWeights;  // "重量计算"
 
 // The drawing in the frame "图形".
 enum class Drawing {
-  Cylinder, Cone, Box, Tube, Torus, Sphere, Frustum, SphericalCap,
-  Plate, TrianglePlate, WebPlate,
-  EqualAngle, UnequalAngle, Channel, IBeam,
+  Cylinder,
+  Cone,
+  Box,
+  Tube,
+  Torus,
+  Sphere,
+  Frustum,
+  SphericalCap,
+  Plate,
+  TrianglePlate,
+  WebPlate,
+  EqualAngle,
+  UnequalAngle,
+  Channel,
+  IBeam,
 };
 
 // What `cal` is handed: the read inputs in its argument order (halved where
@@ -139,14 +152,14 @@ struct Description {
   std::optional<BoxRow> total{};        // flow B
   std::vector<std::string> tested{};    // inputs whose zero `cal` rejects
   Cal cal = nullptr;
-  std::string message{};                // shown when the result text is empty
+  std::string message{};  // shown when the result text is empty
   Options options{};
-  std::vector<std::string> emptied{};   // the boxes that Load, clear and back empty
-  std::vector<Unit> units{};            // Label5(i)
+  std::vector<std::string> emptied{};  // the boxes that Load, clear and back empty
+  std::vector<Unit> units{};           // Label5(i)
   std::vector<Note> notes{};
   Drawing drawing = Drawing::Cylinder;
   Back back{};
-  std::string frame = "Frame1";       // holds the drawing, caption "图形"
+  std::string frame = "Frame1";  // holds the drawing, caption "图形"
 };
 
 // The boxes that `Load`, clear and back empty: every input and result box,

@@ -155,7 +155,8 @@ class Sketch {
     if (upright) p_.rotate(-90);
     p_.drawText(-ink.center(), name);
     p_.restore();
-    plan_.labels.push_back(QRectF(QPointF(0, 0), extent).translated(centre - QPointF(extent.width(), extent.height()) / 2));
+    plan_.labels.push_back(
+        QRectF(QPointF(0, 0), extent).translated(centre - QPointF(extent.width(), extent.height()) / 2));
   }
 
  private:
@@ -400,8 +401,14 @@ void angle(Sketch& s, double legV, double legH, const QString& vName, const QStr
 
 void channel(Sketch& s) {
   const double x = 45, y = 192, H = 150, B = 78, tf = 14, tw = 12;
-  const QPolygonF front({{x, y - H}, {x + B, y - H}, {x + B, y - H + tf}, {x + tw, y - H + tf},
-                         {x + tw, y - tf}, {x + B, y - tf}, {x + B, y}, {x, y}});
+  const QPolygonF front({{x, y - H},
+                         {x + B, y - H},
+                         {x + B, y - H + tf},
+                         {x + tw, y - H + tf},
+                         {x + tw, y - tf},
+                         {x + B, y - tf},
+                         {x + B, y},
+                         {x, y}});
   prism(s, front, QPointF(kLength.x() * 0.55, kLength.y() * 0.55), {3, 4, 5, 0, 1});
   s.dimension(QPointF(x, y - H), QPointF(x, y), QPointF(-16, 0), t(KV_TR("Kelvaro", "高度 H")), true);
   s.dimension(QPointF(x, y), QPointF(x + B, y), QPointF(0, 14), t(KV_TR("Kelvaro", "腿宽 B")));
@@ -413,8 +420,17 @@ void channel(Sketch& s) {
 void iBeam(Sketch& s) {
   const double x = 40, y = 192, H = 150, B = 90, tf = 14, tw = 12;
   const double wl = x + (B - tw) / 2, wr = wl + tw;
-  const QPolygonF front({{x, y - H}, {x + B, y - H}, {x + B, y - H + tf}, {wr, y - H + tf}, {wr, y - tf},
-                         {x + B, y - tf}, {x + B, y}, {x, y}, {x, y - tf}, {wl, y - tf}, {wl, y - H + tf},
+  const QPolygonF front({{x, y - H},
+                         {x + B, y - H},
+                         {x + B, y - H + tf},
+                         {wr, y - H + tf},
+                         {wr, y - tf},
+                         {x + B, y - tf},
+                         {x + B, y},
+                         {x, y},
+                         {x, y - tf},
+                         {wl, y - tf},
+                         {wl, y - H + tf},
                          {x, y - H + tf}});
   prism(s, front, QPointF(kLength.x() * 0.6, kLength.y() * 0.6), {8, 3, 4, 5, 0, 1});
   s.dimension(QPointF(x, y - H), QPointF(x, y), QPointF(-16, 0), t(KV_TR("Kelvaro", "高度 H")), true);
@@ -425,21 +441,36 @@ void iBeam(Sketch& s) {
 
 void draw(Sketch& s, Drawing which) {
   switch (which) {
-    case Drawing::Cylinder: return cylinder(s);
-    case Drawing::Cone: return cone(s);
-    case Drawing::Box: return box(s);
-    case Drawing::Tube: return tube(s);
-    case Drawing::Torus: return torus(s);
-    case Drawing::Sphere: return sphere(s);
-    case Drawing::Frustum: return frustum(s);
-    case Drawing::SphericalCap: return sphericalCap(s);
-    case Drawing::Plate: return plate(s);
-    case Drawing::TrianglePlate: return trianglePlate(s);
-    case Drawing::WebPlate: return webPlate(s);
-    case Drawing::EqualAngle: return angle(s, 110, 110, t(KV_TR("Kelvaro", "边宽 b")), t(KV_TR("Kelvaro", "边宽 b")));
-    case Drawing::UnequalAngle: return angle(s, 125, 85, t(KV_TR("Kelvaro", "长边宽 B")), t(KV_TR("Kelvaro", "短边宽 b")));
-    case Drawing::Channel: return channel(s);
-    case Drawing::IBeam: return iBeam(s);
+    case Drawing::Cylinder:
+      return cylinder(s);
+    case Drawing::Cone:
+      return cone(s);
+    case Drawing::Box:
+      return box(s);
+    case Drawing::Tube:
+      return tube(s);
+    case Drawing::Torus:
+      return torus(s);
+    case Drawing::Sphere:
+      return sphere(s);
+    case Drawing::Frustum:
+      return frustum(s);
+    case Drawing::SphericalCap:
+      return sphericalCap(s);
+    case Drawing::Plate:
+      return plate(s);
+    case Drawing::TrianglePlate:
+      return trianglePlate(s);
+    case Drawing::WebPlate:
+      return webPlate(s);
+    case Drawing::EqualAngle:
+      return angle(s, 110, 110, t(KV_TR("Kelvaro", "边宽 b")), t(KV_TR("Kelvaro", "边宽 b")));
+    case Drawing::UnequalAngle:
+      return angle(s, 125, 85, t(KV_TR("Kelvaro", "长边宽 B")), t(KV_TR("Kelvaro", "短边宽 b")));
+    case Drawing::Channel:
+      return channel(s);
+    case Drawing::IBeam:
+      return iBeam(s);
   }
 }
 

@@ -74,8 +74,8 @@ class FamilyForm : public Form {
   // The left side; returns its bottom.
   int buildLeft() {
     int y = kTitleHeight;
-    QGroupBox* frame = addFrame(qstring(d_.frame), KV_TR("Kelvaro", "图形"),
-                                QRect(kMargin, y, kLeftWidth, kDrawing.height() + 30));
+    QGroupBox* frame =
+        addFrame(qstring(d_.frame), KV_TR("Kelvaro", "图形"), QRect(kMargin, y, kLeftWidth, kDrawing.height() + 30));
     addPicture(QStringLiteral("Image1"), drawing(d_.drawing),
                QRect((kLeftWidth - kDrawing.width()) / 2, 20, kDrawing.width(), kDrawing.height()), frame);
     y += frame->height() + 12;
@@ -96,8 +96,8 @@ class FamilyForm : public Form {
       QGroupBox* box = addFrame(qstring(note.frame), qstring(note.caption), QRect(kMargin, y, kLeftWidth, 30));
       int ly = 22;
       for (const Label& label : note.labels) {
-        NotesLabel* shown = addNotes(qstring(label.control), qstring(label.text),
-                                     QRect(10, ly, kLeftWidth - 20, kNoteLine), box);
+        NotesLabel* shown =
+            addNotes(qstring(label.control), qstring(label.text), QRect(10, ly, kLeftWidth - 20, kNoteLine), box);
         shown->setFixedHeight(shown->heightForWidth(shown->width()));
         ly += shown->height() + 6;
       }
@@ -113,7 +113,8 @@ class FamilyForm : public Form {
       addLabel(qstring(d_.section->format.control), qstring(d_.section->format.text),
                QRect(kRightX, y, kCaptionWidth + kBoxWidth + kUnitWidth, 28));
       y += kRow;
-      addCombo(qstring(d_.section->control), qstring(d_.section->prompt), QRect(kRightX, y, kCaptionWidth + kBoxWidth, 28));
+      addCombo(qstring(d_.section->control), qstring(d_.section->prompt),
+               QRect(kRightX, y, kCaptionWidth + kBoxWidth, 28));
       declareRow({.caption = d_.section->format.control, .fields = {d_.section->control}});
       y += kRow;
     }
@@ -128,9 +129,8 @@ class FamilyForm : public Form {
       y += kRow;
     }
     y += 8;
-    addCalculateButton(*this, QStringLiteral("Command2"), QRect(kRightX, y, 140, 36), [this] {
-      run(places_->selected(), true);
-    });
+    addCalculateButton(*this, QStringLiteral("Command2"), QRect(kRightX, y, 140, 36),
+                       [this] { run(places_->selected(), true); });
     addClearButton(*this, QStringLiteral("Command1"), KV_TR("Kelvaro", "清   除"), QRect(kRightX + 160, y, 140, 36),
                    [this] { emptyAll(); });
     y += 44;

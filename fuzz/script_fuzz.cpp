@@ -40,9 +40,7 @@ using kelvaro::fuzzing::settle;
 
 QTemporaryDir* exportDir = nullptr;
 
-QString mainMenu() {
-  return kelvaro::qstring(kelvaro::kMainMenu);
-}
+QString mainMenu() { return kelvaro::qstring(kelvaro::kMainMenu); }
 
 // Every form, opened once on a quiet shell, handed to `visit`.
 template <class Visit>
@@ -87,9 +85,9 @@ void writeDictionary(const QString& path) {
   for (const char* verb : {"open", "set", "choose", "click", "enter", "hover", "close", "now", "tick", "key", "type",
                            "focus", "clipboard", "get", "dump"})
     words.insert(QByteArray("[\"") + verb + "\"");
-  for (const char* key : {"Tab", "Shift+Tab", "Return", "Enter", "Esc", "Space", "Backspace", "Del", "Up", "Down",
-                          "Left", "Right", "PgUp", "PgDown", "Home", "End", "F4", "Alt+Down", "Ctrl+A", "Ctrl+C",
-                          "Ctrl+V", "Ctrl+X", "Ctrl+Z", "Num+5", "+", "Ctrl+"})
+  for (const char* key : {"Tab",    "Shift+Tab", "Return", "Enter",  "Esc",    "Space", "Backspace", "Del",  "Up",
+                          "Down",   "Left",      "Right",  "PgUp",   "PgDown", "Home",  "End",       "F4",   "Alt+Down",
+                          "Ctrl+A", "Ctrl+C",    "Ctrl+V", "Ctrl+X", "Ctrl+Z", "Num+5", "+",         "Ctrl+"})
     words.insert(QByteArray("\"") + key + "\"");
   everyForm([&](const QString& name, kelvaro::Form& form) {
     words.insert(kelvaro::jsonString(name).toUtf8());

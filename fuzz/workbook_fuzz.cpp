@@ -84,8 +84,10 @@ QString fieldText(QWidget* field) {
 }
 
 void setText(QWidget* field, const QString& text) {
-  if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->setText(text);
-  else if (auto* combo = qobject_cast<QComboBox*>(field)) combo->setEditText(text);
+  if (auto* edit = qobject_cast<QLineEdit*>(field))
+    edit->setText(text);
+  else if (auto* combo = qobject_cast<QComboBox*>(field))
+    combo->setEditText(text);
 }
 
 void writeSeed(const QString& dir, int n, std::size_t exportIndex, const std::vector<std::string>& texts) {
@@ -105,9 +107,20 @@ void writeSeeds(const QString& dir) {
   std::string controls;
   for (char c = 1; c < 0x20; ++c) controls += c;
   const std::vector<std::string> texts = {
-      "\xEF\xBF\xBF",        "\xEF\xBF\xBE", std::string("a\0b", 3), "1\r\n2\r",        controls,
-      "_x0000_ _xFFFF_",     "\xF0\x9F\x98\x80\xE2\x80\xAEtxt.exe",  longName,         "=1+1",
-      "\xED\xA0\x80 broken", "\xC0\xAF",     "<>&\"'",           "]]>&#0;&#xFFFF;", "\xEF\xBF\xBD\xC2\x85",
+      "\xEF\xBF\xBF",
+      "\xEF\xBF\xBE",
+      std::string("a\0b", 3),
+      "1\r\n2\r",
+      controls,
+      "_x0000_ _xFFFF_",
+      "\xF0\x9F\x98\x80\xE2\x80\xAEtxt.exe",
+      longName,
+      "=1+1",
+      "\xED\xA0\x80 broken",
+      "\xC0\xAF",
+      "<>&\"'",
+      "]]>&#0;&#xFFFF;",
+      "\xEF\xBF\xBD\xC2\x85",
       std::string("_x0000\0_x0041\r", 14),
   };
   int n = 0;
@@ -117,8 +130,8 @@ void writeSeeds(const QString& dir) {
   shell->open(QString::fromUtf8(kExports[2].form));
   settle();
   const std::vector<QWidget*> boxes = fields(*shell->current());
-  const auto name = std::find_if(boxes.begin(), boxes.end(),
-                                 [](QWidget* w) { return w->objectName() == QLatin1String("Text5"); });
+  const auto name =
+      std::find_if(boxes.begin(), boxes.end(), [](QWidget* w) { return w->objectName() == QLatin1String("Text5"); });
   if (name == boxes.end()) fail("the expansion form has no name field Text5");
   for (const std::size_t length : {std::size_t{32762}, std::size_t{32763}}) {
     std::vector<std::string> pieces(static_cast<std::size_t>(name - boxes.begin()) + 1);

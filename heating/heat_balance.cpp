@@ -28,8 +28,8 @@ bool allShowable(std::initializer_list<double> values) {
 }
 
 bool tankFinite(const TankInputs& t) {
-  return allShowable({t.rho, t.V, t.tStart, t.tEnd, t.C, t.tau, t.t1, t.t2, t.t3, t.t4, t.t5, t.t6,
-                 t.F1, t.F2, t.F3, t.F4, t.F5, t.F6, t.F7, t.F8, t.k1, t.k2, t.k3, t.k4, t.k5});
+  return allShowable({t.rho, t.V,  t.tStart, t.tEnd, t.C,  t.tau, t.t1, t.t2, t.t3, t.t4, t.t5, t.t6, t.F1,
+                      t.F2,  t.F3, t.F4,     t.F5,   t.F6, t.F7,  t.F8, t.k1, t.k2, t.k3, t.k4, t.k5});
 }
 
 bool coilFinite(const CoilInputs& c) { return allShowable({c.d, c.Z, c.k}); }
@@ -45,10 +45,8 @@ double meanOilTemperature(const TankInputs& t) { return (t.tStart + 2 * t.tEnd) 
 // Heat lost through the eight boundary areas, in W. The four neighbouring
 // tanks share the one coefficient k5.
 double boundaryLoss(const TankInputs& t, double tm) {
-  return t.k1 * t.F1 * (tm - t.t1) + t.k2 * t.F2 * (tm - t.t1) + t.k3 * t.F3 * (tm - t.t2) +
-         t.k4 * t.F4 * (tm - t.t2) +
-         t.k5 * (t.F5 * (tm - t.t3) + t.F6 * (tm - t.t4) + t.F7 * (tm - t.t5) +
-                 t.F8 * (tm - t.t6));
+  return t.k1 * t.F1 * (tm - t.t1) + t.k2 * t.F2 * (tm - t.t1) + t.k3 * t.F3 * (tm - t.t2) + t.k4 * t.F4 * (tm - t.t2) +
+         t.k5 * (t.F5 * (tm - t.t3) + t.F6 * (tm - t.t4) + t.F7 * (tm - t.t5) + t.F8 * (tm - t.t6));
 }
 
 // The coil and the tank, the last steps both media share: the pipe check,
@@ -79,15 +77,24 @@ Calculation finish(Stop stop, const HeatingValues& v, bool inputsFinite) {
 
 std::string_view messageOf(Stop stop) {
   switch (stop) {
-    case Stop::None: return {};
-    case Stop::HeatingTime: return kHeatingTimeMessage;
-    case Stop::SteamPressure: return kSteamPressureMessage;
-    case Stop::CondensateTemperature: return kCondensateMessage;
-    case Stop::OilTemperatures: return kOilTemperaturesMessage;
-    case Stop::PipeDiameter: return kPipeDiameterMessage;
-    case Stop::VolumeNegative: return kVolumeNegativeMessage;
-    case Stop::VolumeMissing: return kVolumeMissingMessage;
-    case Stop::OutOfRange: return kOutOfRangeMessage;
+    case Stop::None:
+      return {};
+    case Stop::HeatingTime:
+      return kHeatingTimeMessage;
+    case Stop::SteamPressure:
+      return kSteamPressureMessage;
+    case Stop::CondensateTemperature:
+      return kCondensateMessage;
+    case Stop::OilTemperatures:
+      return kOilTemperaturesMessage;
+    case Stop::PipeDiameter:
+      return kPipeDiameterMessage;
+    case Stop::VolumeNegative:
+      return kVolumeNegativeMessage;
+    case Stop::VolumeMissing:
+      return kVolumeMissingMessage;
+    case Stop::OutOfRange:
+      return kOutOfRangeMessage;
   }
   return kOutOfRangeMessage;
 }
@@ -122,8 +129,7 @@ Calculation calculateSteam(const SteamInputs& in) {
 }
 
 Calculation calculateOil(const OilInputs& in) {
-  const bool inputsFinite =
-      tankFinite(in) && coilFinite(in) && allShowable({in.tInlet, in.tOutlet, in.CT});
+  const bool inputsFinite = tankFinite(in) && coilFinite(in) && allShowable({in.tInlet, in.tOutlet, in.CT});
   HeatingValues v;
   v.tm = meanOilTemperature(in);
 
@@ -152,13 +158,17 @@ Effects answer(const Calculation& c) {
   const HeatingValues& v = c.values;
   auto shortest = [](const std::optional<double>& x) { return x ? toText(*x) : std::string(); };
   const std::string texts[] = {
-      shortest(v.Q1), toText(v.Q2), toText(v.Q), shortest(v.flow),
-      v.F ? formatFixedValue(*v.F, 3) : std::string(), formatFixedValue(v.L, 3), formatFixedValue(v.l, 3),
+      shortest(v.Q1),
+      toText(v.Q2),
+      toText(v.Q),
+      shortest(v.flow),
+      v.F ? formatFixedValue(*v.F, 3) : std::string(),
+      formatFixedValue(v.L, 3),
+      formatFixedValue(v.l, 3),
       formatFixedValue(v.R, 6),
   };
   Effects effects;
-  for (std::size_t i = 0; i < kResultFields.size(); ++i)
-    effects.push_back(Effect::write(kResultFields[i], texts[i]));
+  for (std::size_t i = 0; i < kResultFields.size(); ++i) effects.push_back(Effect::write(kResultFields[i], texts[i]));
   return effects;
 }
 

@@ -15,19 +15,19 @@ namespace kelvaro::heating {
 // The oil, the tank and its eight boundary areas: the inputs both heating
 // media share. Temperatures in ℃, areas in m², coefficients in W/(m²·K).
 struct TankInputs {
-  double rho = 0;     // ρ, specific mass of the oil, kg/m³
-  double V = 0;       // tank volume, m³
-  double tStart = 0;  // t′, initial oil temperature
-  double tEnd = 0;    // t″, final oil temperature
-  double C = 0;       // specific heat of the oil, kJ/(kg·K)
-  double tau = 0;     // τ, heating time, h
-  double t1 = 0;      // sea water
-  double t2 = 0;      // outside air
+  double rho = 0;                         // ρ, specific mass of the oil, kg/m³
+  double V = 0;                           // tank volume, m³
+  double tStart = 0;                      // t′, initial oil temperature
+  double tEnd = 0;                        // t″, final oil temperature
+  double C = 0;                           // specific heat of the oil, kJ/(kg·K)
+  double tau = 0;                         // τ, heating time, h
+  double t1 = 0;                          // sea water
+  double t2 = 0;                          // outside air
   double t3 = 0, t4 = 0, t5 = 0, t6 = 0;  // neighbouring tanks NO.1 to NO.4
-  double F1 = 0;      // side shell below the waterline (against t1)
-  double F2 = 0;      // bottom (against t1)
-  double F3 = 0;      // side shell above the waterline (against t2)
-  double F4 = 0;      // deck (against t2)
+  double F1 = 0;                          // side shell below the waterline (against t1)
+  double F2 = 0;                          // bottom (against t1)
+  double F3 = 0;                          // side shell above the waterline (against t2)
+  double F4 = 0;                          // deck (against t2)
   double F5 = 0, F6 = 0, F7 = 0, F8 = 0;  // neighbouring tanks (against t3 to t6)
   double k1 = 0, k2 = 0, k3 = 0, k4 = 0;  // for F1 to F4
   double k5 = 0;                          // for all four neighbouring tanks
@@ -72,16 +72,16 @@ std::string_view messageOf(Stop stop);
 // Steam: heats in kJ/h, flow = G, the steam consumption. Thermal oil: heats in
 // kW, flow = Qt, the thermal-oil flow. Both flows in kg/h.
 struct HeatingValues {
-  double tm = 0;              // mean oil temperature
-  double tsm = 0;             // mean temperature of the heating medium
-  std::optional<double> Q1;   // warming-up heat; unset when τ = 0
-  double Q2 = 0;              // heat lost through the boundaries
-  double Q = 0;               // Q1 + Q2
-  std::optional<double> flow; // unset when it cannot be formed (steam: i′ = i″)
-  std::optional<double> F;    // heating surface, m²; unset when 0.9·k = 0 or tsm = tm
-  double L = 0;               // coil length, m
-  double l = 0;               // length of each parallel pass, m
-  double R = 0;               // heating surface per tank volume, m²/m³
+  double tm = 0;               // mean oil temperature
+  double tsm = 0;              // mean temperature of the heating medium
+  std::optional<double> Q1;    // warming-up heat; unset when τ = 0
+  double Q2 = 0;               // heat lost through the boundaries
+  double Q = 0;                // Q1 + Q2
+  std::optional<double> flow;  // unset when it cannot be formed (steam: i′ = i″)
+  std::optional<double> F;     // heating surface, m²; unset when 0.9·k = 0 or tsm = tm
+  double L = 0;                // coil length, m
+  double l = 0;                // length of each parallel pass, m
+  double R = 0;                // heating surface per tank volume, m²/m³
 };
 
 struct Calculation {

@@ -100,10 +100,10 @@ constexpr int kResultFieldWidth = 150;
 constexpr int kUnitWidth = 62;
 
 const QString kNotes = KV_TR("Kelvaro",
-    "说明：1、公式及相关参数参考《轮机工程手册》及《船舶设计实用手册》轮机分册。\n"
-    "　　　2、红色的输入值为常用推荐值，可根据实际情况修改。\n"
-    "　　　3、与计算无关的邻舱，其温度和面积可以不填写。\n"
-    "　　　4、导出EXCEL前，必须用英文填写船名和油舱名。");
+                             "说明：1、公式及相关参数参考《轮机工程手册》及《船舶设计实用手册》轮机分册。\n"
+                             "　　　2、红色的输入值为常用推荐值，可根据实际情况修改。\n"
+                             "　　　3、与计算无关的邻舱，其温度和面积可以不填写。\n"
+                             "　　　4、导出EXCEL前，必须用英文填写船名和油舱名。");
 
 }  // namespace
 
@@ -125,7 +125,8 @@ std::vector<FieldRow> HeatingForm::tankRows(std::size_t from, std::size_t to) co
   std::vector<FieldRow> rows;
   for (std::size_t i = from; i < to; ++i) {
     const TankRow& r = kTankRows[i];
-    rows.push_back({qstring(look_.tank[i]), qstring(r.caption), r.unit, qstring(r.designed), *r.designed != '\0', qstring(r.hint)});
+    rows.push_back({qstring(look_.tank[i]), qstring(r.caption), r.unit, qstring(r.designed), *r.designed != '\0',
+                    qstring(r.hint)});
   }
   return rows;
 }
@@ -244,9 +245,7 @@ void HeatingForm::addButtons(QRect calculateAt, QRect clearAt, QRect exportAt, Q
   addExitButton(*this, QStringLiteral("Command3"), exitAt);
 }
 
-void HeatingForm::addNotes(QRect geometry) {
-  Form::addNotes(nextLabel(), kNotes, geometry);
-}
+void HeatingForm::addNotes(QRect geometry) { Form::addNotes(nextLabel(), kNotes, geometry); }
 
 double HeatingForm::number(const QString& control) const { return readNumber(control); }
 

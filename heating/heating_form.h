@@ -41,10 +41,15 @@ enum class Unit {
 
 // One row of a frame: caption, field and unit, and a hint beside or below.
 struct FieldRow {
-  FieldRow(QString control, QString caption, Unit unit, QString designed = {}, bool red = false,
-           QString hint = {}, bool hintBelow = false)
-      : control(std::move(control)), caption(std::move(caption)), unit(unit), designed(std::move(designed)),
-        red(red), hint(std::move(hint)), hintBelow(hintBelow) {}
+  FieldRow(QString control, QString caption, Unit unit, QString designed = {}, bool red = false, QString hint = {},
+           bool hintBelow = false)
+      : control(std::move(control)),
+        caption(std::move(caption)),
+        unit(unit),
+        designed(std::move(designed)),
+        red(red),
+        hint(std::move(hint)),
+        hintBelow(hintBelow) {}
 
   QString control;
   QString caption;
@@ -67,11 +72,11 @@ class HeatingForm : public Form {
  protected:
   struct Look {
     Window window;
-    QString title;           // the title label
-    TankControls tank;       // where the shared inputs sit on this form
-    QString flowCaption;     // the fourth result
-    Unit heatUnit;           // of Q1, Q2 and Q
-    QString shipControl;     // export names
+    QString title;        // the title label
+    TankControls tank;    // where the shared inputs sit on this form
+    QString flowCaption;  // the fourth result
+    Unit heatUnit;        // of Q1, Q2 and Q
+    QString shipControl;  // export names
     QString tankNameControl;
     std::vector<QString> emptied;  // what Load and the clear button empty
     // The quantity each control holds, as the sheet's fields name it.
@@ -88,8 +93,8 @@ class HeatingForm : public Form {
 
   // Rows top-down from `origin` inside `parent`; returns the y below the last.
   // A field width of 0 is the width of an input field.
-  int addRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth,
-              int fieldWidth = 0, Role role = Role::Input);
+  int addRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth, int fieldWidth = 0,
+              Role role = Role::Input);
   // The results frame Frame2, in one or two columns, and the export names
   // frame Frame13. A column of results needs about 340 pixels.
   void addResults(QRect frame, int columns);

@@ -101,9 +101,9 @@ using Values = std::array<const std::string*, N>;
 // The header, the two font blocks and the numbered lines, in the order the
 // sheet has always been filled: fonts first, then the header cells, then each
 // line with column A before column G.
-Sheet buildSheet(std::string title, const std::string& ship, const std::string& tank,
-                 const Values<25>& known, std::string_view outboardWaterLabel,
-                 std::span<const LineText> ownLines, std::span<const std::string* const> ownValues) {
+Sheet buildSheet(std::string title, const std::string& ship, const std::string& tank, const Values<25>& known,
+                 std::string_view outboardWaterLabel, std::span<const LineText> ownLines,
+                 std::span<const std::string* const> ownValues) {
   Sheet sheet;
   sheet.title = std::move(title);
   sheet.blocks = {
@@ -130,8 +130,7 @@ Sheet buildSheet(std::string title, const std::string& ship, const std::string& 
     ++row;
   };
   for (std::size_t i = 0; i < kKnownLines.size(); ++i)
-    addLine(kKnownLines[i], i == kOutboardWaterLine ? outboardWaterLabel : kKnownLines[i].label,
-            known[i]);
+    addLine(kKnownLines[i], i == kOutboardWaterLine ? outboardWaterLabel : kKnownLines[i].label, known[i]);
   for (std::size_t i = 0; i < ownLines.size(); ++i) addLine(ownLines[i], ownLines[i].label, ownValues[i]);
   return sheet;
 }
@@ -146,15 +145,15 @@ Values<25> knownValues(const Fields& f) {
 }  // namespace
 
 Sheet steamSheet(const SteamSheetFields& f) {
-  const Values<kSteamLines.size()> own{&f.pressure, &f.tCondensate, &f.d, &f.di, &f.Z, &f.k,
-                                       nullptr, &f.Q1, &f.Q2, &f.Q, &f.flow, &f.F, &f.L, &f.l, &f.R};
+  const Values<kSteamLines.size()> own{&f.pressure, &f.tCondensate, &f.d,    &f.di, &f.Z, &f.k, nullptr, &f.Q1,
+                                       &f.Q2,       &f.Q,           &f.flow, &f.F,  &f.L, &f.l, &f.R};
   return buildSheet("货油加热计算书（蒸汽）", f.ship, f.tank, knownValues(f), kKnownLines[kOutboardWaterLine].label,
                     kSteamLines, own);
 }
 
 Sheet oilSheet(const OilSheetFields& f) {
-  const Values<kOilLines.size()> own{&f.tInlet, &f.tOutlet, &f.CT, &f.d, &f.di, &f.Z, &f.k,
-                                     nullptr, &f.Q1, &f.Q2, &f.Q, &f.flow, &f.F, &f.L, &f.l, &f.R};
+  const Values<kOilLines.size()> own{&f.tInlet, &f.tOutlet, &f.CT, &f.d,    &f.di, &f.Z, &f.k, nullptr,
+                                     &f.Q1,     &f.Q2,      &f.Q,  &f.flow, &f.F,  &f.L, &f.l, &f.R};
   return buildSheet("货油加热计算书（热油）", f.ship, f.tank, knownValues(f), kOilOutboardWaterLabel, kOilLines, own);
 }
 

@@ -42,7 +42,7 @@ struct OilSheetFields {
   std::string V;
   std::string tInlet, tOutlet;  // t′s, t″s
   std::string CT;
-  std::string d, di;            // the coil's outside and inside diameters
+  std::string d, di;  // the coil's outside and inside diameters
   std::string Z, k;
   std::string Q1, Q2, Q, flow;  // flow: Qt, the thermal-oil flow
   std::string F, L, l, R;

@@ -19,28 +19,27 @@ const QString kPrompt = KV_TR("Kelvaro", "选择加热蒸汽压力");
 class SteamForm : public HeatingForm {
  public:
   explicit SteamForm(FormHost& host)
-      : HeatingForm(host, {.window = {qstring(kSteamForm), KV_TR("Kelvaro", "货油加热系统计算（蒸汽）"),
-                                       QSize(1090, 690)},
-                            .title = KV_TR("Kelvaro", "货油加热系统计算(蒸汽)"),
-                            .tank = {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",
-                                     "Text7",  "Text8",  "Text35", "Text36", "Text37", "Text9",  "Text10",
-                                     "Text11", "Text12", "Text13", "Text38", "Text39", "Text40", "Text14",
-                                     "Text15", "Text16", "Text17", "Text18"},
-                            .flowCaption = KV_TR("Kelvaro", "加热蒸汽耗量G"),
-                            .heatUnit = Unit::HeatPerHour,
-                            .shipControl = QStringLiteral("Text34"),
-                            .tankNameControl = QStringLiteral("Text28"),
-                            .emptied = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",
-                                        "Text8",  "Text9",  "Text10", "Text11", "Text12", "Text13", "Text19",
-                                        "Text20", "Text22", "Text23", "Text24", "Text25", "Text26", "Text27",
-                                        "Text29", "Text30", "Text31", "Text32", "Text35", "Text36", "Text37",
-                                        "Text38", "Text39", "Text40"},
-                            .quantityOf = steamQuantity}) {
+      : HeatingForm(host,
+                    {.window = {qstring(kSteamForm), KV_TR("Kelvaro", "货油加热系统计算（蒸汽）"), QSize(1090, 690)},
+                     .title = KV_TR("Kelvaro", "货油加热系统计算(蒸汽)"),
+                     .tank = {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8",
+                              "Text35", "Text36", "Text37", "Text9",  "Text10", "Text11", "Text12", "Text13", "Text38",
+                              "Text39", "Text40", "Text14", "Text15", "Text16", "Text17", "Text18"},
+                     .flowCaption = KV_TR("Kelvaro", "加热蒸汽耗量G"),
+                     .heatUnit = Unit::HeatPerHour,
+                     .shipControl = QStringLiteral("Text34"),
+                     .tankNameControl = QStringLiteral("Text28"),
+                     .emptied = {"Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8",
+                                 "Text9",  "Text10", "Text11", "Text12", "Text13", "Text19", "Text20", "Text22",
+                                 "Text23", "Text24", "Text25", "Text26", "Text27", "Text29", "Text30", "Text31",
+                                 "Text32", "Text35", "Text36", "Text37", "Text38", "Text39", "Text40"},
+                     .quantityOf = steamQuantity}) {
     QGroupBox* known = addFrame(QStringLiteral("Frame12"), KV_TR("Kelvaro", "已知数据："), QRect(10, 56, 760, 392));
     addRows(known, QPoint(8, 24), tankTemperatureRows(), 110);
     addRows(known, QPoint(410, 24), tankAreaRows(), 176);
 
-    QGroupBox* coil = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "蒸汽及盘管参数："), QRect(780, 56, 300, 226));
+    QGroupBox* coil =
+        addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "蒸汽及盘管参数："), QRect(780, 56, 300, 226));
     const QString medium = nextLabel();
     addLabel(medium, KV_TR("Kelvaro", "加热工质-蒸汽"), QRect(8, 24, 100, 22), coil)
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -54,8 +53,8 @@ class SteamForm : public HeatingForm {
 
     addExportNames(QRect(780, 290, 300, 90));
     addResults(QRect(10, 456, 760, 146), 2);
-    addButtons(QRect(780, 390, 145, 36), QRect(935, 390, 145, 36), QRect(780, 434, 300, 36),
-               QRect(780, 482, 300, 40), QRect(780, 530, 300, 40));
+    addButtons(QRect(780, 390, 145, 36), QRect(935, 390, 145, 36), QRect(780, 434, 300, 36), QRect(780, 482, 300, 40),
+               QRect(780, 530, 300, 40));
     addNotes(QRect(14, 610, 756, 76));
   }
 
@@ -64,8 +63,7 @@ class SteamForm : public HeatingForm {
     // The four pressures go into the list; its text stays the prompt.
     auto* list = get<QComboBox>(QStringLiteral("Combo2"));
     const QString shown = list->currentText();
-    for (const SteamPressure& p : kSteamPressures)
-      addEntry(list, qstring(p.item));
+    for (const SteamPressure& p : kSteamPressures) addEntry(list, qstring(p.item));
     list->setCurrentIndex(-1);
     list->setEditText(shown);
   }

@@ -33,9 +33,7 @@ namespace {
 
 // The size in device pixels of `size` logical pixels at `ratio`, whole
 // pixels covering all of it.
-QSize devicePixels(QSize size, qreal ratio) {
-  return QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
-}
+QSize devicePixels(QSize size, qreal ratio) { return QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)); }
 
 }  // namespace
 
@@ -52,11 +50,7 @@ QPixmap cached(const QString& name, QSize size, qreal ratio, const std::function
   // and a menu whose backdrop has gone is slow to open again.
   const int wanted = qCeil(10240 * ratio * ratio);
   if (QPixmapCache::cacheLimit() < wanted) QPixmapCache::setCacheLimit(wanted);
-  const QString key = QStringLiteral("kelvaro-%1-%2x%3@%4")
-                          .arg(name)
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(ratio);
+  const QString key = QStringLiteral("kelvaro-%1-%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(ratio);
   QPixmap pixmap;
   if (!QPixmapCache::find(key, &pixmap)) {
     pixmap = draw();
@@ -144,9 +138,9 @@ QCursor pointer(qreal ratio) {
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath hand;
-    hand.addRoundedRect(QRectF(9, 1, 6, 17), 3, 3);     // index finger
-    hand.addRoundedRect(QRectF(9, 12, 16, 14), 5, 5);   // palm and folded fingers
-    hand.addRoundedRect(QRectF(4, 14, 7, 8), 3, 3);     // thumb
+    hand.addRoundedRect(QRectF(9, 1, 6, 17), 3, 3);    // index finger
+    hand.addRoundedRect(QRectF(9, 12, 16, 14), 5, 5);  // palm and folded fingers
+    hand.addRoundedRect(QRectF(4, 14, 7, 8), 3, 3);    // thumb
     p.setPen(QPen(QColor(60, 40, 10), 1.5));
     p.setBrush(QColor(255, 214, 120));
     p.drawPath(hand.simplified());
@@ -216,8 +210,7 @@ QPixmap drawEmblem(QSize size, qreal ratio) {
   p.drawRoundedRect(r, 8, 8);
   drawWaves(p, QRectF(r.left() + 4, r.bottom() - r.height() * 0.32, r.width() - 8, r.height() * 0.28),
             QColor(0, 40, 140), 2);
-  drawPropeller(p, QPointF(r.center().x(), r.top() + r.height() * 0.42), r.height() * 0.33,
-                QColor(205, 150, 50));
+  drawPropeller(p, QPointF(r.center().x(), r.top() + r.height() * 0.42), r.height() * 0.33, QColor(205, 150, 50));
   p.end();
   return pixmap;
 }

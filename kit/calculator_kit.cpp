@@ -15,8 +15,7 @@ QString placesCaption(Places places) {
   return translated(places ? QStringLiteral("保留%1位小数").arg(*places) : QStringLiteral("保留N位小数"));
 }
 
-PlacesGroup::PlacesGroup(Form& form, const std::vector<PlacesOption>& options, Places selected,
-                         QWidget* parent) {
+PlacesGroup::PlacesGroup(Form& form, const std::vector<PlacesOption>& options, Places selected, QWidget* parent) {
   for (const auto& option : options) {
     QRadioButton* button = form.addOption(option.name, placesCaption(option.places), option.geometry, parent);
     button->setChecked(option.places == selected);
@@ -57,8 +56,8 @@ namespace {
 
 // The back and exit buttons look alike on every form: "宋体" 14.25 pt bold,
 // a face of their own and a small picture before the caption.
-QPushButton* addPictureButton(Form& form, const QString& name, const QString& caption, QRect geometry,
-                              QWidget* parent, const QIcon& picture, const QColor& face) {
+QPushButton* addPictureButton(Form& form, const QString& name, const QString& caption, QRect geometry, QWidget* parent,
+                              const QIcon& picture, const QColor& face) {
   QPushButton* button = form.addButton(name, caption, geometry, parent);
   button->setFont(formFont(QStringLiteral("宋体"), 14.25, true));
   button->setIcon(picture);
@@ -69,8 +68,7 @@ QPushButton* addPictureButton(Form& form, const QString& name, const QString& ca
 
 }  // namespace
 
-QPushButton* addBackButton(Form& form, const QString& name, const QString& caption, QRect geometry,
-                           QWidget* parent) {
+QPushButton* addBackButton(Form& form, const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
   QPushButton* button =
       addPictureButton(form, name, caption, geometry, parent, artwork::backPicture(), QColor(128, 255, 255));
   Form* f = &form;
@@ -99,8 +97,12 @@ QString shownText(const Effect& e) {
 void applyEffects(Form& form, const Effects& effects) {
   for (const Effect& e : effects) {
     switch (e.kind) {
-      case Effect::Kind::Message: form.host().message(shownText(e)); break;
-      case Effect::Kind::Write: form.setText(qstring(e.control), shownText(e)); break;
+      case Effect::Kind::Message:
+        form.host().message(shownText(e));
+        break;
+      case Effect::Kind::Write:
+        form.setText(qstring(e.control), shownText(e));
+        break;
       case Effect::Kind::Show:
         form.setText(qstring(e.control), shownText(e));
         // A name the form lacks has been reported by setText already.

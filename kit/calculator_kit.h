@@ -33,8 +33,7 @@ QString placesCaption(Places places);
 class PlacesGroup {
  public:
   // Makes the options (captions from their places) with `selected` checked.
-  PlacesGroup(Form& form, const std::vector<PlacesOption>& options, Places selected,
-              QWidget* parent = nullptr);
+  PlacesGroup(Form& form, const std::vector<PlacesOption>& options, Places selected, QWidget* parent = nullptr);
 
   Places selected() const;
   // Each option's Click: the handler receives that option's places.
@@ -47,8 +46,8 @@ class PlacesGroup {
 };
 
 // The standard buttons. Calculate is the form's default button.
-QPushButton* addCalculateButton(Form& form, const QString& name, QRect geometry,
-                                std::function<void()> handler, QWidget* parent = nullptr);
+QPushButton* addCalculateButton(Form& form, const QString& name, QRect geometry, std::function<void()> handler,
+                                QWidget* parent = nullptr);
 QPushButton* addClearButton(Form& form, const QString& name, const QString& caption, QRect geometry,
                             std::function<void()> handler, QWidget* parent = nullptr);
 // Back and exit carry their pictures and the custom pointer. Back returns to

@@ -39,7 +39,9 @@ int buttonWidth(const QPushButton* button) {
   option.iconSize = button->iconSize();
   int width = button->fontMetrics().horizontalAdvance(button->text());
   if (!button->icon().isNull()) width += button->iconSize().width() + 4;
-  return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(width, button->height()), button).width();
+  return button->style()
+      ->sizeFromContents(QStyle::CT_PushButton, &option, QSize(width, button->height()), button)
+      .width();
 }
 
 // Sizes `w` for its place: at least as designed, more where its text asks

@@ -69,9 +69,7 @@ class OptionButton : public QRadioButton {
 
 }  // namespace
 
-QString arrayName(const QString& array, int index) {
-  return QStringLiteral("%1(%2)").arg(array).arg(index);
-}
+QString arrayName(const QString& array, int index) { return QStringLiteral("%1(%2)").arg(array).arg(index); }
 
 QFont formFont(const QString& family, double points, bool bold) {
   QFont font(family);
@@ -92,9 +90,8 @@ Form::Form(FormHost& host, const Window& window) : QWidget(nullptr), host_(host)
   setObjectName(window.name);
   setWindowTitle(translated(window.caption));
   setWindowIcon(artwork::windowIcon());
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint;
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
   if (window.resizable) {
     // Never smaller than designed, so that nothing is cut off; enlarged,
     // the controls keep their designed places in the middle of the window
@@ -398,8 +395,8 @@ ShownUnit Form::shownUnit(const QLabel* label) {
   ShownUnit unit{label->text().toStdString()};
   if (auto* raised = qobject_cast<const UnitLabel*>(label))
     for (QLabel* digit : raised->digits())
-      unit.raised.push_back({std::size_t(label->text().left(raised->digitAt(digit)).toUtf8().size()),
-                             digit->text().toStdString()});
+      unit.raised.push_back(
+          {std::size_t(label->text().left(raised->digitAt(digit)).toUtf8().size()), digit->text().toStdString()});
   return unit;
 }
 
@@ -550,8 +547,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
-      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-          qobject_cast<QLineEdit*>(watched)) {
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) {
         // Enter in an input field presses the default button, as in a dialog.
         pressEnter(qobject_cast<QWidget*>(watched));
         return true;

@@ -98,8 +98,7 @@ class Form : public QWidget {
   QLabel* addLabel(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
   // A label the user clicks (kit/clickable_label.h): a menu entry, a back
   // or exit label; laid out as addLabel lays out a label.
-  ClickableLabel* addClickable(const QString& name, const QString& caption, QRect geometry,
-                               QWidget* parent = nullptr);
+  ClickableLabel* addClickable(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
   QLineEdit* addText(const QString& name, const QString& text, QRect geometry, QWidget* parent = nullptr);
   QPushButton* addButton(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
   QRadioButton* addOption(const QString& name, const QString& caption, QRect geometry, QWidget* parent = nullptr);
@@ -205,7 +204,6 @@ class Form : public QWidget {
   static void setBold(QWidget* control, bool bold);
 
  protected:
-
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -245,10 +243,10 @@ class Form : public QWidget {
   std::vector<QWidget*> pointerControls_;  // the controls that show the custom pointer
   std::vector<Row> rows_;
   std::vector<RowControls> rowControls_;  // rows_, control by control
-  mutable std::vector<QString> read_;  // fields read as numbers, for markUnread
+  mutable std::vector<QString> read_;     // fields read as numbers, for markUnread
   std::function<void()> backgroundHover_;
   QPushButton* defaultButton_ = nullptr;
-  bool arranged_ = false;         // the keyboard has been arranged once
+  bool arranged_ = false;               // the keyboard has been arranged once
   QMetaObject::Connection focusWatch_;  // the focus leaving a control that is hidden
   // The first field, its text selected by the program (Field::offerText).
   QPointer<Field> preselected_;

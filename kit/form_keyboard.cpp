@@ -58,9 +58,11 @@ void Form::nameControls() {
       QWidget* field = row.fields[i];
       if (!field->accessibleName().isEmpty()) continue;  // named by its form
       QString name = caption;
-      if (auto* combo = qobject_cast<QComboBox*>(field); combo && name.isEmpty()) name = combo->currentText().simplified();
+      if (auto* combo = qobject_cast<QComboBox*>(field); combo && name.isEmpty())
+        name = combo->currentText().simplified();
       if (row.fields.size() > 1) name = QStringLiteral("%1 %2").arg(name).arg(i + 1).trimmed();
-      field->setAccessibleName(unit.isEmpty() || name.isEmpty() ? name + unit : QStringLiteral("%1 (%2)").arg(name, unit));
+      field->setAccessibleName(unit.isEmpty() || name.isEmpty() ? name + unit
+                                                                : QStringLiteral("%1 (%2)").arg(name, unit));
     }
   }
   // Buttons and entries by their captions.
@@ -101,10 +103,11 @@ void Form::orderTabChain() {
   if (!focus || !focus->isVisibleTo(this)) focusFirstStop();
   // Qt moves the focus off a control that is hidden to the next stop; it
   // goes to the first input instead, once the form has shown what replaces it.
-  if (!focusWatch_) focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-    if (old && isAncestorOf(old) && !old->isVisibleTo(this))
-      QMetaObject::invokeMethod(this, &Form::focusFirstStop, Qt::QueuedConnection);
-  });
+  if (!focusWatch_)
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+      if (old && isAncestorOf(old) && !old->isVisibleTo(this))
+        QMetaObject::invokeMethod(this, &Form::focusFirstStop, Qt::QueuedConnection);
+    });
 }
 
 void Form::focusFirstStop() {

@@ -24,9 +24,7 @@ bool isChinese(QChar c) {
 }
 
 // A character of a Latin word, number or designation.
-bool inLatinWord(QChar c) {
-  return !isChinese(c) && !c.isSpace() && c != kWordJoiner && c != QChar::LineSeparator;
-}
+bool inLatinWord(QChar c) { return !isChinese(c) && !c.isSpace() && c != kWordJoiner && c != QChar::LineSeparator; }
 
 // The number that opens a note: "2、", or "2. " in the English notes.
 const QRegularExpression& noteNumber() {

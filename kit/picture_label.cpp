@@ -7,8 +7,7 @@
 
 namespace kelvaro {
 
-PictureLabel::PictureLabel(artwork::Picture picture, QWidget* parent)
-    : QLabel(parent), picture_(std::move(picture)) {}
+PictureLabel::PictureLabel(artwork::Picture picture, QWidget* parent) : QLabel(parent), picture_(std::move(picture)) {}
 
 void PictureLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);

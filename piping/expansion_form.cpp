@@ -19,17 +19,17 @@ namespace {
 // The five notes share one label; runs of blanks wrap them onto their own
 // lines in the designed label width.
 const QString kNotes = KV_TR("Kelvaro",
-    "1、公式引用于国防工业出版社《船舶设计实用手册》轮机分册，第631页"
-    "                             "
-    "2、管子的最低温度可用技术规格书中规定的航区最低温度。"
-    "                                          "
-    "3、“船名+管子名称”可以不填，如果要导出EXCEL，"
-    "  "
-    "那就必须填写“船名+管子名”"
-    "                     "
-    "4、“船名+管子名称”的填写方法如“1100TUE-9排气管”，“40000CDWT-1/2排气管”等。"
-    "             "
-    "5、要用英文导出管子名必须用英文填写如“1100TUE -9 VENT-PIPE”，“40000CDWT-1/2 VENT-PIPE”");
+                             "1、公式引用于国防工业出版社《船舶设计实用手册》轮机分册，第631页"
+                             "                             "
+                             "2、管子的最低温度可用技术规格书中规定的航区最低温度。"
+                             "                                          "
+                             "3、“船名+管子名称”可以不填，如果要导出EXCEL，"
+                             "  "
+                             "那就必须填写“船名+管子名”"
+                             "                     "
+                             "4、“船名+管子名称”的填写方法如“1100TUE-9排气管”，“40000CDWT-1/2排气管”等。"
+                             "             "
+                             "5、要用英文导出管子名必须用英文填写如“1100TUE -9 VENT-PIPE”，“40000CDWT-1/2 VENT-PIPE”");
 
 class ExpansionForm : public Form {
  public:
@@ -70,7 +70,8 @@ class ExpansionForm : public Form {
         ->setAlignment(Qt::AlignCenter);
     declareRow({.caption = "Label8", .fields = {"Text5"}, .quantity = "name"});
 
-    addCalculateButton(*this, QStringLiteral("Command2"), QRect(480, 64, 140, 40), [this] { calculate(places_->selected(), true); });
+    addCalculateButton(*this, QStringLiteral("Command2"), QRect(480, 64, 140, 40),
+                       [this] { calculate(places_->selected(), true); });
 
     y += 44;
     const Line results[] = {
@@ -87,25 +88,32 @@ class ExpansionForm : public Form {
     }
 
     addLabel(QStringLiteral("Label10"), KV_TR("Kelvaro", "膨胀量值小数位数"), QRect(40, y, 170, 26));
-    places_ = std::make_unique<PlacesGroup>(
-        *this,
-        std::vector<PlacesOption>{{QStringLiteral("Option1"), 1, QRect(220, y, 120, 26)},
-                                  {QStringLiteral("Option2"), 2, QRect(345, y, 120, 26)},
-                                  {QStringLiteral("Option3"), 3, QRect(470, y, 120, 26)}},
-        Places{2});
+    places_ =
+        std::make_unique<PlacesGroup>(*this,
+                                      std::vector<PlacesOption>{{QStringLiteral("Option1"), 1, QRect(220, y, 120, 26)},
+                                                                {QStringLiteral("Option2"), 2, QRect(345, y, 120, 26)},
+                                                                {QStringLiteral("Option3"), 3, QRect(470, y, 120, 26)}},
+                                      Places{2});
     places_->onClick([this](Places places) { calculate(places, false); });
     y += 40;
 
-    QPushButton* english = addButton(QStringLiteral("Command5"), QStringLiteral("EXPORT EXCEL IN ENGLISH"), QRect(40, y, 200, 36));
-    QPushButton* chinese = addButton(QStringLiteral("Command4"), KV_TR("Kelvaro", "中文导出EXCEL"), QRect(250, y, 150, 36));
+    QPushButton* english =
+        addButton(QStringLiteral("Command5"), QStringLiteral("EXPORT EXCEL IN ENGLISH"), QRect(40, y, 200, 36));
+    QPushButton* chinese =
+        addButton(QStringLiteral("Command4"), KV_TR("Kelvaro", "中文导出EXCEL"), QRect(250, y, 150, 36));
     for (QPushButton* b : {english, chinese}) b->setIcon(artwork::exportPicture());
-    connect(english, &QPushButton::clicked, this, [this] { this->host().exportSheet(expansionSheetEnglish(sheetFields())); });
-    connect(chinese, &QPushButton::clicked, this, [this] { this->host().exportSheet(expansionSheetChinese(sheetFields())); });
+    connect(english, &QPushButton::clicked, this,
+            [this] { this->host().exportSheet(expansionSheetEnglish(sheetFields())); });
+    connect(chinese, &QPushButton::clicked, this,
+            [this] { this->host().exportSheet(expansionSheetChinese(sheetFields())); });
     addClearButton(*this, QStringLiteral("Command6"), KV_TR("Kelvaro", "清 除 计 算 数 据"), QRect(410, y, 210, 36),
-                   [this] { emptyFields({"Text1", "Text2", "Text3", "Text4", "Text6"}); });
+                   [this] {
+                     emptyFields({"Text1", "Text2", "Text3", "Text4", "Text6"});
+                   });
     y += 48;
 
-    QGroupBox* notes = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "说明"), QRect(20, y, 420, height() - y - 12));
+    QGroupBox* notes =
+        addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "说明"), QRect(20, y, 420, height() - y - 12));
     addNotes(QStringLiteral("Label7"), kNotes, QRect(10, 20, 400, notes->height() - 28), notes);
 
     addBackButton(*this, QStringLiteral("Command1"), kBackToMain, QRect(450, height() - 104, 230, 40));

@@ -14,8 +14,8 @@ constexpr const char* kFormula = "△L=10^(-5)×[1118(t2-t1)+0.526(t2-t1)^2]×L"
 // The values as the form shows them, each with its unit; they come after the
 // signature line, as the sheet has always been filled.
 void addValues(Sheet& sheet, const ExpansionSheetFields& f) {
-  sheet.cells.push_back({9, 6, f.t2 + "℃"});          // F9
-  sheet.cells.push_back({10, 6, f.t1 + "℃"});         // F10
+  sheet.cells.push_back({9, 6, f.t2 + "℃"});           // F9
+  sheet.cells.push_back({10, 6, f.t1 + "℃"});          // F10
   sheet.cells.push_back({11, 6, f.length + "m"});      // F11
   sheet.cells.push_back({13, 3, f.expansion + "mm"});  // C13
 }

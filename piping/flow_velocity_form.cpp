@@ -42,21 +42,49 @@ struct Converter {
 };
 
 const Converter kPipe[] = {
-    {"Frame1", KV_TR("Kelvaro", "类型1："), false, "Command1", KV_TR("Kelvaro", "速度转换成流量(V→Q)"),
-     {{{KV_TR("Kelvaro", "速度V："), "Text1", Unit::Velocity, "28"}, {KV_TR("Kelvaro", "管子外径d："), "Text2", Unit::Length}, {KV_TR("Kelvaro", "管子壁厚t："), "Text3", Unit::Length}}},
-     {KV_TR("Kelvaro", "流量Q："), kPipeFlowField, Unit::Flow}, pipeVelocityToFlow},
-    {"Frame2", KV_TR("Kelvaro", "类型2："), true, "Command2", KV_TR("Kelvaro", "流量转换成速度(Q→V)"),
-     {{{KV_TR("Kelvaro", "流量Q："), "Text5", Unit::Flow, "28"}, {KV_TR("Kelvaro", "管子外径d："), "Text6", Unit::Length}, {KV_TR("Kelvaro", "管子壁厚t："), "Text7", Unit::Length}}},
-     {KV_TR("Kelvaro", "速度V："), kPipeVelocityField, Unit::Velocity}, pipeFlowToVelocity},
+    {"Frame1",
+     KV_TR("Kelvaro", "类型1："),
+     false,
+     "Command1",
+     KV_TR("Kelvaro", "速度转换成流量(V→Q)"),
+     {{{KV_TR("Kelvaro", "速度V："), "Text1", Unit::Velocity, "28"},
+       {KV_TR("Kelvaro", "管子外径d："), "Text2", Unit::Length},
+       {KV_TR("Kelvaro", "管子壁厚t："), "Text3", Unit::Length}}},
+     {KV_TR("Kelvaro", "流量Q："), kPipeFlowField, Unit::Flow},
+     pipeVelocityToFlow},
+    {"Frame2",
+     KV_TR("Kelvaro", "类型2："),
+     true,
+     "Command2",
+     KV_TR("Kelvaro", "流量转换成速度(Q→V)"),
+     {{{KV_TR("Kelvaro", "流量Q："), "Text5", Unit::Flow, "28"},
+       {KV_TR("Kelvaro", "管子外径d："), "Text6", Unit::Length},
+       {KV_TR("Kelvaro", "管子壁厚t："), "Text7", Unit::Length}}},
+     {KV_TR("Kelvaro", "速度V："), kPipeVelocityField, Unit::Velocity},
+     pipeFlowToVelocity},
 };
 
 const Converter kDuct[] = {
-    {"Frame3", KV_TR("Kelvaro", "类型1："), false, "Command5", KV_TR("Kelvaro", "速度转换成流量(V→Q)"),
-     {{{KV_TR("Kelvaro", "速度V："), "Text12", Unit::Velocity, "28"}, {KV_TR("Kelvaro", "风道边长A："), "Text11", Unit::Length}, {KV_TR("Kelvaro", "风道边长B："), "Text10", Unit::Length}}},
-     {KV_TR("Kelvaro", "流量Q："), kDuctFlowField, Unit::Flow}, ductVelocityToFlow},
-    {"Frame4", KV_TR("Kelvaro", "类型2："), true, "Command6", KV_TR("Kelvaro", "流量转换成速度(Q→V)"),
-     {{{KV_TR("Kelvaro", "流量Q："), "Text13", Unit::Flow, "28"}, {KV_TR("Kelvaro", "风道边长A："), "Text14", Unit::Length}, {KV_TR("Kelvaro", "风道边长B："), "Text15", Unit::Length}}},
-     {KV_TR("Kelvaro", "速度V："), kDuctVelocityField, Unit::Velocity}, ductFlowToVelocity},
+    {"Frame3",
+     KV_TR("Kelvaro", "类型1："),
+     false,
+     "Command5",
+     KV_TR("Kelvaro", "速度转换成流量(V→Q)"),
+     {{{KV_TR("Kelvaro", "速度V："), "Text12", Unit::Velocity, "28"},
+       {KV_TR("Kelvaro", "风道边长A："), "Text11", Unit::Length},
+       {KV_TR("Kelvaro", "风道边长B："), "Text10", Unit::Length}}},
+     {KV_TR("Kelvaro", "流量Q："), kDuctFlowField, Unit::Flow},
+     ductVelocityToFlow},
+    {"Frame4",
+     KV_TR("Kelvaro", "类型2："),
+     true,
+     "Command6",
+     KV_TR("Kelvaro", "流量转换成速度(Q→V)"),
+     {{{KV_TR("Kelvaro", "流量Q："), "Text13", Unit::Flow, "28"},
+       {KV_TR("Kelvaro", "风道边长A："), "Text14", Unit::Length},
+       {KV_TR("Kelvaro", "风道边长B："), "Text15", Unit::Length}}},
+     {KV_TR("Kelvaro", "速度V："), kDuctVelocityField, Unit::Velocity},
+     ductFlowToVelocity},
 };
 
 const QColor kChoiceFace(255, 255, 192);
@@ -72,16 +100,20 @@ class FlowVelocityForm : public Form {
     for (const Converter& c : kDuct) addConverter(c);
 
     chooser_ = addFrame(QStringLiteral("Frame5"), KV_TR("Kelvaro", "请选择设备："), QRect(230, 130, 300, 180));
-    ClickableLabel* duct = choiceLabel(QStringLiteral("Label9"), KV_TR("Kelvaro", "1、风    道"), QRect(30, 36, 240, 48), chooser_);
-    ClickableLabel* pipe = choiceLabel(QStringLiteral("Label10"), KV_TR("Kelvaro", "2、管    子"), QRect(30, 106, 240, 48), chooser_);
+    ClickableLabel* duct =
+        choiceLabel(QStringLiteral("Label9"), KV_TR("Kelvaro", "1、风    道"), QRect(30, 36, 240, 48), chooser_);
+    ClickableLabel* pipe =
+        choiceLabel(QStringLiteral("Label10"), KV_TR("Kelvaro", "2、管    子"), QRect(30, 106, 240, 48), chooser_);
     connect(duct, &ClickableLabel::clicked, this, &FlowVelocityForm::showDuct);
     connect(pipe, &ClickableLabel::clicked, this, &FlowVelocityForm::showPipe);
 
     // The switch labels share one place below the frames.
     const QRect switchPlace(130, 396, 500, 44);
-    toDuct_ = choiceLabel(QStringLiteral("Label40"), KV_TR("Kelvaro", "切换至\"风道\"  流量速度转换"), switchPlace, this);
+    toDuct_ =
+        choiceLabel(QStringLiteral("Label40"), KV_TR("Kelvaro", "切换至\"风道\"  流量速度转换"), switchPlace, this);
     setTextColor(toDuct_, QColor(255, 0, 0));
-    toPipe_ = choiceLabel(QStringLiteral("Label41"), KV_TR("Kelvaro", "切换至\"管子\"  流量速度转换"), switchPlace, this);
+    toPipe_ =
+        choiceLabel(QStringLiteral("Label41"), KV_TR("Kelvaro", "切换至\"管子\"  流量速度转换"), switchPlace, this);
     setTextColor(toPipe_, QColor(0, 0, 255));
     toDuct_->hide();
     toPipe_->hide();
@@ -161,7 +193,8 @@ class FlowVelocityForm : public Form {
   }
 
   void showView(bool pipe) {
-    title_->setText(translated(pipe ? KV_TR("Kelvaro", "管 子 流 量 速 度 转 换") : KV_TR("Kelvaro", "风 道 流 量 速 度 转 换")));
+    title_->setText(
+        translated(pipe ? KV_TR("Kelvaro", "管 子 流 量 速 度 转 换") : KV_TR("Kelvaro", "风 道 流 量 速 度 转 换")));
     setTextColor(title_, pipe ? QColor(0, 0, 255) : QColor(255, 0, 0));
     chooser_->hide();
     for (const Converter& c : kPipe) control(QString::fromUtf8(c.frame))->setVisible(pipe);

@@ -13,9 +13,8 @@
 namespace kelvaro::piping {
 
 // Nominal diameters in mm, ascending.
-inline constexpr std::array<int, 20> kNominalDiameters{4,  6,   8,   10,  15,  20,  25,
-                                                      32, 40,  50,  65,  80,  100, 125,
-                                                      150, 200, 250, 300, 350, 400};
+inline constexpr std::array<int, 20> kNominalDiameters{4,  6,  8,   10,  15,  20,  25,  32,  40,  50,
+                                                       65, 80, 100, 125, 150, 200, 250, 300, 350, 400};
 
 inline constexpr int kMinBranches = 2;
 inline constexpr int kMaxBranches = 10;

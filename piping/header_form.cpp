@@ -21,8 +21,7 @@ QString branchField(int i) { return arrayName(QStringLiteral("Text1"), i); }
 
 class HeaderForm : public Form {
  public:
-  explicit HeaderForm(FormHost& host)
-      : Form(host, {qstring(kHeaderForm), qstring(kHeaderForm), QSize(720, 520)}) {
+  explicit HeaderForm(FormHost& host) : Form(host, {qstring(kHeaderForm), qstring(kHeaderForm), QSize(720, 520)}) {
     addTitle(KV_TR("Kelvaro", "支管合并管径计算"), QRect(180, 8, 360, 48), QColor(0, 64, 0),
              arrayName(QStringLiteral("Label100"), 1));
 
@@ -52,15 +51,17 @@ class HeaderForm : public Form {
     }
 
     QGroupBox* notes = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "说明："), QRect(20, 270, 300, 130));
-    addNotes(QStringLiteral("Label24"),
-             KV_TR("Kelvaro", "1、本程序主要用于计算2-10根支管汇总成一根总管时，不改变汇总后管内流体的流通面积（流速）时的总管的通径。"),
-             QRect(10, 22, 280, 100), notes);
+    addNotes(
+        QStringLiteral("Label24"),
+        KV_TR(
+            "Kelvaro",
+            "1、本程序主要用于计算2-10根支管汇总成一根总管时，不改变汇总后管内流体的流通面积（流速）时的总管的通径。"),
+        QRect(10, 22, 280, 100), notes);
 
     // The branch rows, hidden until a count is chosen.
     for (int i = 0; i < kMaxBranches; ++i) {
       const int rowY = 70 + i * 38;
-      addLabel(arrayName(QStringLiteral("Label1"), i), translated(kBranchLabel).arg(i + 1),
-               QRect(350, rowY, 160, 28))
+      addLabel(arrayName(QStringLiteral("Label1"), i), translated(kBranchLabel).arg(i + 1), QRect(350, rowY, 160, 28))
           ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       addText(branchField(i), QString(), QRect(514, rowY, 120, 28));
       addLabel(arrayName(QStringLiteral("Label2"), i), QStringLiteral("mm"), QRect(640, rowY, 40, 28));
@@ -84,7 +85,8 @@ class HeaderForm : public Form {
 
  private:
   void showRow(int i, bool shown) {
-    for (const QString& name : {arrayName(QStringLiteral("Label1"), i), branchField(i), arrayName(QStringLiteral("Label2"), i)})
+    for (const QString& name :
+         {arrayName(QStringLiteral("Label1"), i), branchField(i), arrayName(QStringLiteral("Label2"), i)})
       control(name)->setVisible(shown);
   }
 

@@ -19,9 +19,7 @@ constexpr double kStep = 1e-6;
 constexpr double kLast = 999999;
 
 // A message, and the result field emptied.
-Effects fails(std::string_view message) {
-  return {Effect::message(message), Effect::emptied(kInsulationResultField)};
-}
+Effects fails(std::string_view message) { return {Effect::message(message), Effect::emptied(kInsulationResultField)}; }
 
 // The heat balance of the cylindrical layer, as the search evaluates it.
 struct Balance {
@@ -90,8 +88,8 @@ std::optional<double> outerDiameter(double R, double D0m) {
       const double d = (next + kStep) - next;
       // next + k·d for k <= count are grid points of this binade (two steps
       // of margin before its end) that the search still tries.
-      const std::int64_t count = std::min(lastIndexBelow(next, d, top, 2, false),
-                                          lastIndexBelow(next, d, kLast, 0, true));
+      const std::int64_t count =
+          std::min(lastIndexBelow(next, d, top, 2, false), lastIndexBelow(next, d, kLast, 0, true));
       if (count >= 1) {
         const double last = next + static_cast<double>(count) * d;
         if (b.reached(last)) {
@@ -112,8 +110,7 @@ Effects pipeInsulation(const PipeInsulationInput& in) {
   if (in.ta < 0 || in.ta > 45) return fails(kAmbientRangeMessage);
   // Rounded down to a whole number; a negative difference passes.
   if (std::floor(in.tis - in.ta) == 0) return fails(kSameTemperatureMessage);
-  if (!std::isfinite(in.kis) || !std::isfinite(in.his) || !std::isfinite(in.tp) ||
-      !std::isfinite(in.tis)) {
+  if (!std::isfinite(in.kis) || !std::isfinite(in.his) || !std::isfinite(in.tp) || !std::isfinite(in.tis)) {
     return fails(kOutOfRangeMessage);
   }
   if (in.his == 0) return fails(kHeatTransferMessage);
@@ -129,8 +126,7 @@ Effects pipeInsulation(const PipeInsulationInput& in) {
 }
 
 Effects tankInsulation(const TankInsulationInput& in) {
-  if (!std::isfinite(in.alpha) || !std::isfinite(in.t1) || !std::isfinite(in.delta) ||
-      !std::isfinite(in.tw)) {
+  if (!std::isfinite(in.alpha) || !std::isfinite(in.t1) || !std::isfinite(in.delta) || !std::isfinite(in.tw)) {
     return fails(kOutOfRangeMessage);
   }
   // δ in mm over a conductivity of 0.045 W/(m·K), plus the other layers.

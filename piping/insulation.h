@@ -13,8 +13,7 @@ namespace kelvaro::piping {
 
 // Messages of the pipe form, in the order the checks are made.
 inline constexpr std::string_view kAmbientRangeMessage = KV_TR("Kelvaro", "环境温度请选择0~45度内   ");
-inline constexpr std::string_view kSameTemperatureMessage =
-    KV_TR("Kelvaro", "环境温度不能与包扎后的温度为同一值   ");
+inline constexpr std::string_view kSameTemperatureMessage = KV_TR("Kelvaro", "环境温度不能与包扎后的温度为同一值   ");
 // A zero his would divide the temperature ratio by zero.
 inline constexpr std::string_view kHeatTransferMessage = KV_TR("Kelvaro", "输入的传热系数数据有误   ");
 inline constexpr std::string_view kPipeDiameterMessage = KV_TR("Kelvaro", "输入的管子外径数据有误   ");

@@ -57,8 +57,8 @@ void addRows(Form& form, std::span<const Row> rows, int captionWidth, int fieldW
 }
 
 // The heading over the result, its caption, field Text7 and unit.
-void addResult(Form& form, const QString& heading, const QString& caption, const QString& unit,
-               QPoint at, int captionWidth, int fieldWidth) {
+void addResult(Form& form, const QString& heading, const QString& caption, const QString& unit, QPoint at,
+               int captionWidth, int fieldWidth) {
   QLabel* head = form.addLabel(QStringLiteral("Label4"), heading, QRect(at, QSize(captionWidth, kRowHeight)));
   Form::setBold(head, true);
   const int y = at.y() + kRowHeight + 6;
@@ -70,9 +70,7 @@ void addResult(Form& form, const QString& heading, const QString& caption, const
   form.declareRow({.caption = "Label8", .fields = {"Text7"}, .unit = "Label9", .role = Role::Result});
 }
 
-double readField(const Form& form, const char* field) {
-  return form.readNumber(QString::fromUtf8(field));
-}
+double readField(const Form& form, const char* field) { return form.readNumber(QString::fromUtf8(field)); }
 
 // ---------------------------------------------------------------- 管子绝热包扎计算
 
@@ -86,7 +84,8 @@ const Row kPipeRows[] = {
 };
 
 // Each note carries five blanks where its first line ends.
-const char* const kPipeNote1 = KV_TR("Kelvaro", "1、公式及参考值参照《船舶设计实用手册》轮机分     册P612-P614，国防工业出版社出版。");
+const char* const kPipeNote1 =
+    KV_TR("Kelvaro", "1、公式及参考值参照《船舶设计实用手册》轮机分     册P612-P614，国防工业出版社出版。");
 const char* const kPipeNote2 = KV_TR("Kelvaro", "2、程序中所列出的公式为估算公式，因此计算结果     仅供参考。");
 
 class PipeInsulationForm : public Form {
@@ -99,8 +98,9 @@ class PipeInsulationForm : public Form {
               QPoint(24, 294), 130, 110);
 
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(24, 386, 150, 40), [this] { calculate(); });
-    addClearButton(*this, QStringLiteral("Command1"), KV_TR("Kelvaro", "清   除"), QRect(190, 386, 150, 40),
-                   [this] { emptyFields({"Text3", "Text6", "Text7"}); });
+    addClearButton(*this, QStringLiteral("Command1"), KV_TR("Kelvaro", "清   除"), QRect(190, 386, 150, 40), [this] {
+      emptyFields({"Text3", "Text6", "Text7"});
+    });
     addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(24, 450, 220, 40));
     addExitButton(*this, QStringLiteral("Command3"), QRect(24, 502, 220, 40));
 
@@ -117,8 +117,7 @@ class PipeInsulationForm : public Form {
  private:
   void calculate() {
     auto in = [this](const char* field) { return readField(*this, field); };
-    applyEffects(*this,
-                 pipeInsulation({in("Text1"), in("Text2"), in("Text3"), in("Text4"), in("Text5"), in("Text6")}));
+    applyEffects(*this, pipeInsulation({in("Text1"), in("Text2"), in("Text3"), in("Text4"), in("Text5"), in("Text6")}));
   }
 };
 
@@ -142,8 +141,9 @@ class TankInsulationForm : public Form {
               QPoint(24, 150), 170, 110);
 
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(430, 180, 150, 40), [this] { calculate(); });
-    addClearButton(*this, QStringLiteral("Command1"), KV_TR("Kelvaro", "清   除"), QRect(600, 180, 150, 40),
-                   [this] { emptyFields({"Text3", "Text7"}); });
+    addClearButton(*this, QStringLiteral("Command1"), KV_TR("Kelvaro", "清   除"), QRect(600, 180, 150, 40), [this] {
+      emptyFields({"Text3", "Text7"});
+    });
 
     QGroupBox* notes = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "说明："), QRect(20, 236, 780, 240));
     addPicture(QStringLiteral("Image1"), pictures::tankNotes, QRect(10, 24, 760, 206), notes);

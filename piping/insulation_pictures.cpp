@@ -62,8 +62,7 @@ double drawRun(QPainter& p, const QFont& font, const Run& run, double x, double 
 }
 
 // A built-up fraction centred on the line of `baseline`; gives its width.
-double drawFraction(QPainter& p, const QFont& font, const Run& top, const Run& bottom, double x,
-                    double baseline) {
+double drawFraction(QPainter& p, const QFont& font, const Run& top, const Run& bottom, double x, double baseline) {
   const QFontMetricsF metrics(font);
   const double pad = metrics.horizontalAdvance(QStringLiteral(" ")) * 0.5;
   const double width = std::max(runWidth(font, top), runWidth(font, bottom)) + 2 * pad;

@@ -38,8 +38,7 @@ bool typedBeyondRange(double a, double b, double c, const OrificeTable& table) {
 
 }  // namespace
 
-FitStatus Pe_QuXian(std::span<const double> x, std::span<const double> y, int n,
-                     std::span<double> a, int& m) {
+FitStatus Pe_QuXian(std::span<const double> x, std::span<const double> y, int n, std::span<double> a, int& m) {
   for (int k = 0; k <= m; ++k) a[k] = 0;
   if (m >= n) m = n - 1;
   if (m >= 20) m = 19;

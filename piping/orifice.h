@@ -15,10 +15,8 @@
 namespace kelvaro::piping {
 
 // The loss-coefficient table as designed (`Text1`(0..5) and `Text2`(0..5)).
-inline constexpr std::array<std::string_view, 6> kOrificeRatioTexts{"0.3", "0.4", "0.5",
-                                                                    "0.6", "0.7", "0.8"};
-inline constexpr std::array<std::string_view, 6> kOrificeLossTexts{"260", "90", "28",
-                                                                   "12",  "4",  "1.3"};
+inline constexpr std::array<std::string_view, 6> kOrificeRatioTexts{"0.3", "0.4", "0.5", "0.6", "0.7", "0.8"};
+inline constexpr std::array<std::string_view, 6> kOrificeLossTexts{"260", "90", "28", "12", "4", "1.3"};
 
 // The form's own messages.
 inline constexpr std::string_view kOrificeRatioMessage = KV_TR("Kelvaro", "输入的节流孔径不符合本程序的要求   ");
@@ -52,8 +50,7 @@ enum class FitStatus {
 // m - 1 and point n - 1: with every point a reference point (n = m + 1, as
 // both callers have it) one exchange pass is the whole fit, and that pass is
 // all this routine does. On a failure a is left as far as it got.
-FitStatus Pe_QuXian(std::span<const double> x, std::span<const double> y, int n,
-                     std::span<double> a, int& m);
+FitStatus Pe_QuXian(std::span<const double> x, std::span<const double> y, int n, std::span<double> a, int& m);
 
 // The flow velocity in the pipe in m/s from Q in m3/h and the bore D in mm;
 // 0 when D = 0.

@@ -45,8 +45,8 @@ const Quantity kOrificeQuantities[] = {
 class OrificeForm : public Form {
  public:
   explicit OrificeForm(FormHost& host)
-      : Form(host, {qstring(kOrificeForm), qstring(kOrificeForm), QSize(760, 600),
-                     QColor(240, 240, 240), /*resizable=*/true}) {
+      : Form(host, {qstring(kOrificeForm), qstring(kOrificeForm), QSize(760, 600), QColor(240, 240, 240),
+                    /*resizable=*/true}) {
     addTitle(KV_TR("Kelvaro", "节 流 孔 板 计 算"), QRect(180, 8, 400, 44), QColor(0, 64, 0));
 
     QGroupBox* table = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "实验数据："), QRect(20, 58, 720, 100));
@@ -67,17 +67,18 @@ class OrificeForm : public Form {
     declareRow({.caption = "Label2", .fields = ratios});
     declareRow({.caption = "Label3", .fields = losses});
 
-    QGroupBox* loss = addFrame(QStringLiteral("Frame2"), KV_TR("Kelvaro", "已知节流孔径求压力损失P："),
-                               QRect(20, 166, 720, 170));
+    QGroupBox* loss =
+        addFrame(QStringLiteral("Frame2"), KV_TR("Kelvaro", "已知节流孔径求压力损失P："), QRect(20, 166, 720, 170));
     addQuantities(loss, kLossQuantities, "Text6");
     // The form's default button.
-    addCalculateButton(*this, QStringLiteral("Command2"), QRect(560, 98, 140, 32), [this] { calculateLoss(); }, loss);
+    addCalculateButton(
+        *this, QStringLiteral("Command2"), QRect(560, 98, 140, 32), [this] { calculateLoss(); }, loss);
     QLabel* formula = addLabel(qstring(kFormulaLabel), QString(), QRect(10, 134, 700, 30), loss);
     setTextColor(formula, QColor(0, 0, 255));
     formula->hide();
 
-    QGroupBox* orifice = addFrame(QStringLiteral("Frame3"), KV_TR("Kelvaro", "已知压力损失求节流孔径d："),
-                                  QRect(20, 344, 720, 150));
+    QGroupBox* orifice =
+        addFrame(QStringLiteral("Frame3"), KV_TR("Kelvaro", "已知压力损失求节流孔径d："), QRect(20, 344, 720, 150));
     addQuantities(orifice, kOrificeQuantities, "Text9");
     QPushButton* orificeButton =
         addButton(QStringLiteral("Command1"), KV_TR("Kelvaro", "计算结果"), QRect(560, 98, 140, 32), orifice);
@@ -91,9 +92,7 @@ class OrificeForm : public Form {
     addExitButton(*this, QStringLiteral("Command3"), QRect(510, 540, 230, 40));
   }
 
-  void load() override {
-    emptyFields({"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"});
-  }
+  void load() override { emptyFields({"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"}); }
 
  private:
   template <std::size_t N>

@@ -17,8 +17,7 @@ inline constexpr std::string_view kSleeveForm = KV_TR("Kelvaro", "焊接直通�
 inline constexpr std::string_view kPipeInsulationForm = KV_TR("Kelvaro", "管子绝热包扎计算");
 inline constexpr std::string_view kTankInsulationForm = KV_TR("Kelvaro", "舱柜绝热包扎计算");
 
-inline constexpr std::string_view kForms[] = {kExpansionForm, kOrificeForm,        kFlowVelocityForm,
-                                              kHeaderForm,    kSleeveForm,         kPipeInsulationForm,
-                                              kTankInsulationForm};
+inline constexpr std::string_view kForms[] = {kExpansionForm, kOrificeForm,        kFlowVelocityForm,  kHeaderForm,
+                                              kSleeveForm,    kPipeInsulationForm, kTankInsulationForm};
 
 }  // namespace kelvaro::piping

@@ -9,8 +9,8 @@ namespace {
 
 template <class Column>
 const SleeveRow* find(std::string_view text, Column column) {
-  const auto it = std::find_if(kSleeves.begin(), kSleeves.end(),
-                               [&](const SleeveRow& row) { return row.*column == text; });
+  const auto it =
+      std::find_if(kSleeves.begin(), kSleeves.end(), [&](const SleeveRow& row) { return row.*column == text; });
   return it == kSleeves.end() ? nullptr : &*it;
 }
 

@@ -35,14 +35,17 @@ const Box kBoxes[] = {
 
 class SleeveForm : public Form {
  public:
-  explicit SleeveForm(FormHost& host)
-      : Form(host, {qstring(kSleeveForm), qstring(kSleeveForm), QSize(640, 420)}) {
+  explicit SleeveForm(FormHost& host) : Form(host, {qstring(kSleeveForm), qstring(kSleeveForm), QSize(640, 420)}) {
     addTitle(KV_TR("Kelvaro", "焊接直通套筒选择"), QRect(150, 8, 340, 48), QColor(0, 64, 0));
 
     bore_ = addCombo(QStringLiteral("Combo1"), qstring(kSleeveBorePrompt), QRect(30, 70, 270, 30));
     outer_ = addCombo(QStringLiteral("Combo2"), qstring(kSleeveOuterPrompt), QRect(340, 70, 270, 30));
-    connect(bore_, &QComboBox::activated, this, [this] { choose(sleeveByBore(chosenEntry(QStringLiteral("Combo1")).toStdString()), outer_, &SleeveRow::outer); });
-    connect(outer_, &QComboBox::activated, this, [this] { choose(sleeveByOuter(chosenEntry(QStringLiteral("Combo2")).toStdString()), bore_, &SleeveRow::bore); });
+    connect(bore_, &QComboBox::activated, this, [this] {
+      choose(sleeveByBore(chosenEntry(QStringLiteral("Combo1")).toStdString()), outer_, &SleeveRow::outer);
+    });
+    connect(outer_, &QComboBox::activated, this, [this] {
+      choose(sleeveByOuter(chosenEntry(QStringLiteral("Combo2")).toStdString()), bore_, &SleeveRow::bore);
+    });
     declareRow({.fields = {"Combo1"}});
     declareRow({.fields = {"Combo2"}});
 

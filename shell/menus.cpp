@@ -150,11 +150,13 @@ class MainMenu : public Form {
     setTextColor(welcome, QColor(192, 0, 0));
 
     QLabel* version =
-        addLabel(QStringLiteral("Label2"), translated(KV_TR("Kelvaro", "版本：V%1")).arg(qstring(kVersion)), QRect(560, 28, 140, 28));
+        addLabel(QStringLiteral("Label2"), translated(KV_TR("Kelvaro", "版本：V%1")).arg(qstring(kVersion)),
+                 QRect(560, 28, 140, 28));
     version->setFont(formFont(QStringLiteral("宋体"), 14.25));
     setTextColor(version, kDarkTeal);
 
-    ClickableLabel* exit = addClickable(QStringLiteral("Label10"), KV_TR("Kelvaro", "结束并退出EXIT"), QRect(440, 500, 260, 40));
+    ClickableLabel* exit =
+        addClickable(QStringLiteral("Label10"), KV_TR("Kelvaro", "结束并退出EXIT"), QRect(440, 500, 260, 40));
     exit->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
     exit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextColor(exit, kExitTeal);
@@ -232,7 +234,8 @@ struct LabelMenuLook {
 class LabelMenu : public Form {
  public:
   LabelMenu(FormHost& host, const LabelMenuLook& look)
-      : Form(host, {qstring(look.name), qstring(look.name), QSize(640, look.notes.empty() ? 420 : 520), QColor(255, 224, 192)}) {
+      : Form(host, {qstring(look.name), qstring(look.name), QSize(640, look.notes.empty() ? 420 : 520),
+                    QColor(255, 224, 192)}) {
     QLabel* title = addLabel(QStringLiteral("Label1"), look.title, QRect(120, 16, 400, 44));
     title->setFont(formFont(QStringLiteral("华文新魏"), 21.75, true));
     title->setAlignment(Qt::AlignCenter);
@@ -251,7 +254,8 @@ class LabelMenu : public Form {
       y += 52;
     }
     numberKeys(*this, look.name);
-    QGroupBox* noteFrame = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "说明："), QRect(20, 150, 480, 60), chooser);
+    QGroupBox* noteFrame =
+        addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "说明："), QRect(20, 150, 480, 60), chooser);
     noteFrame->setFont(formFont(QStringLiteral("宋体"), 9));
     setTextColor(noteFrame, Qt::black);
     QLabel* note = addNotes(QStringLiteral("Label5"), look.note, QRect(10, 22, 460, 30), noteFrame);
@@ -281,7 +285,8 @@ class AboutForm : public Form {
       : Form(host, {qstring(kAboutForm), qstring(kAboutForm), QSize(706, 440), QColor(192, 255, 192)}) {
     QGroupBox* info = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "版体信息"), QRect(12, 8, 682, 112));
     addNotes(QStringLiteral("Label1"),
-             translated(KV_TR("Kelvaro", "1、本程序版本号V%1，2005-04-18首次编写，2006-02-07第17次修订；"
+             translated(KV_TR("Kelvaro",
+                              "1、本程序版本号V%1，2005-04-18首次编写，2006-02-07第17次修订；"
                               "由Kelvaro轮机专业设计组编写。"))
                  .arg(qstring(kVersion)),
              QRect(12, 20, 660, 28), info);
@@ -297,23 +302,37 @@ class AboutForm : public Form {
       bool continues;  // the second half of the sentence before
     };
     const Line lines[] = {
-        {"Label6", KV_TR("Kelvaro", "1、本程序是为了更方便轮机专业的部份计算而编写，操作简单、方便、实用，同时也能够提高你的工作效率。"), false},
-        {"Label5", KV_TR("Kelvaro", "2、本程序把轮机专业常用的钢板、槽钢、角钢等的重量计算归纳到一起，打破了以往查五金手册才能计算钢材重量的不便。以便"), false},
+        {"Label6",
+         KV_TR("Kelvaro",
+               "1、本程序是为了更方便轮机专业的部份计算而编写，操作简单、方便、实用，同时也能够提高你的工作效率。"),
+         false},
+        {"Label5",
+         KV_TR(
+             "Kelvaro",
+             "2、本程序把轮机专业常用的钢板、槽钢、角钢等的重量计算归纳到一起，打破了以往查五金手册才能计算钢材重量的不便。以便"),
+         false},
         {"Label7", KV_TR("Kelvaro", "轮机专业在设绘基座图时能够快速通过本程序计算出耗材的重量。"), true},
         {"Label4", KV_TR("Kelvaro", "3、本程序提供万年历计算、方便计算日期、天数。"), false},
         {"Label9", KV_TR("Kelvaro", "4、本程序提供舱柜加热计算，并可英文导出EXCEL作为理论依据，供船东参考。"), false},
-        {"Label10", KV_TR("Kelvaro", "5、本程序提供管子的膨胀量计算，并可英文导出EXCEL作为理论依据，供船东参考，也可中文导出EXCEL作为理论依据。"), false},
+        {"Label10",
+         KV_TR(
+             "Kelvaro",
+             "5、本程序提供管子的膨胀量计算，并可英文导出EXCEL作为理论依据，供船东参考，也可中文导出EXCEL作为理论依据。"),
+         false},
         {"Label12", KV_TR("Kelvaro", "6、本程序提供流速与流量的相互转换。"), false},
         {"Label13", KV_TR("Kelvaro", "7、本程序提供节流孔板的局部压力计算，同亦能进行节流孔孔径计算。"), false},
         {"Label14", KV_TR("Kelvaro", "8、本程序提供管路及油舱柜的绝热包扎计算。"), false},
-        {"Label15", KV_TR("Kelvaro", "9、本程序提供2-10根支管汇总成一根总管后不改变流通面积(流速)的情况下总管通径的估算。"), false},
+        {"Label15",
+         KV_TR("Kelvaro", "9、本程序提供2-10根支管汇总成一根总管后不改变流通面积(流速)的情况下总管通径的估算。"),
+         false},
     };
     // Each line as high as its text wraps; the continued sentence goes on
     // where its first half ends.
     int y = 20;
     NotesLabel* previous = nullptr;
     for (const Line& line : lines) {
-      NotesLabel* label = addNotes(QString::fromUtf8(line.name), QString::fromUtf8(line.text), QRect(12, y, 656, 20), aims);
+      NotesLabel* label =
+          addNotes(QString::fromUtf8(line.name), QString::fromUtf8(line.text), QRect(12, y, 656, 20), aims);
       if (line.continues && previous)
         label->continueAfter(*previous);
       else
@@ -349,18 +368,31 @@ void addShellForms(FormCatalog& catalog) {
                                                           artwork::Backdrop::WeightMenu, QColor(255, 255, 192), 4});
   });
   catalog.add(qstring(kInsulationMenu), [](FormHost& s) {
-    return std::make_unique<LabelMenu>(
-        s, LabelMenuLook{kInsulationMenu, KV_TR("Kelvaro", "绝   热   计   算"), KV_TR("Kelvaro", "请选择计算类型："),
-                         KV_TR("Kelvaro", "用鼠标选择计算类型，点击及可进入相应的计算界面"), false, {}});
+    return std::make_unique<LabelMenu>(s,
+                                       LabelMenuLook{kInsulationMenu,
+                                                     KV_TR("Kelvaro", "绝   热   计   算"),
+                                                     KV_TR("Kelvaro", "请选择计算类型："),
+                                                     KV_TR("Kelvaro", "用鼠标选择计算类型，点击及可进入相应的计算界面"),
+                                                     false,
+                                                     {}});
   });
   catalog.add(qstring(kHeatingMenu), [](FormHost& s) {
     return std::make_unique<LabelMenu>(
-        s, LabelMenuLook{kHeatingMenu, KV_TR("Kelvaro", "货油加热系统计算"), KV_TR("Kelvaro", "请选择加热工质："),
-                         KV_TR("Kelvaro", "用鼠标选择加热工质，点击及可进入相应的计算界面"), true,
-                         {KV_TR("Kelvaro", "1、公式及相关参数参考人民交通出版社《轮机工程手册》下   ，第1253页、第1254页，及中国船舶工业总公司出版的《    船舶设计手机》-轮机分册第265-266页，第328-331页。"),
-                          KV_TR("Kelvaro", "2、计算程序表框中红色的输入值为常用推荐值，根据计算的    实际情况，可以修改。"),
-                          KV_TR("Kelvaro", "3、如果要导出至EXCEL，必须用英文填写好船名和油舱名。"),
-                          KV_TR("Kelvaro", "4、程序中允许不填写与计算无关的参数，如：程序中设有4    个邻舱，如果与计算无关的邻舱，其参数可以不填写。")}});
+        s,
+        LabelMenuLook{
+            kHeatingMenu,
+            KV_TR("Kelvaro", "货油加热系统计算"),
+            KV_TR("Kelvaro", "请选择加热工质："),
+            KV_TR("Kelvaro", "用鼠标选择加热工质，点击及可进入相应的计算界面"),
+            true,
+            {KV_TR(
+                 "Kelvaro",
+                 "1、公式及相关参数参考人民交通出版社《轮机工程手册》下   ，第1253页、第1254页，及中国船舶工业总公司出版的《    船舶设计手机》-轮机分册第265-266页，第328-331页。"),
+             KV_TR("Kelvaro", "2、计算程序表框中红色的输入值为常用推荐值，根据计算的    实际情况，可以修改。"),
+             KV_TR("Kelvaro", "3、如果要导出至EXCEL，必须用英文填写好船名和油舱名。"),
+             KV_TR(
+                 "Kelvaro",
+                 "4、程序中允许不填写与计算无关的参数，如：程序中设有4    个邻舱，如果与计算无关的邻舱，其参数可以不填写。")}});
   });
   catalog.add(qstring(kAboutForm), [](FormHost& s) { return std::make_unique<AboutForm>(s); });
 }

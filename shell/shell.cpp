@@ -51,9 +51,7 @@ void centre(QWidget* window) {
 }  // namespace
 
 Shell::Shell(FormCatalog catalog)
-    : catalog_(std::move(catalog)),
-      messageSink_(realMessageBox),
-      endHandler_([] { QCoreApplication::quit(); }) {}
+    : catalog_(std::move(catalog)), messageSink_(realMessageBox), endHandler_([] { QCoreApplication::quit(); }) {}
 
 Shell::~Shell() {
   if (retired_) delete retired_.data();
@@ -89,9 +87,7 @@ bool Shell::open(const QString& formName) {
   return true;
 }
 
-void Shell::back(const Form& from) {
-  open(QString::fromUtf8(backTarget(from.formName().toStdString())));
-}
+void Shell::back(const Form& from) { open(QString::fromUtf8(backTarget(from.formName().toStdString()))); }
 
 void Shell::end() {
   if (ended_) return;
@@ -150,14 +146,14 @@ void prepareApplication(Language language) {
   // Windows without Office's faces (华文行楷, 华文新魏 come with Office) takes
   // its own kaishu, and at last the faces every Windows has (SimSun,
   // Microsoft YaHei), so that no text falls to a face without Chinese.
-  QFont::insertSubstitutions(QStringLiteral("华文行楷"),
-                             {QStringLiteral("LXGW WenKai"), QStringLiteral("AR PL UKai CN"),
-                              QStringLiteral("Noto Serif CJK SC"), QStringLiteral("STXingkai"),
-                              QStringLiteral("STKaiti"), QStringLiteral("KaiTi"), QStringLiteral("SimSun")});
-  QFont::insertSubstitutions(QStringLiteral("华文新魏"),
-                             {QStringLiteral("AR PL UKai CN"), QStringLiteral("LXGW WenKai"),
-                              QStringLiteral("Noto Serif CJK SC"), QStringLiteral("STXinwei"),
-                              QStringLiteral("STKaiti"), QStringLiteral("KaiTi"), QStringLiteral("SimSun")});
+  QFont::insertSubstitutions(
+      QStringLiteral("华文行楷"),
+      {QStringLiteral("LXGW WenKai"), QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC"),
+       QStringLiteral("STXingkai"), QStringLiteral("STKaiti"), QStringLiteral("KaiTi"), QStringLiteral("SimSun")});
+  QFont::insertSubstitutions(
+      QStringLiteral("华文新魏"),
+      {QStringLiteral("AR PL UKai CN"), QStringLiteral("LXGW WenKai"), QStringLiteral("Noto Serif CJK SC"),
+       QStringLiteral("STXinwei"), QStringLiteral("STKaiti"), QStringLiteral("KaiTi"), QStringLiteral("SimSun")});
   QFont::insertSubstitutions(QStringLiteral("宋体"),
                              {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UKai CN"),
                               QStringLiteral("SimSun"), QStringLiteral("NSimSun")});

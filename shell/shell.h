@@ -20,7 +20,6 @@
 
 namespace kelvaro {
 
-
 class Shell : public QObject, public FormHost {
   Q_OBJECT
 

@@ -83,8 +83,7 @@ Outcome trianglePlateWeight(double a, double b, double t) {
   return Outcome::of(powerOfTen(3) * (((((a * 0.5) * b) * t) * p()) * 7.85));
 }
 
-WebPlateOutcome webPlateWeight(double a, double b, double H1, double H2, double t, double R1,
-                               double R2) {
+WebPlateOutcome webPlateWeight(double a, double b, double H1, double H2, double t, double R1, double R2) {
   if (!(a > 0 && b > 0 && H1 > 0 && H2 >= 0)) return {Outcome::rejected()};
   if (a >= b) return {Outcome::rejected(), WebShape::TopNotShorter};
   if (H1 <= H2) return {Outcome::rejected(), WebShape::LongNotTaller};
@@ -92,8 +91,7 @@ WebPlateOutcome webPlateWeight(double a, double b, double H1, double H2, double 
   const double area = (((H1 + H2) * 0.5) * (b - a)) + (H1 * a);
   const double whole = powerOfTen(3) * (((area * t) * p()) * 7.85);
   // Two quarter circles; 0.7853981625 is the plate's own quarter of 3.14159265.
-  const double cutOuts =
-      powerOfTen(3) * ((p() * (((sq(R1) + sq(R2)) * 0.7853981625) * t)) * 7.85);
+  const double cutOuts = powerOfTen(3) * ((p() * (((sq(R1) + sq(R2)) * 0.7853981625) * t)) * 7.85);
   return {Outcome::of(whole - cutOuts)};
 }
 

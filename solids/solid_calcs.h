@@ -17,7 +17,7 @@ Outcome tubeVolume(double R, double r, double H);  // hollow cylinder
 Outcome torusVolume(double R, double r);           // radii to the outer and inner edge
 Outcome sphereVolume(double D);                    // the diameter, not halved
 Outcome frustumVolume(double R, double r, double H);
-Outcome capVolume(double A, double H);             // spherical cap, base radius A
+Outcome capVolume(double A, double H);  // spherical cap, base radius A
 
 // Single-result weights (kg): the volume above times the steel density.
 Outcome tubeWeight(double R, double r, double H);
@@ -26,8 +26,8 @@ Outcome sphereWeight(double D);
 Outcome capWeight(double A, double H);
 
 // Weight of one piece (kg) of the piece-and-total forms.
-Outcome solidCylinderWeight(double r, double H);       // rejected when r is zero
-Outcome plateWeight(double a, double b, double c);     // rejected when a, b or c is zero
+Outcome solidCylinderWeight(double r, double H);            // rejected when r is zero
+Outcome plateWeight(double a, double b, double c);          // rejected when a, b or c is zero
 Outcome trianglePlateWeight(double a, double b, double t);  // legs a, b; t is not tested
 
 // The web plate: the shape fault that its `cal` reports with a message of
@@ -41,7 +41,6 @@ struct WebPlateOutcome {
   Outcome outcome;
   WebShape shape = WebShape::Fine;
 };
-WebPlateOutcome webPlateWeight(double a, double b, double H1, double H2, double t, double R1,
-                               double R2);
+WebPlateOutcome webPlateWeight(double a, double b, double H1, double H2, double t, double R1, double R2);
 
 }  // namespace kelvaro::solids

@@ -78,8 +78,10 @@ int main(int argc, char** argv) {
     args.push_back(const_cast<char*>(inputPath.c_str()));
     if (through) args.insert(args.begin(), through);
     args.push_back(nullptr);
-    if (through) execvp(through, args.data());
-    else execv(argv[1], args.data());
+    if (through)
+      execvp(through, args.data());
+    else
+      execv(argv[1], args.data());
     _exit(127);
   }
   int status = 0;

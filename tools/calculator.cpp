@@ -15,31 +15,37 @@ namespace {
 // The display form of a number text: a blank before values of 0 and above,
 // and no "0" before the point.
 std::string displayForm(std::string s, bool negative) {
-  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  if (s.rfind("0.", 0) == 0)
+    s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0)
+    s.erase(1, 1);
   return negative ? s : s.insert(0, 1, ' ');
 }
 
 // A whole number held in a double that fits the 32-bit integers.
 bool fits32(double whole) {
-  return whole >= std::numeric_limits<std::int32_t>::min() &&
-         whole <= std::numeric_limits<std::int32_t>::max();
+  return whole >= std::numeric_limits<std::int32_t>::min() && whole <= std::numeric_limits<std::int32_t>::max();
 }
 
 // The operation each operator key leaves pending.
 constexpr std::pair<Key, Operation> kOperators[] = {
-    {Key::Plus, Operation::Add},          {Key::Minus, Operation::Subtract},
-    {Key::Divide, Operation::Divide},     {Key::Multiply, Operation::Multiply},
-    {Key::Equals, Operation::Equals},     {Key::Ncr, Operation::Combinations},
-    {Key::Percent, Operation::Remainder}, {Key::Npr, Operation::Permutations},
-    {Key::Power, Operation::Power},       {Key::And, Operation::And},
+    {Key::Plus, Operation::Add},
+    {Key::Minus, Operation::Subtract},
+    {Key::Divide, Operation::Divide},
+    {Key::Multiply, Operation::Multiply},
+    {Key::Equals, Operation::Equals},
+    {Key::Ncr, Operation::Combinations},
+    {Key::Percent, Operation::Remainder},
+    {Key::Npr, Operation::Permutations},
+    {Key::Power, Operation::Power},
+    {Key::And, Operation::And},
     {Key::Or, Operation::Or},
 };
 
 // What the digit keys and the point type into the entry.
 constexpr std::pair<Key, std::string_view> kTyped[] = {
-    {Key::Digit0, "0"}, {Key::Digit1, "1"}, {Key::Digit2, "2"}, {Key::Digit3, "3"},
-    {Key::Digit4, "4"}, {Key::Digit5, "5"}, {Key::Digit6, "6"}, {Key::Digit7, "7"},
+    {Key::Digit0, "0"}, {Key::Digit1, "1"}, {Key::Digit2, "2"},      {Key::Digit3, "3"},
+    {Key::Digit4, "4"}, {Key::Digit5, "5"}, {Key::Digit6, "6"},      {Key::Digit7, "7"},
     {Key::Digit8, "8"}, {Key::Digit9, "9"}, {Key::DoubleZero, "00"}, {Key::Point, "."},
 };
 
@@ -68,13 +74,9 @@ constexpr double kLoopedExponents = 1e8;
 
 }  // namespace
 
-std::string displayText(double x) {
-  return displayForm(toText(x), x < 0);
-}
+std::string displayText(double x) { return displayForm(toText(x), x < 0); }
 
-std::string displayText(float x) {
-  return displayForm(toText(x, 7), x < 0);
-}
+std::string displayText(float x) { return displayForm(toText(x, 7), x < 0); }
 
 double roundedInteger(double x) {
   const double down = std::floor(x);
@@ -156,9 +158,15 @@ void Calculator::clearAll() {
 
 void Calculator::setAngle(AngleUnit unit) {
   switch (unit) {
-    case AngleUnit::Degree: ang_ = kPi / 180; break;
-    case AngleUnit::Radian: ang_ = 1; break;
-    case AngleUnit::Grad: ang_ = kPi / 200; break;
+    case AngleUnit::Degree:
+      ang_ = kPi / 180;
+      break;
+    case AngleUnit::Radian:
+      ang_ = 1;
+      break;
+    case AngleUnit::Grad:
+      ang_ = kPi / 200;
+      break;
   }
 }
 
@@ -198,23 +206,43 @@ Messages Calculator::press(Key key) {
       case Key::MemoryClear:
         memory(key, m);
         break;
-      case Key::Random: constant(displayText(hooks_.random())); break;
-      case Key::Pi: constant(toText(kPi)); break;
-      case Key::E: constant(toText(kE)); break;
-      case Key::G: constant("9.86"); break;
-      case Key::H: constant("6.625"); break;
+      case Key::Random:
+        constant(displayText(hooks_.random()));
+        break;
+      case Key::Pi:
+        constant(toText(kPi));
+        break;
+      case Key::E:
+        constant(toText(kE));
+        break;
+      case Key::G:
+        constant("9.86");
+        break;
+      case Key::H:
+        constant("6.625");
+        break;
       case Key::Back:
         if (!entry_.empty()) setEntry(entry_.substr(0, entry_.size() - 1));
         break;
-      case Key::Clear: setEntry(" 0"); break;
+      case Key::Clear:
+        setEntry(" 0");
+        break;
       case Key::AllClear:
         clearAll();
         setEntry(" 0");
         break;
-      case Key::Push: push(m); break;
-      case Key::Del: del(m); break;
-      case Key::Copy: copy(m); break;
-      default: ofEntry(key, m); break;
+      case Key::Push:
+        push(m);
+        break;
+      case Key::Del:
+        del(m);
+        break;
+      case Key::Copy:
+        copy(m);
+        break;
+      default:
+        ofEntry(key, m);
+        break;
     }
   }
   return m;
@@ -308,8 +336,12 @@ void Calculator::apply(Operation operation, Messages& m) {
   const double a = accumulator_;
   std::optional<double> result;
   switch (operation) {
-    case Operation::Add: result = a + x; break;
-    case Operation::Subtract: result = a - x; break;
+    case Operation::Add:
+      result = a + x;
+      break;
+    case Operation::Subtract:
+      result = a - x;
+      break;
     case Operation::Divide:
       if (x == 0) {
         m.push_back(text::kDivideZero);
@@ -317,11 +349,18 @@ void Calculator::apply(Operation operation, Messages& m) {
       }
       result = a / x;
       break;
-    case Operation::Multiply: result = a * x; break;
-    case Operation::Equals: return;
+    case Operation::Multiply:
+      result = a * x;
+      break;
+    case Operation::Equals:
+      return;
     case Operation::Combinations:
-    case Operation::Permutations: result = arrangements(operation, a, x, m); break;
-    case Operation::Remainder: result = remainderOf(a, x, m); break;
+    case Operation::Permutations:
+      result = arrangements(operation, a, x, m);
+      break;
+    case Operation::Remainder:
+      result = remainderOf(a, x, m);
+      break;
     case Operation::Power:
       if (a == 0 || entry_.empty()) {
         m.push_back(text::kInvalidPower);
@@ -330,7 +369,9 @@ void Calculator::apply(Operation operation, Messages& m) {
       result = power(a, std::trunc(x), m);
       break;
     case Operation::And:
-    case Operation::Or: result = bitwise(operation, a, x, m); break;
+    case Operation::Or:
+      result = bitwise(operation, a, x, m);
+      break;
   }
   if (showable(result, m)) accumulator_ = *result;
 }
@@ -387,7 +428,8 @@ std::optional<double> ofRoundedInteger(Key key, double x, Messages& m) {
         return std::nullopt;
       }
       return ~static_cast<std::int32_t>(k);
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -412,8 +454,10 @@ std::optional<double> Calculator::trigonometric(Key key, double x, Messages& m) 
   // tan is large but finite. An angle typed in degrees or grads is not
   // reduced in its own unit, as that would give other digits than v × ang.
   switch (key) {
-    case Key::Sin: return sinCos(x * ang_).sin;
-    case Key::Cos: return sinCos(x * ang_).cos;
+    case Key::Sin:
+      return sinCos(x * ang_).sin;
+    case Key::Cos:
+      return sinCos(x * ang_).cos;
     case Key::Tan: {
       const SinCos t = sinCos(x * ang_);
       return t.sin / t.cos;
@@ -429,8 +473,10 @@ std::optional<double> Calculator::trigonometric(Key key, double x, Messages& m) 
       const double arc = rest == 0 ? std::copysign(quarter, s) : arctan(s / std::sqrt(rest));
       return (key == Key::Asin ? arc : arc + quarter) / ang_;
     }
-    case Key::Atan: return arctan(x) / ang_;
-    default: return std::nullopt;
+    case Key::Atan:
+      return arctan(x) / ang_;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -447,18 +493,29 @@ void Calculator::ofEntry(Key key, Messages& m) {
     case Key::Tan:
     case Key::Asin:
     case Key::Acos:
-    case Key::Atan: result = trigonometric(key, x, m); break;
+    case Key::Atan:
+      result = trigonometric(key, x, m);
+      break;
     case Key::Ln:
     case Key::Log:
-    case Key::Exp: result = logarithmic(key, x, m); break;
+    case Key::Exp:
+      result = logarithmic(key, x, m);
+      break;
     case Key::Reciprocal:
     case Key::Square:
     case Key::Cube:
     case Key::Factorial:
-    case Key::Not: result = ofRoundedInteger(key, x, m); break;
-    case Key::Root: result = root(x, m); break;
-    case Key::Negate: result = x * -1; break;
-    default: return;
+    case Key::Not:
+      result = ofRoundedInteger(key, x, m);
+      break;
+    case Key::Root:
+      result = root(x, m);
+      break;
+    case Key::Negate:
+      result = x * -1;
+      break;
+    default:
+      return;
   }
   if (showable(result, m)) setEntry(displayText(*result));
 }
@@ -478,9 +535,15 @@ void Calculator::memory(Key key, Messages& m) {
   const double x = *typed;
   double result = memo_;
   switch (key) {
-    case Key::MemoryPlus: result = memo_ + x; break;
-    case Key::MemoryMinus: result = memo_ - x; break;
-    case Key::MemoryTimes: result = memo_ * x; break;
+    case Key::MemoryPlus:
+      result = memo_ + x;
+      break;
+    case Key::MemoryMinus:
+      result = memo_ - x;
+      break;
+    case Key::MemoryTimes:
+      result = memo_ * x;
+      break;
     case Key::MemoryDivide:
       if (x == 0) {
         m.push_back(text::kMemoryDivideZero);
@@ -488,7 +551,8 @@ void Calculator::memory(Key key, Messages& m) {
       }
       result = memo_ / x;
       break;
-    default: return;
+    default:
+      return;
   }
   if (showable(result, m)) memo_ = result;
 }

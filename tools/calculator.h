@@ -20,25 +20,79 @@ namespace kelvaro::tools {
 
 // Every key of the calculator.
 enum class Key {
-  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-  Point, DoubleZero,
-  Plus, Minus, Divide, Multiply, Equals, Ncr, Percent, Npr, Power,
-  Sin, Cos, Tan, Asin, Acos, Atan,
-  Reciprocal, Square, Root, Factorial, Cube,
-  Ln, Log, Exp,
-  MemoryPlus, MemoryMinus, MemoryTimes, MemoryDivide, MemoryRecall, MemoryClear,
-  Random, Pi, E, G, H,
-  Back, Negate, Clear, AllClear,
-  Push, Del, Copy,
-  And, Or, Not,
+  Digit0,
+  Digit1,
+  Digit2,
+  Digit3,
+  Digit4,
+  Digit5,
+  Digit6,
+  Digit7,
+  Digit8,
+  Digit9,
+  Point,
+  DoubleZero,
+  Plus,
+  Minus,
+  Divide,
+  Multiply,
+  Equals,
+  Ncr,
+  Percent,
+  Npr,
+  Power,
+  Sin,
+  Cos,
+  Tan,
+  Asin,
+  Acos,
+  Atan,
+  Reciprocal,
+  Square,
+  Root,
+  Factorial,
+  Cube,
+  Ln,
+  Log,
+  Exp,
+  MemoryPlus,
+  MemoryMinus,
+  MemoryTimes,
+  MemoryDivide,
+  MemoryRecall,
+  MemoryClear,
+  Random,
+  Pi,
+  E,
+  G,
+  H,
+  Back,
+  Negate,
+  Clear,
+  AllClear,
+  Push,
+  Del,
+  Copy,
+  And,
+  Or,
+  Not,
 };
 
 // What an operator key leaves pending for the next one to apply: the nine
 // operations of the design ("+" to "x^y", with "=" applying nothing), and
 // "AND" and "OR", which chain like them.
 enum class Operation {
-  Add, Subtract, Divide, Multiply, Equals, Combinations, Remainder, Permutations, Power,
-  And, Or,
+  Add,
+  Subtract,
+  Divide,
+  Multiply,
+  Equals,
+  Combinations,
+  Remainder,
+  Permutations,
+  Power,
+  And,
+  Or,
 };
 
 // The angle unit of the `Frame3` "angle" options.
@@ -112,7 +166,7 @@ float programRandom();
 // what the user had copied in any program.
 struct CalculatorHooks {
   std::function<void(const std::string&)> copyToClipboard;  // "copy"
-  std::function<float()> random = programRandom;          // "Rnd"
+  std::function<float()> random = programRandom;            // "Rnd"
 };
 
 class Calculator {

@@ -33,9 +33,7 @@ const QPoint kLeftKeys(16, 30), kEqualsKey(408, 70), kRightKeys(482, 30);
 // A dashed rectangle around a block of keys (`Shape1`, `Shape3`).
 class DashedBox : public QWidget {
  public:
-  explicit DashedBox(QColor colour) : colour_(colour) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
+  explicit DashedBox(QColor colour) : colour_(colour) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -49,8 +47,7 @@ class DashedBox : public QWidget {
 };
 
 QRect keyGeometry(const KeyRow& row) {
-  if (row.block == Block::Middle)
-    return {kEqualsKey, QSize(kKeyWidth, 4 * kKeyHeight + 3 * kGap)};
+  if (row.block == Block::Middle) return {kEqualsKey, QSize(kKeyWidth, 4 * kKeyHeight + 3 * kGap)};
   const QPoint origin = row.block == Block::Left ? kLeftKeys : kRightKeys;
   return {origin + QPoint(row.column * (kKeyWidth + kGap), row.row * (kKeyHeight + kGap)),
           QSize(kKeyWidth, kKeyHeight)};
@@ -58,16 +55,14 @@ QRect keyGeometry(const KeyRow& row) {
 
 // The rectangle of a block of `rows` x `columns` keys, with the box's margin.
 QRect boxAround(QPoint origin, int rows, int columns) {
-  return {origin - QPoint(kBoxMargin, kBoxMargin),
-          QSize(columns * (kKeyWidth + kGap) - kGap + 2 * kBoxMargin,
-                rows * (kKeyHeight + kGap) - kGap + 2 * kBoxMargin)};
+  return {origin - QPoint(kBoxMargin, kBoxMargin), QSize(columns * (kKeyWidth + kGap) - kGap + 2 * kBoxMargin,
+                                                         rows * (kKeyHeight + kGap) - kGap + 2 * kBoxMargin)};
 }
 
 class CalculatorForm : public Form {
  public:
   explicit CalculatorForm(FormHost& host)
-      : Form(host, {qstring(kCalculatorForm), qstring(kCalculatorForm), QSize(760, 510)}),
-        calculator_(hooks()) {
+      : Form(host, {qstring(kCalculatorForm), qstring(kCalculatorForm), QSize(760, 510)}), calculator_(hooks()) {
     addTitle(KV_TR("Kelvaro", "科 学 计 算 器"), QRect(10, 6, 740, 40));
 
     // The entry text lives in a hidden text box; the display label shows it.
@@ -101,7 +96,8 @@ class CalculatorForm : public Form {
     auto* right = new DashedBox(QColor(255, 0, 0));
     addControl(right, QStringLiteral("Shape3"), boxAround(kRightKeys, 5, 4), keys);
     for (const KeyRow& row : kKeyTable) {
-      QPushButton* button = addButton(QString::fromStdString(tools::objectName(row)), qstring(row.caption), keyGeometry(row), keys);
+      QPushButton* button =
+          addButton(QString::fromStdString(tools::objectName(row)), qstring(row.caption), keyGeometry(row), keys);
       button->setFont(formFont(QStringLiteral("宋体"), 10.5, true));
       // A click leaves the keyboard focus where it was, so that Enter gives
       // the result and does not press the clicked key again; Tab still

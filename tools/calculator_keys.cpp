@@ -80,8 +80,7 @@ std::string objectName(const KeyRow& row) {
 }
 
 const KeyRow& keyRow(Key key) {
-  auto it = std::find_if(kKeyTable.begin(), kKeyTable.end(),
-                         [key](const KeyRow& r) { return r.key == key; });
+  auto it = std::find_if(kKeyTable.begin(), kKeyTable.end(), [key](const KeyRow& r) { return r.key == key; });
   if (it == kKeyTable.end()) std::abort();  // a key without a button: the tests find it first
   return *it;
 }

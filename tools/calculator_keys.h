@@ -49,17 +49,33 @@ struct KeyboardKey {
   Key key;
 };
 inline constexpr std::array<KeyboardKey, 18> kTypedKeys{{
-    {"0", Key::Digit0}, {"1", Key::Digit1}, {"2", Key::Digit2}, {"3", Key::Digit3},
-    {"4", Key::Digit4}, {"5", Key::Digit5}, {"6", Key::Digit6}, {"7", Key::Digit7},
-    {"8", Key::Digit8}, {"9", Key::Digit9}, {".", Key::Point},  {"+", Key::Plus},
-    {"-", Key::Minus},  {"*", Key::Multiply}, {"/", Key::Divide}, {"^", Key::Power},
-    {"%", Key::Percent}, {"=", Key::Equals},
+    {"0", Key::Digit0},
+    {"1", Key::Digit1},
+    {"2", Key::Digit2},
+    {"3", Key::Digit3},
+    {"4", Key::Digit4},
+    {"5", Key::Digit5},
+    {"6", Key::Digit6},
+    {"7", Key::Digit7},
+    {"8", Key::Digit8},
+    {"9", Key::Digit9},
+    {".", Key::Point},
+    {"+", Key::Plus},
+    {"-", Key::Minus},
+    {"*", Key::Multiply},
+    {"/", Key::Divide},
+    {"^", Key::Power},
+    {"%", Key::Percent},
+    {"=", Key::Equals},
 }};
 // Enter always gives the result; Esc clears all, as on desktop calculators,
 // and Delete the entry only.
 inline constexpr std::array<KeyboardKey, 5> kNamedKeys{{
-    {"Return", Key::Equals}, {"Enter", Key::Equals}, {"Backspace", Key::Back},
-    {"Esc", Key::AllClear},  {"Del", Key::Clear},
+    {"Return", Key::Equals},
+    {"Enter", Key::Equals},
+    {"Backspace", Key::Back},
+    {"Esc", Key::AllClear},
+    {"Del", Key::Clear},
 }};
 
 // The key a character or a named key presses, if any.

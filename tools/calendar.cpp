@@ -56,8 +56,7 @@ TypedDate typedDate(std::string_view text) {
 }
 
 std::optional<DateTime> dateTimeOf(int year, unsigned month, unsigned day, long long msOfDay) {
-  const std::chrono::year_month_day ymd{std::chrono::year{year}, std::chrono::month{month},
-                                        std::chrono::day{day}};
+  const std::chrono::year_month_day ymd{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
   if (!ymd.ok() || msOfDay < 0 || msOfDay >= kMsPerDay) return std::nullopt;
   const local_days d{ymd};
   if (!inRange(d)) return std::nullopt;
@@ -67,8 +66,7 @@ std::optional<DateTime> dateTimeOf(int year, unsigned month, unsigned day, long 
 std::string dateText(DateTime t) {
   const std::chrono::year_month_day ymd{std::chrono::floor<days>(t)};
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", int(ymd.year()), unsigned(ymd.month()),
-                unsigned(ymd.day()));
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
   return buf;
 }
 
@@ -86,8 +84,7 @@ std::optional<std::string> shiftedDateText(DateTime picked, double n, Shift dire
   const double msOfDay = double((picked - pickedDay).count());
   const double crossed = std::floor((msOfDay + fraction * double(kMsPerDay)) / double(kMsPerDay));
 
-  const local_days target = pickedDay + days{static_cast<long long>(whole) +
-                                             static_cast<long long>(crossed)};
+  const local_days target = pickedDay + days{static_cast<long long>(whole) + static_cast<long long>(crossed)};
   if (!inRange(target)) return std::nullopt;
   return dateText(DateTime{target});
 }
@@ -95,8 +92,7 @@ std::optional<std::string> shiftedDateText(DateTime picked, double n, Shift dire
 std::string dayCountText(DateTime first, DateTime second) {
   // In doubles, so that no pair of values can overflow; exact for every pair
   // of writable dates.
-  const double ms = double(first.time_since_epoch().count()) -
-                    double(second.time_since_epoch().count());
+  const double ms = double(first.time_since_epoch().count()) - double(second.time_since_epoch().count());
   return toText(std::fabs(ms) / double(kMsPerDay));
 }
 
@@ -113,8 +109,8 @@ Effects countEffects(std::optional<DateTime> first, std::optional<DateTime> seco
 std::string clockTime(DateTime now) {
   const std::chrono::hh_mm_ss tod{now - std::chrono::floor<days>(now)};
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", int(tod.hours().count()),
-                int(tod.minutes().count()), int(tod.seconds().count()));
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", int(tod.hours().count()), int(tod.minutes().count()),
+                int(tod.seconds().count()));
   return buf;
 }
 

@@ -18,10 +18,10 @@ namespace kelvaro::tools {
 using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
 
 // The dates the pattern "yyyy-mm-dd" can write: four-digit years only.
-inline constexpr std::chrono::year_month_day kFirstDate{
-    std::chrono::year{1}, std::chrono::January, std::chrono::day{1}};
-inline constexpr std::chrono::year_month_day kLastDate{
-    std::chrono::year{9999}, std::chrono::December, std::chrono::day{31}};
+inline constexpr std::chrono::year_month_day kFirstDate{std::chrono::year{1}, std::chrono::January,
+                                                        std::chrono::day{1}};
+inline constexpr std::chrono::year_month_day kLastDate{std::chrono::year{9999}, std::chrono::December,
+                                                       std::chrono::day{31}};
 
 // Shown instead of a shifted date that would fall outside kFirstDate..kLastDate
 // (a huge number of days, or one beyond the range of a double).

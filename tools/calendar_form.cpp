@@ -28,9 +28,13 @@ struct Note {
 };
 const Note kNotes[] = {
     {"Label10", KV_TR("Kelvaro", "1、type1中是已知某一天日期，计算其之前或之后     X天时的日期。")},
-    {"Label9", KV_TR("Kelvaro", "2、type1中操作简单，先选择日期或输入日期，然     后输入天数，点击“向后”按钮及可算出之后的    日期，点击“向前”及可得出之前的日期。")},
+    {"Label9",
+     KV_TR(
+         "Kelvaro",
+         "2、type1中操作简单，先选择日期或输入日期，然     后输入天数，点击“向后”按钮及可算出之后的    日期，点击“向前”及可得出之前的日期。")},
     {"Label11", KV_TR("Kelvaro", "3、type2中是已知某两个日期，计算其之间相差的     天数。")},
-    {"Label12", KV_TR("Kelvaro", "4、type2中操作简单，选择或输入两个日期，然后     单击“计算结果”按钮及可得两日期相差的天数。")},
+    {"Label12",
+     KV_TR("Kelvaro", "4、type2中操作简单，选择或输入两个日期，然后     单击“计算结果”按钮及可得两日期相差的天数。")},
 };
 
 // A date picker's row in its frame: the caption label and the picker.
@@ -55,7 +59,8 @@ std::optional<DateTime> valueOf(const QDateTimeEdit* picker) {
 
 // The clock line needs the time of day only.
 QString clockLineAt(const QTime& time) {
-  return translated(kClockLine).arg(qstring(clockTime(DateTime{std::chrono::milliseconds{time.msecsSinceStartOfDay()}})));
+  return translated(kClockLine)
+      .arg(qstring(clockTime(DateTime{std::chrono::milliseconds{time.msecsSinceStartOfDay()}})));
 }
 
 // The shell's clock as the form uses it: to the whole second a picker shows.
@@ -92,7 +97,8 @@ class CalendarForm : public Form {
         ->setAlignment(Qt::AlignCenter);
     addLabel(QStringLiteral("Label2"), KV_TR("Kelvaro", "天"), QRect(224, 67, 30, 28), shift);
     declareRow({.fields = {"Text1"}, .unit = "Label2"});
-    QPushButton* earlier = addButton(QStringLiteral("Command2"), KV_TR("Kelvaro", "向 前"), QRect(266, 66, 80, 30), shift);
+    QPushButton* earlier =
+        addButton(QStringLiteral("Command2"), KV_TR("Kelvaro", "向 前"), QRect(266, 66, 80, 30), shift);
     addLabel(QStringLiteral("Label4"), KV_TR("Kelvaro", "结果日期："), QRect(14, 108, 90, 28), shift);
     QLineEdit* shifted = addText(QStringLiteral("Text2"), QString(), QRect(108, 108, 200, 28), shift);
     shifted->setAlignment(Qt::AlignCenter);
@@ -114,7 +120,8 @@ class CalendarForm : public Form {
       y += 38;
     }
     // Not the default button: Enter presses nothing on this form.
-    QPushButton* days = addButton(QStringLiteral("Command5"), KV_TR("Kelvaro", "计算结果"), QRect(14, y + 2, 100, 30), count);
+    QPushButton* days =
+        addButton(QStringLiteral("Command5"), KV_TR("Kelvaro", "计算结果"), QRect(14, y + 2, 100, 30), count);
     connect(days, &QPushButton::clicked, this, [this] { countDays(); });
     y += 42;
     addLabel(QStringLiteral("Label5"), KV_TR("Kelvaro", "相差日期："), QRect(14, y, 90, 28), count);
@@ -127,7 +134,8 @@ class CalendarForm : public Form {
     QGroupBox* notes = addFrame(QStringLiteral("Frame3"), KV_TR("Kelvaro", "说明"), QRect(20, 356, 340, 200));
     y = 24;
     for (const Note& note : kNotes) {
-      NotesLabel* label = addNotes(QString::fromUtf8(note.label), QString::fromUtf8(note.text), QRect(12, y, 316, 20), notes);
+      NotesLabel* label =
+          addNotes(QString::fromUtf8(note.label), QString::fromUtf8(note.text), QRect(12, y, 316, 20), notes);
       label->setFixedHeight(label->heightForWidth(label->width()));
       y += label->height() + 6;
     }
@@ -136,9 +144,8 @@ class CalendarForm : public Form {
     addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(510, 470, 230, 40));
     addExitButton(*this, QStringLiteral("Command3"), QRect(510, 526, 230, 40));
 
-    addTimer(QStringLiteral("Timer1"), 500, [this] {
-      setText(QStringLiteral("Label13"), clockLineAt(this->host().now().time()));
-    });
+    addTimer(QStringLiteral("Timer1"), 500,
+             [this] { setText(QStringLiteral("Label13"), clockLineAt(this->host().now().time())); });
   }
 
   void load() override {

@@ -33,9 +33,8 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QString t = event->text();
-  const bool dateCharacter =
-      t.size() == 1 && (t[0].isDigit() || t[0] == '-' || t[0] == '/' || t[0] == '.') &&
-      !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const bool dateCharacter = t.size() == 1 && (t[0].isDigit() || t[0] == '-' || t[0] == '/' || t[0] == '.') &&
+                             !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (!dateCharacter) {
     typed_.clear();
     QDateTimeEdit::keyPressEvent(event);
@@ -49,8 +48,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     // or, for a day that does not exist, the value before them.
     typed_.clear();
     if (const auto& d = read.date)
-      setDateTime(QDateTime(QDate(int(d->year()), int(unsigned(d->month())), int(unsigned(d->day()))),
-                            before_.time()));
+      setDateTime(QDateTime(QDate(int(d->year()), int(unsigned(d->month())), int(unsigned(d->day()))), before_.time()));
     else
       setDateTime(before_);
     setSelectedSection(DaySection);
@@ -73,7 +71,8 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
     // section there is selected, as Tab selects one.
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
       QMetaObject::invokeMethod(
-          this, [this] {
+          this,
+          [this] {
             if (!lineEdit()->hasSelectedText()) setSelectedSection(currentSection());
           },
           Qt::QueuedConnection);

@@ -23,8 +23,8 @@ class DatePicker : public QDateTimeEdit {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QString typed_;       // the date characters typed since the last other key
-  QDateTime before_;    // the value before them
+  QString typed_;     // the date characters typed since the last other key
+  QDateTime before_;  // the value before them
 };
 
 }  // namespace kelvaro::tools

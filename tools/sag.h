@@ -43,7 +43,7 @@ inline constexpr std::array<Input, 4> kInputs{{
 inline constexpr std::string_view kFormName = KV_TR("Kelvaro", "挠度计算");
 inline constexpr std::string_view kCaption = KV_TR("Kelvaro", "拉线挠度计算");
 inline constexpr std::string_view kTitle = KV_TR("Kelvaro", "拉 线 挠 度 计 算");  // Label1
-inline constexpr std::string_view kDrawingFrame = KV_TR("Kelvaro", "图形");         // Frame1, holds Image1
+inline constexpr std::string_view kDrawingFrame = KV_TR("Kelvaro", "图形");        // Frame1, holds Image1
 
 // The result: Label4 over Text5, unit Label5(4).
 inline constexpr std::string_view kResultHeading = KV_TR("Kelvaro", "挠度值");
@@ -71,8 +71,7 @@ inline constexpr std::string_view kWeightMessage =
 
 // What Load, the clear button and the back button empty (G too, although
 // designed "1").
-inline constexpr std::array<std::string_view, 5> kEmptied{"Text1", "Text2", "Text3", "Text4",
-                                                          "Text5"};
+inline constexpr std::array<std::string_view, 5> kEmptied{"Text1", "Text2", "Text3", "Text4", "Text5"};
 
 // Flow A over cal: the calculate button (announced) and the option clicks
 // (silent) with the typed values read.

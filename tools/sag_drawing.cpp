@@ -93,8 +93,8 @@ QPixmap drawSag(QSize size, qreal ratio) {
   p.setBrush(QColor(120, 120, 130));
   p.drawRect(weight);
   p.setPen(ink);
-  p.drawText(QRectF(weight.left() - 70, weight.top(), 64, weight.height()),
-             Qt::AlignRight | Qt::AlignVCenter, translated(KV_TR("Kelvaro", "重锤 G")));
+  p.drawText(QRectF(weight.left() - 70, weight.top(), 64, weight.height()), Qt::AlignRight | Qt::AlignVCenter,
+             translated(KV_TR("Kelvaro", "重锤 G")));
 
   // The point at x and its sag f, measured down from the level line.
   const double t = 0.32;  // where the point lies along the span
@@ -103,8 +103,8 @@ QPixmap drawSag(QSize size, qreal ratio) {
   p.setPen(QPen(measure, 1));
   p.setBrush(measure);
   dimension(p, above, point, QString(), {});
-  p.drawText(QRectF(point.x() + 5, (level + point.y()) / 2 - 10, 60, 20),
-             Qt::AlignLeft | Qt::AlignVCenter, translated(KV_TR("Kelvaro", "挠度 f")));
+  p.drawText(QRectF(point.x() + 5, (level + point.y()) / 2 - 10, 60, 20), Qt::AlignLeft | Qt::AlignVCenter,
+             translated(KV_TR("Kelvaro", "挠度 f")));
 
   // x and L along the bottom.
   const double xLine = 160, lLine = 184;

@@ -78,8 +78,7 @@ class SagForm : public Form {
   // Flow A: the calculate button (announced) and each option click (silent).
   void calculate(Places places, bool announced) {
     double v[sag::kInputs.size()];
-    for (std::size_t i = 0; i < sag::kInputs.size(); ++i)
-      v[i] = readNumber(qstring(sag::kInputs[i].field));
+    for (std::size_t i = 0; i < sag::kInputs.size(); ++i) v[i] = readNumber(qstring(sag::kInputs[i].field));
     applyEffects(*this, sag::respond(v[0], v[1], v[2], v[3], places, announced));
   }
 

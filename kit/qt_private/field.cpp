@@ -56,9 +56,7 @@ QString fieldTip(const QString& text, bool cut, const QString& note) {
 
 // ---------------------------------------------------------------- Field
 
-Field::Field(QWidget* parent) : QLineEdit(parent) {
-  connect(this, &QLineEdit::textChanged, this, &Field::refresh);
-}
+Field::Field(QWidget* parent) : QLineEdit(parent) { connect(this, &QLineEdit::textChanged, this, &Field::refresh); }
 
 void Field::markUnread(int from, const QString& note) {
   if (from >= text().size()) {
@@ -121,8 +119,8 @@ void Field::refresh() {
       measuredText_ = text();
       measuredFont_ = font();
     }
-    cut = qRound(measuredWidth_) + qt_private::kLineEditCursorRoom >
-          textArea().width() - 2 * qt_private::kLineEditMargin;
+    cut =
+        qRound(measuredWidth_) + qt_private::kLineEditCursorRoom > textArea().width() - 2 * qt_private::kLineEditMargin;
   }
   cut_ = cut;
   updateTip();
@@ -205,8 +203,7 @@ void Field::paintEvent(QPaintEvent* event) {
   if (mark) {
     int from = unreadFrom_, to = static_cast<int>(text().size());
     const qreal x1 = origin + line.cursorToX(&from), x2 = origin + line.cursorToX(&to);
-    drawWave(painter, std::min(x1, x2), std::max(x1, x2), baseline + std::min(3, metrics.descent()),
-             QColor(255, 0, 0));
+    drawWave(painter, std::min(x1, x2), std::max(x1, x2), baseline + std::min(3, metrics.descent()), QColor(255, 0, 0));
   }
   if (!cut_) return;
 

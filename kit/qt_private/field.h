@@ -75,8 +75,8 @@ class Field : public QLineEdit {
   QString measuredText_;
   QFont measuredFont_;
   qreal measuredWidth_ = -1;
-  int unreadFrom_ = -1;   // where the unread part starts, -1 for no mark
-  QString markedText_;    // the text the mark belongs to
+  int unreadFrom_ = -1;  // where the unread part starts, -1 for no mark
+  QString markedText_;   // the text the mark belongs to
   QString note_;
   bool offered_ = false;  // the whole text selected by the program, not yet the user's
 };

@@ -14,8 +14,7 @@ ProgramStyle::ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral(
 // and every calendar widget asks for them when it is built; and it would take
 // them from the desktop's icon theme where one is set.
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
-  if (option || (icon != SP_ArrowLeft && icon != SP_ArrowRight))
-    return QProxyStyle::standardIcon(icon, option, widget);
+  if (option || (icon != SP_ArrowLeft && icon != SP_ArrowRight)) return QProxyStyle::standardIcon(icon, option, widget);
   QIcon& kept = icon == SP_ArrowLeft ? left_ : right_;
   if (kept.isNull()) {
     for (int size : qt_private::kCommonStyleArrowSizes) {

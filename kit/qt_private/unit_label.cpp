@@ -62,10 +62,11 @@ qsizetype UnitLabel::digitAt(const QWidget* digit) const {
 const UnitLabel::Measures& UnitLabel::measures() const {
   const QFont& shown = font();
   const QString base = text();
-  const bool same = measures_ && measures_->text == base && measures_->font == shown &&
-                    measures_->digitTexts.size() == raised_.size() &&
-                    std::equal(raised_.begin(), raised_.end(), measures_->digitTexts.begin(),
-                               [](const Raised& r, const QString& t) { return (r.digit ? r.digit->text() : QString()) == t; });
+  const bool same =
+      measures_ && measures_->text == base && measures_->font == shown &&
+      measures_->digitTexts.size() == raised_.size() &&
+      std::equal(raised_.begin(), raised_.end(), measures_->digitTexts.begin(),
+                 [](const Raised& r, const QString& t) { return (r.digit ? r.digit->text() : QString()) == t; });
   if (same) return *measures_;
 
   Measures m;

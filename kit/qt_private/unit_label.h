@@ -61,9 +61,9 @@ class UnitLabel : public QLabel {
     QFont font;
     QString text;
     std::vector<QString> digitTexts;
-    std::vector<QString> pieces;     // the base text between the digits' rooms
-    std::vector<qreal> advances;     // each piece's width
-    std::vector<qreal> rooms;        // each digit's room
+    std::vector<QString> pieces;  // the base text between the digits' rooms
+    std::vector<qreal> advances;  // each piece's width
+    std::vector<qreal> rooms;     // each digit's room
     std::vector<int> digitWidths, digitHeights;
     qreal width = 0, ascent = 0, descent = 0, height = 0;
     qreal digitBaselineRaise = 0, smallAscent = 0;

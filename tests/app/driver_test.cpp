@@ -72,8 +72,10 @@ class DriverExportFolder : public ::testing::Test {
  protected:
   void SetUp() override { qputenv("TMPDIR", QByteArray::fromStdString(tmp.path)); }
   void TearDown() override {
-    if (saved_) qputenv("TMPDIR", *saved_);
-    else qunsetenv("TMPDIR");
+    if (saved_)
+      qputenv("TMPDIR", *saved_);
+    else
+      qunsetenv("TMPDIR");
   }
   testing::TempFolder tmp, named;
   std::optional<QByteArray> saved_ =
@@ -116,8 +118,8 @@ TEST_F(DriverExportFolder, IsMadeOnlyWhenAnExportNeedsItAndNeverLeftEmpty) {
 TEST_F(DriverExportFolder, AFolderThatCannotBeMadeIsAnError) {
   qputenv("TMPDIR", "/proc");  // nobody, not even root, makes a folder there
   const Outcome run = runOn(R"(["open", "管子膨胀量计算"])"
-                        "\n"
-                        R"(["click", "Command4"])");
+                            "\n"
+                            R"(["click", "Command4"])");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.lines.back(), R"({"error": "no export folder could be made in /proc"})");
 }
@@ -173,12 +175,19 @@ TEST(DriverLines, ALineTooLongIsAnErrorAndTheRunGoesOnWithTheNext) {
   } cases[] = {
       {"a line at the limit is read", kLongestLine, focus + "\n", false, {answer}, 0},
       {"one byte more is not", kLongestLine + 1, focus + "\n", false, {tooLong, answer}, 1},
-      {"hundreds of megabytes are skipped to their end", std::size_t{300} << 20, focus + "\n" + focus, false,
-       {tooLong, answer, answer}, 1},
-      {"a last line without a line feed, and CR LF line ends", 10, focus + "\r\n" + focus, false,
-       {answer, answer}, 0},
-      {"input that breaks off is never a success", 10, focus + "\n", true,
-       {answer, R"({"error": "the scenario could not be read to its end"})"}, 1},
+      {"hundreds of megabytes are skipped to their end",
+       std::size_t{300} << 20,
+       focus + "\n" + focus,
+       false,
+       {tooLong, answer, answer},
+       1},
+      {"a last line without a line feed, and CR LF line ends", 10, focus + "\r\n" + focus, false, {answer, answer}, 0},
+      {"input that breaks off is never a success",
+       10,
+       focus + "\n",
+       true,
+       {answer, R"({"error": "the scenario could not be read to its end"})"},
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -69,7 +69,6 @@ TEST(CopiedCalculation, TabbedTextAndHtmlTable) {
             "下一个\tx<y&z\t\n");
   const std::string html = copiedHtml("<圆柱体>", rows);
   EXPECT_NE(html.find("<tr><th colspan=\"5\">&lt;圆柱体&gt;</th></tr>"), std::string::npos) << html;
-  EXPECT_NE(html.find("<tr><td>传热系数</td><td>20</td><td>W/m<sup>2</sup>K</td></tr>"), std::string::npos)
-      << html;
+  EXPECT_NE(html.find("<tr><td>传热系数</td><td>20</td><td>W/m<sup>2</sup>K</td></tr>"), std::string::npos) << html;
   EXPECT_NE(html.find("<td>x&lt;y&amp;z</td>"), std::string::npos) << html;
 }

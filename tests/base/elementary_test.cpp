@@ -29,27 +29,29 @@ TEST(Elementary, FunctionsGiveTheNearestDouble) {
   const struct {
     const char* name;
     double x, expected;
-  } atans[] = {
-      {"1: pi/4", 1, 0x1.921fb54442d18p-1},
-      {"-2.5, through 1/x", -2.5, -0x1.30b6d796a4da8p+0},
-      {"1/8, at the halving bound", 0.125, 0x1.fd5ba9aac2f6ep-4},
-      {"just above 2^-28", 0x1.8p-28, 0x1.8p-28},
-      {"the smallest subnormal", 0x1p-1074, 0x1p-1074},
-      {"just above 2^60", 0x1.0000000000001p60, 0x1.921fb54442d18p+0},
-      {"10^300", 1e300, 0x1.921fb54442d18p+0},
-  },
-    lns[] = {
-        {"the smallest subnormal", 0x1p-1074, -0x1.74385446d71c3p+9},
-        {"a subnormal", 0x0.8742ec689d167p-1022, -0x1.628466c7f0d2dp+9},
-        {"the largest double", 0x1.fffffffffffffp+1023, 0x1.62e42fefa39efp+9},
-        {"one ulp above 1", 0x1.0000000000001p+0, 0x1.fffffffffffffp-53},
-        {"one ulp below 1", 0x1.fffffffffffffp-1, -0x1p-53},
-        {"near 1", 0x1.fffffffff0100p-1, -0x1.fe00000007f01p-38},
-        {"at the split of sqrt(1/2)", 0x1.6a09e667f3bccp-1, -0x1.62e42fefa39f1p-2},
-        {"10", 10, 0x1.26bb1bbb55516p+1},
-        {"1.0435…, where the libraries differ", 0x1.0b2451098c374p+0, 0x1.5cffafa8f3324p-5},
-        {"1", 1, 0},
-    },
+  } atans[] =
+      {
+          {"1: pi/4", 1, 0x1.921fb54442d18p-1},
+          {"-2.5, through 1/x", -2.5, -0x1.30b6d796a4da8p+0},
+          {"1/8, at the halving bound", 0.125, 0x1.fd5ba9aac2f6ep-4},
+          {"just above 2^-28", 0x1.8p-28, 0x1.8p-28},
+          {"the smallest subnormal", 0x1p-1074, 0x1p-1074},
+          {"just above 2^60", 0x1.0000000000001p60, 0x1.921fb54442d18p+0},
+          {"10^300", 1e300, 0x1.921fb54442d18p+0},
+      },
+    lns[] =
+        {
+            {"the smallest subnormal", 0x1p-1074, -0x1.74385446d71c3p+9},
+            {"a subnormal", 0x0.8742ec689d167p-1022, -0x1.628466c7f0d2dp+9},
+            {"the largest double", 0x1.fffffffffffffp+1023, 0x1.62e42fefa39efp+9},
+            {"one ulp above 1", 0x1.0000000000001p+0, 0x1.fffffffffffffp-53},
+            {"one ulp below 1", 0x1.fffffffffffffp-1, -0x1p-53},
+            {"near 1", 0x1.fffffffff0100p-1, -0x1.fe00000007f01p-38},
+            {"at the split of sqrt(1/2)", 0x1.6a09e667f3bccp-1, -0x1.62e42fefa39f1p-2},
+            {"10", 10, 0x1.26bb1bbb55516p+1},
+            {"1.0435…, where the libraries differ", 0x1.0b2451098c374p+0, 0x1.5cffafa8f3324p-5},
+            {"1", 1, 0},
+        },
     exps[] = {
         {"2^-53: just above halfway from 1", 0x1p-53, 0x1.0000000000001p+0},
         {"-2^-54: just above halfway below 1", -0x1p-54, 1},

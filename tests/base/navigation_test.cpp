@@ -18,10 +18,12 @@ TEST(Navigation, BackControlsReturnToTheMenuOfTheirFamily) {
     std::string_view menu;
   };
   const Case cases[] = {
-      {"圆柱体体积计算", kVolumeMenu}, {"方形体计算", kVolumeMenu},       {"球冠体积计算", kVolumeMenu},
-      {"等边角钢重量计算", kWeightMenu}, {"腹板重量计算", kWeightMenu},   {"球冠重量计算", kWeightMenu},
-      {"管子绝热包扎计算", kMainMenu},   {"货油加热系统计算蒸汽", kMainMenu}, {"管子膨胀量计算", kMainMenu},
-      {"体积计算", kMainMenu},           {"版体信息", kMainMenu},
+      {"圆柱体体积计算", kVolumeMenu}, {"方形体计算", kVolumeMenu},
+      {"球冠体积计算", kVolumeMenu},   {"等边角钢重量计算", kWeightMenu},
+      {"腹板重量计算", kWeightMenu},   {"球冠重量计算", kWeightMenu},
+      {"管子绝热包扎计算", kMainMenu}, {"货油加热系统计算蒸汽", kMainMenu},
+      {"管子膨胀量计算", kMainMenu},   {"体积计算", kMainMenu},
+      {"版体信息", kMainMenu},
   };
   for (const Case& c : cases) EXPECT_EQ(backTarget(c.form), c.menu) << c.form;
 }

@@ -66,8 +66,8 @@ bool onlyTheUserEnters(const std::string& folder) {
   PACL dacl = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   const std::wstring name = utf8Path(folder).wstring();
-  if (GetNamedSecurityInfoW(name.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
-                            nullptr, &descriptor) != ERROR_SUCCESS)
+  if (GetNamedSecurityInfoW(name.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl, nullptr,
+                            &descriptor) != ERROR_SUCCESS)
     return false;
   HANDLE token = nullptr;
   OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token);
@@ -171,8 +171,10 @@ TEST(TemporaryRoot, FollowsTmpdirWhenItNamesAFolder) {
   const char* saved = std::getenv("TMPDIR");
   const std::optional<std::string> restore = saved ? std::optional<std::string>(saved) : std::nullopt;
   const auto with = [](const char* value) {
-    if (value) ::setenv("TMPDIR", value, 1);
-    else ::unsetenv("TMPDIR");
+    if (value)
+      ::setenv("TMPDIR", value, 1);
+    else
+      ::unsetenv("TMPDIR");
     return temporaryRoot();
   };
   EXPECT_EQ(with(dir.path.c_str()), dir.path);
@@ -182,8 +184,10 @@ TEST(TemporaryRoot, FollowsTmpdirWhenItNamesAFolder) {
   const std::string relative = with(".");
   EXPECT_TRUE(fs::path(relative).is_absolute()) << relative;
   EXPECT_TRUE(fs::equivalent(relative, fs::current_path()));
-  if (restore) ::setenv("TMPDIR", restore->c_str(), 1);
-  else ::unsetenv("TMPDIR");
+  if (restore)
+    ::setenv("TMPDIR", restore->c_str(), 1);
+  else
+    ::unsetenv("TMPDIR");
 }
 #endif
 

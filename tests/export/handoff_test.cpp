@@ -40,7 +40,6 @@ void writeProgram(const std::string& path, const std::string& body) {
   fs::permissions(path, fs::perms::owner_all);
 }
 
-
 std::vector<std::string> lines(const std::string& path) {
   std::ifstream in(path);
   std::vector<std::string> out;
@@ -69,35 +68,36 @@ class Handoff : public ::testing::Test {
   }
   void TearDown() override {
     for (const auto& [name, value] : savedEnvironment) {
-      if (value) qputenv(name, *value);
-      else qunsetenv(name);
+      if (value)
+        qputenv(name, *value);
+      else
+        qunsetenv(name);
     }
   }
-  static void set(const char* name, const std::string& value) {
-    qputenv(name, QByteArray::fromStdString(value));
-  }
+  static void set(const char* name, const std::string& value) { qputenv(name, QByteArray::fromStdString(value)); }
   static std::optional<QByteArray> saved(const char* name) {
     return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
   }
   // Hands kSheet over and waits until the hand-off has ended.
   void handOver() {
     bool done = false;
-    handToSpreadsheet(kSheet, [this](const QString& text) { messages.push_back(text.toStdString()); },
-                      [&done] { done = true; });
+    handToSpreadsheet(
+        kSheet, [this](const QString& text) { messages.push_back(text.toStdString()); }, [&done] { done = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
     QCoreApplication::processEvents();
   }
   // The file a "not opened" message names; empty when it is not that message.
   std::string fileNamed(const std::string& message) const {
     if (!message.starts_with(kNotOpenedStart) || !message.ends_with(kNotOpenedEnd)) return {};
-    return message.substr(kNotOpenedStart.size(),
-                          message.size() - kNotOpenedStart.size() - kNotOpenedEnd.size());
+    return message.substr(kNotOpenedStart.size(), message.size() - kNotOpenedStart.size() - kNotOpenedEnd.size());
   }
   std::string keptFolder() const { return home / "Documents/Kelvaro"; }
 
   std::vector<std::pair<const char*, std::optional<QByteArray>>> savedEnvironment = {
-      {"PATH", saved("PATH")},        {"TMPDIR", saved("TMPDIR")},
-      {"HOME", saved("HOME")},        {"XDG_CONFIG_HOME", saved("XDG_CONFIG_HOME")},
+      {"PATH", saved("PATH")},
+      {"TMPDIR", saved("TMPDIR")},
+      {"HOME", saved("HOME")},
+      {"XDG_CONFIG_HOME", saved("XDG_CONFIG_HOME")},
       {"XDG_DOCUMENTS_DIR", saved("XDG_DOCUMENTS_DIR")}};
   TempFolder tmp, bin, home;
   std::vector<std::string> messages;
@@ -143,8 +143,7 @@ TEST_F(Handoff, EachWayIsTriedInTurnAndOnlyTheLastFailureIsTold) {
   } cases[] = {
       {"LibreOffice fails at once, the desktop handler opens", "exit 1", "OPEN", true, "xdg-open"},
       {"LibreOffice crashes at once, the desktop handler opens", "kill -9 $$", "OPEN", true, "xdg-open"},
-      {"LibreOffice cannot be run, the desktop handler opens", "#!/nonexistent/interpreter", "OPEN", true,
-       "xdg-open"},
+      {"LibreOffice cannot be run, the desktop handler opens", "#!/nonexistent/interpreter", "OPEN", true, "xdg-open"},
       {"LibreOffice still running when the watch ends", "OPEN; /bin/sleep 6", nullptr, true, "soffice"},
       {"LibreOffice fails at once, no desktop handler", "exit 1", nullptr, false, nullptr},
       {"no LibreOffice, the desktop handler fails", nullptr, "exit 3", false, nullptr},

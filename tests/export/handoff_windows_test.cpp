@@ -47,9 +47,7 @@ constexpr const wchar_t* kShellFolders = L"Software\\Microsoft\\Windows\\Current
 // end may have left it so.
 constexpr const char* kDocumentsPrefix = "kelvaro-handoff-documents-";
 
-bool underWine() {
-  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
+bool underWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
 // A path in forward slashes with nothing doubled, and as Windows writes it.
 std::string clean(const std::string& path) {
@@ -63,14 +61,13 @@ std::wstring wide(const std::string& path) { return utf8Path(native(path)).wstri
 std::optional<std::wstring> stringValue(HKEY root, const std::wstring& key, const wchar_t* name, DWORD* type) {
   wchar_t buffer[1024];
   DWORD size = sizeof buffer;
-  if (RegGetValueW(root, key.c_str(), name, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, type, buffer,
-                   &size) != ERROR_SUCCESS)
+  if (RegGetValueW(root, key.c_str(), name, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, type, buffer, &size) !=
+      ERROR_SUCCESS)
     return std::nullopt;
   return std::wstring(buffer);
 }
 
-bool setValue(HKEY root, const std::wstring& key, const wchar_t* name, const std::wstring& data,
-              DWORD type = REG_SZ) {
+bool setValue(HKEY root, const std::wstring& key, const wchar_t* name, const std::wstring& data, DWORD type = REG_SZ) {
   return RegSetKeyValueW(root, key.c_str(), name, type, data.c_str(),
                          static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
 }
@@ -91,7 +88,6 @@ std::vector<std::string> exportFolders(const std::string& root) {
   }
   return names;
 }
-
 
 class Handoff : public ::testing::Test {
  protected:
@@ -116,8 +112,7 @@ class Handoff : public ::testing::Test {
   void TearDown() override {
     unregisterStandIn();
     if (documentsChanged) setValue(HKEY_CURRENT_USER, kShellFolders, L"Personal", savedDocuments, savedDocumentsType);
-    for (const auto& [name, value] : savedEnvironment)
-      SetEnvironmentVariableW(name, value ? value->c_str() : nullptr);
+    for (const auto& [name, value] : savedEnvironment) SetEnvironmentVariableW(name, value ? value->c_str() : nullptr);
   }
 
   static std::optional<std::wstring> environment(const wchar_t* name) {
@@ -133,8 +128,7 @@ class Handoff : public ::testing::Test {
   // The stand-in takes templates as Excel does: its default verb makes a
   // new workbook ("new"); it opens them for editing too ("open").
   void registerStandIn() {
-    const std::string standIn =
-        QCoreApplication::applicationDirPath().toStdString() + "/" + KELVARO_STAND_IN;
+    const std::string standIn = QCoreApplication::applicationDirPath().toStdString() + "/" + KELVARO_STAND_IN;
     const auto command = [&](const std::wstring& verb) {
       return L"\"" + wide(standIn) + L"\" \"" + wide(recordFile()) + L"\" " + verb + L" \"%1\"";
     };
@@ -152,8 +146,8 @@ class Handoff : public ::testing::Test {
 
   void handOver() {
     bool done = false;
-    handToSpreadsheet(kSheet, [this](const QString& text) { messages.push_back(text.toStdString()); },
-                      [&done] { done = true; });
+    handToSpreadsheet(
+        kSheet, [this](const QString& text) { messages.push_back(text.toStdString()); }, [&done] { done = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
   }
 

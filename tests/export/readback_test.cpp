@@ -87,8 +87,8 @@ std::map<std::string, ReadCell> readBack(const std::string& fods) {
       start = tab + 1;
     }
     if (f.size() != 6) continue;
-    cells[f[0]] = {f[1], f[2] == "1", f[3], f[4] == "1", f[5].empty() ? 0 : std::stod(f[5]),
-                   unescape(line.substr(start))};
+    cells[f[0]] = {
+        f[1], f[2] == "1", f[3], f[4] == "1", f[5].empty() ? 0 : std::stod(f[5]), unescape(line.substr(start))};
   }
   return cells;
 }
@@ -139,14 +139,13 @@ TEST(ReadBack, LibreOfficeReadsTheFourSheetsAsWritten) {
   steam.pressure = "选择加热蒸汽压力";
   steam.F = "77.547";
   heating::OilSheetFields oil;  // every field empty: prefixes and units alone
-  const piping::ExpansionSheetFields pipe{.t2 = "300", .t1 = "-20", .length = "10", .expansion = "41.16",
-                                          .name = "1100TUE-9排气管", .difference = "320"};
+  const piping::ExpansionSheetFields pipe{
+      .t2 = "300", .t1 = "-20", .length = "10", .expansion = "41.16", .name = "1100TUE-9排气管", .difference = "320"};
   piping::ExpansionSheetFields english = pipe;
   english.name = "";
 
   const std::vector<Sheet> sheets = {heating::steamSheet(steam), heating::oilSheet(oil),
-                                     piping::expansionSheetChinese(pipe),
-                                     piping::expansionSheetEnglish(english)};
+                                     piping::expansionSheetChinese(pipe), piping::expansionSheetEnglish(english)};
   // Each as a workbook and as the template it is handed over as on Windows
   // (which LibreOffice there reads as here).
   TempFolder dir;
@@ -154,8 +153,8 @@ TEST(ReadBack, LibreOfficeReadsTheFourSheetsAsWritten) {
   std::filesystem::create_directory(dir / "templates");
   std::vector<std::string> files;
   std::vector<const Sheet*> written;
-  std::string command = shellQuoted(soffice) + " --headless --norestore -env:UserInstallation=file://" +
-                        dir.path + "/profile --convert-to fods --outdir ";
+  std::string command = shellQuoted(soffice) + " --headless --norestore -env:UserInstallation=file://" + dir.path +
+                        "/profile --convert-to fods --outdir ";
   std::string workbooks = command + shellQuoted(dir / "read");
   std::string templates = command + shellQuoted(dir / "read-templates");
   for (const auto& sheet : sheets) {
@@ -174,8 +173,8 @@ TEST(ReadBack, LibreOfficeReadsTheFourSheetsAsWritten) {
     const Sheet& sheet = *written[i];
     const std::filesystem::path file = files[i];
     SCOPED_TRACE(file.filename().string());
-    const std::string fods = dir / ((file.extension() == ".xltx" ? "read-templates/" : "read/") +
-                                    file.stem().string() + ".fods");
+    const std::string fods =
+        dir / ((file.extension() == ".xltx" ? "read-templates/" : "read/") + file.stem().string() + ".fods");
     ASSERT_TRUE(std::filesystem::exists(fods));
     const auto cells = readBack(fods);
     ASSERT_FALSE(cells.empty());

@@ -48,8 +48,7 @@ TEST(SameOnBoth, TheWindowsBuildExportsTheLinuxBuildsWorkbooksCellForCell) {
   const auto onLinux = workbooksIn(linuxFolder);
   const auto onWindows = workbooksIn(windowsFolder);
   std::vector<std::string> wanted = {"货油加热计算书（蒸汽）.xlsx", "货油加热计算书（热油）.xlsx",
-                                     "远洋号-9排气管膨胀量计算.xlsx",
-                                     "远洋号-9 VENT-PIPE EXPANSION CALCULATION.xlsx"};
+                                     "远洋号-9排气管膨胀量计算.xlsx", "远洋号-9 VENT-PIPE EXPANSION CALCULATION.xlsx"};
   std::sort(wanted.begin(), wanted.end());
   ASSERT_EQ(namesOf(onLinux), wanted) << linuxFolder;
   ASSERT_EQ(namesOf(onWindows), wanted) << windowsFolder;

@@ -17,7 +17,8 @@ using heating::SteamSheetFields;
 
 // Each field holds its own name, so a value cell shows which field it
 // copied.
-#define FIELD(name) {&Fields::name, #name}
+#define FIELD(name) \
+  { &Fields::name, #name }
 template <class Fields>
 Fields named(std::initializer_list<std::pair<std::string Fields::*, const char*>> members) {
   Fields f;
@@ -27,22 +28,23 @@ Fields named(std::initializer_list<std::pair<std::string Fields::*, const char*>
 
 SteamSheetFields namedSteamFields() {
   using Fields = SteamSheetFields;
-  return named<Fields>({FIELD(ship), FIELD(tank), FIELD(rho), FIELD(tStart), FIELD(tEnd), FIELD(C), FIELD(tau),
-                        FIELD(t1), FIELD(t2), FIELD(t3), FIELD(t4), FIELD(t5), FIELD(t6),
-                        FIELD(F1), FIELD(F2), FIELD(F3), FIELD(F4), FIELD(F5), FIELD(F6), FIELD(F7), FIELD(F8),
-                        FIELD(k1), FIELD(k2), FIELD(k3), FIELD(k4), FIELD(k5), FIELD(V),
-                        FIELD(pressure), FIELD(tCondensate), FIELD(d), FIELD(di), FIELD(Z), FIELD(k),
-                        FIELD(Q1), FIELD(Q2), FIELD(Q), FIELD(flow), FIELD(F), FIELD(L), FIELD(l), FIELD(R)});
+  return named<Fields>(
+      {FIELD(ship),        FIELD(tank), FIELD(rho), FIELD(tStart), FIELD(tEnd), FIELD(C),  FIELD(tau),
+       FIELD(t1),          FIELD(t2),   FIELD(t3),  FIELD(t4),     FIELD(t5),   FIELD(t6), FIELD(F1),
+       FIELD(F2),          FIELD(F3),   FIELD(F4),  FIELD(F5),     FIELD(F6),   FIELD(F7), FIELD(F8),
+       FIELD(k1),          FIELD(k2),   FIELD(k3),  FIELD(k4),     FIELD(k5),   FIELD(V),  FIELD(pressure),
+       FIELD(tCondensate), FIELD(d),    FIELD(di),  FIELD(Z),      FIELD(k),    FIELD(Q1), FIELD(Q2),
+       FIELD(Q),           FIELD(flow), FIELD(F),   FIELD(L),      FIELD(l),    FIELD(R)});
 }
 
 OilSheetFields namedOilFields() {
   using Fields = OilSheetFields;
-  return named<Fields>({FIELD(ship), FIELD(tank), FIELD(rho), FIELD(tStart), FIELD(tEnd), FIELD(C), FIELD(tau),
-                        FIELD(t1), FIELD(t2), FIELD(t3), FIELD(t4), FIELD(t5), FIELD(t6),
-                        FIELD(F1), FIELD(F2), FIELD(F3), FIELD(F4), FIELD(F5), FIELD(F6), FIELD(F7), FIELD(F8),
-                        FIELD(k1), FIELD(k2), FIELD(k3), FIELD(k4), FIELD(k5), FIELD(V),
-                        FIELD(tInlet), FIELD(tOutlet), FIELD(CT), FIELD(d), FIELD(di), FIELD(Z), FIELD(k),
-                        FIELD(Q1), FIELD(Q2), FIELD(Q), FIELD(flow), FIELD(F), FIELD(L), FIELD(l), FIELD(R)});
+  return named<Fields>({FIELD(ship),    FIELD(tank), FIELD(rho),  FIELD(tStart), FIELD(tEnd), FIELD(C),  FIELD(tau),
+                        FIELD(t1),      FIELD(t2),   FIELD(t3),   FIELD(t4),     FIELD(t5),   FIELD(t6), FIELD(F1),
+                        FIELD(F2),      FIELD(F3),   FIELD(F4),   FIELD(F5),     FIELD(F6),   FIELD(F7), FIELD(F8),
+                        FIELD(k1),      FIELD(k2),   FIELD(k3),   FIELD(k4),     FIELD(k5),   FIELD(V),  FIELD(tInlet),
+                        FIELD(tOutlet), FIELD(CT),   FIELD(d),    FIELD(di),     FIELD(Z),    FIELD(k),  FIELD(Q1),
+                        FIELD(Q2),      FIELD(Q),    FIELD(flow), FIELD(F),      FIELD(L),    FIELD(l),  FIELD(R)});
 }
 #undef FIELD
 
@@ -55,11 +57,12 @@ struct Line {
 
 // The writes of a heating sheet in order: the header cells, then each line
 // from row 6, column A before column G.
-std::vector<SheetCell> heatingWrites(const std::string& ship, const std::string& tank,
-                                     const std::vector<Line>& lines) {
-  std::vector<SheetCell> cells = {{1, 3, ship},         {3, 1, "ITEM："},
+std::vector<SheetCell> heatingWrites(const std::string& ship, const std::string& tank, const std::vector<Line>& lines) {
+  std::vector<SheetCell> cells = {{1, 3, ship},
+                                  {3, 1, "ITEM："},
                                   {3, 2, "CALCULATION OF CARGO TANKER HEATING"},
-                                  {4, 1, "OIL TANK NAME："}, {4, 3, tank},
+                                  {4, 1, "OIL TANK NAME："},
+                                  {4, 3, tank},
                                   {5, 1, "KNOWN PARAMETER: "}};
   int row = 6;
   for (const auto& line : lines) {
@@ -111,8 +114,7 @@ void expectCells(const std::vector<SheetCell>& got, const std::vector<SheetCell>
   }
 }
 
-void expectBlock(const FontBlock& b, int r1, int c1, int r2, int c2, const char* name, bool bold,
-                 double size) {
+void expectBlock(const FontBlock& b, int r1, int c1, int r2, int c2, const char* name, bool bold, double size) {
   EXPECT_EQ(std::tie(b.row1, b.column1, b.row2, b.column2), std::tie(r1, c1, r2, c2));
   EXPECT_EQ(b.fontName, name);
   EXPECT_EQ(b.bold, bold);
@@ -210,9 +212,8 @@ TEST(HeatingSheet, FieldTextsArriveAsShownAndEmptyFieldsLeaveTheUnitAlone) {
 using piping::ExpansionSheetFields;
 
 // t2 = 300, t1 = -20, L = 10, two decimals, the designed ship and pipe name.
-const ExpansionSheetFields kWorkedExample{.t2 = "300", .t1 = "-20", .length = "10",
-                                          .expansion = "41.16", .name = "1100TUE-9排气管",
-                                          .difference = "320"};
+const ExpansionSheetFields kWorkedExample{
+    .t2 = "300", .t1 = "-20", .length = "10", .expansion = "41.16", .name = "1100TUE-9排气管", .difference = "320"};
 
 TEST(ExpansionSheet, ChineseSheetOfTheWorkedExample) {
   const Sheet sheet = piping::expansionSheetChinese(kWorkedExample);

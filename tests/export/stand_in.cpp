@@ -28,8 +28,8 @@ int main() {
   HANDLE file = CreateFileW(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return 1;
   DWORD written = 0;
-  const bool whole = WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr) &&
-                     written == lines.size();
+  const bool whole =
+      WriteFile(file, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr) && written == lines.size();
   CloseHandle(file);
   return whole && MoveFileExW(part.c_str(), record.c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
 }

@@ -29,8 +29,8 @@ constexpr std::string_view kTemplateType =
 // The Chinese pipe-expansion sheet of a Chinese ship: a title in 黑体 18 pt
 // on a taller row, formula-like texts, Chinese and symbols in every cell.
 Sheet chineseSheet() {
-  return piping::expansionSheetChinese({.t2 = "300", .t1 = "-20", .length = "=10", .expansion = "41.16",
-                                        .name = "远洋号-9排气管", .difference = "320"});
+  return piping::expansionSheetChinese(
+      {.t2 = "300", .t1 = "-20", .length = "=10", .expansion = "41.16", .name = "远洋号-9排气管", .difference = "320"});
 }
 
 std::vector<std::string> namesIn(const std::string& folder) {
@@ -105,8 +105,8 @@ TEST(Template, IsWrittenUnderTheSheetsNameAndLeavesNothingElse) {
 
   const std::string path = writeTemplateInto(chineseSheet(), dir);
   EXPECT_EQ(path, dir + "/远洋号-9排气管膨胀量计算 (2).xltx");
-  EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"远洋号-9排气管膨胀量计算 (2).xltx",
-                                                    "远洋号-9排气管膨胀量计算.xltx"}));
+  EXPECT_EQ(namesIn(dir),
+            (std::vector<std::string>{"远洋号-9排气管膨胀量计算 (2).xltx", "远洋号-9排气管膨胀量计算.xltx"}));
   EXPECT_EQ(bytesOf(dir + "/远洋号-9排气管膨胀量计算.xltx"), "keep me");
   const auto parts = unzipAll(path);
   ASSERT_TRUE(parts);

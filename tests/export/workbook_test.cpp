@@ -24,13 +24,22 @@ const ReadFont kTitleFont{"黑体", true, 18};
 const ReadFont kBoldFont{"Calibri", true, 11};
 
 TEST(Workbook, TextsThatLookLikeFormulasOrNumbersStayTexts) {
-  const std::vector<std::string> texts = {
-      "=1+1", "+A1", "-2", "@SUM(A1:A3)", "=HYPERLINK(\"http://x\",\"x\")", "123", "0.000",
-      "-20℃", "<b>&amp;\"'", "  two blanks either side  ", "P=选择加热蒸汽压力", "tab\there",
-      "_x0041_ stays _x0041_", "_x004_ _x"};
+  const std::vector<std::string> texts = {"=1+1",
+                                          "+A1",
+                                          "-2",
+                                          "@SUM(A1:A3)",
+                                          "=HYPERLINK(\"http://x\",\"x\")",
+                                          "123",
+                                          "0.000",
+                                          "-20℃",
+                                          "<b>&amp;\"'",
+                                          "  two blanks either side  ",
+                                          "P=选择加热蒸汽压力",
+                                          "tab\there",
+                                          "_x0041_ stays _x0041_",
+                                          "_x004_ _x"};
   Sheet sheet;
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    sheet.cells.push_back({static_cast<int>(i) + 1, 1, texts[i]});
+  for (std::size_t i = 0; i < texts.size(); ++i) sheet.cells.push_back({static_cast<int>(i) + 1, 1, texts[i]});
   TempFolder dir;
   ASSERT_TRUE(writeWorkbook(sheet, dir / "texts.xlsx"));
 
@@ -68,7 +77,10 @@ TEST(Workbook, TextsXmlCannotCarryReadBackAsTypedFromWellFormedParts) {
       {"a look-alike closed by the escape of U+FFFF", "_xABCD\uffff", "_xABCD\uffff"},
       {"the last code points XML allows", "\ufffd\U0010ffff\U0001fffe", "\ufffd\U0010ffff\U0001fffe"},
       {"emoji and CJK", "😀船\u202e", "😀船\u202e"},
-      {"broken UTF-8 reads as the replacement character", "a\xff\xc0\xaf" "b", "a\ufffd\ufffd\ufffdb"},
+      {"broken UTF-8 reads as the replacement character",
+       "a\xff\xc0\xaf"
+       "b",
+       "a\ufffd\ufffd\ufffdb"},
   };
   Sheet sheet;
   for (std::size_t i = 0; i < std::size(cases); ++i)
@@ -124,8 +136,10 @@ TEST(Workbook, ACellAtTheLimitIsWrittenWholeAndOneBeyondIsRefused) {
     } else {
       ASSERT_TRUE(refusal);
       EXPECT_TRUE(refusal->starts_with("计算书单元格 G3（以“")) << *refusal;
-      EXPECT_TRUE(refusal->ends_with("”开头）的文字超过电子表格一格能容纳的 32767 个字符，计算书未导出。"
-                                     "请缩短相应输入框中的文字后再导出。")) << *refusal;
+      EXPECT_TRUE(
+          refusal->ends_with("”开头）的文字超过电子表格一格能容纳的 32767 个字符，计算书未导出。"
+                             "请缩短相应输入框中的文字后再导出。"))
+          << *refusal;
     }
   }
 }
@@ -178,18 +192,21 @@ TEST(Workbook, TheFourSheetsReadBackCellForCell) {
   heating::SteamSheetFields steam;
   steam.ship = "40000CDWT OIL TANKER-1/2";
   steam.tank = "NO.1 H.F.O.DEEP TK.\uffff";  // once lost every row after it
-  steam.rho = "=950";  // typed so, it must not become a formula
+  steam.rho = "=950";                        // typed so, it must not become a formula
   steam.pressure = "0.7MPa";
   steam.F = "77.547";
   heating::OilSheetFields oil;
   oil.ship = "-SHIP";
   oil.flow = "35934.4535353535";
-  const piping::ExpansionSheetFields pipe{.t2 = "300", .t1 = "-20", .length = "10", .expansion = "41.16",
-                                          .name = std::string("1100TUE-9\0排气管", 19), .difference = "320"};
+  const piping::ExpansionSheetFields pipe{.t2 = "300",
+                                          .t1 = "-20",
+                                          .length = "10",
+                                          .expansion = "41.16",
+                                          .name = std::string("1100TUE-9\0排气管", 19),
+                                          .difference = "320"};
 
   const std::vector<Sheet> sheets = {heating::steamSheet(steam), heating::oilSheet(oil),
-                                     piping::expansionSheetChinese(pipe),
-                                     piping::expansionSheetEnglish(pipe)};
+                                     piping::expansionSheetChinese(pipe), piping::expansionSheetEnglish(pipe)};
   TempFolder dir;
   for (const auto& sheet : sheets) {
     SCOPED_TRACE(sheet.title);
@@ -221,8 +238,7 @@ TEST(Workbook, TheFourSheetsReadBackCellForCell) {
     for (const auto& [ref, cell] : book.cells)
       if (cell.font == kDefaultFont) ++plain;
     EXPECT_EQ(plain + blockCells, book.cells.size());
-    for (const auto& [ref, cell] : book.cells)
-      EXPECT_TRUE(expected.contains(ref) || cell.text.empty()) << ref;
+    for (const auto& [ref, cell] : book.cells) EXPECT_TRUE(expected.contains(ref) || cell.text.empty()) << ref;
   }
 }
 

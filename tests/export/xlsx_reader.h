@@ -33,15 +33,15 @@ struct ReadFont {
 };
 
 struct ReadCell {
-  std::string type;     // "s" for a shared string, "" for a number or blank
-  std::string text;     // the shared string, or the raw value
-  bool formula = false; // an <f> element
-  int style = 0;        // the cell's format, an index into the styles' cellXfs
+  std::string type;      // "s" for a shared string, "" for a number or blank
+  std::string text;      // the shared string, or the raw value
+  bool formula = false;  // an <f> element
+  int style = 0;         // the cell's format, an index into the styles' cellXfs
   ReadFont font;
 };
 
 struct ReadWorkbook {
-  bool ok = false;  // every part was found
+  bool ok = false;                        // every part was found
   std::map<std::string, ReadCell> cells;  // by reference, "C1"
   std::map<int, double> rowHeights;       // custom heights, by row from 1
   std::string sheetXml;
@@ -80,8 +80,7 @@ inline std::optional<ZipParts> unzipAll(const std::string& zip) {
     const std::uint32_t crc = u32(at + 16), packed = u32(at + 20), size = u32(at + 24);
     const std::size_t nameLength = u16(at + 28), next = at + 46 + nameLength + u16(at + 30) + u16(at + 32);
     const std::size_t local = u32(at + 42);
-    if (packed == 0xFFFFFFFF || size == 0xFFFFFFFF || local == 0xFFFFFFFF || next > bytes.size())
-      return std::nullopt;
+    if (packed == 0xFFFFFFFF || size == 0xFFFFFFFF || local == 0xFFFFFFFF || next > bytes.size()) return std::nullopt;
     const std::string name = bytes.substr(at + 46, nameLength);
     at = next;
     if (local + 30 > bytes.size() || u32(local) != 0x04034b50) return std::nullopt;
@@ -167,9 +166,16 @@ inline std::string unescapeStored(const std::string& s) {
   for (std::size_t i = 0; i < s.size();) {
     if (isEscape(i)) {
       const unsigned cp = static_cast<unsigned>(std::stoul(s.substr(i + 2, 4), nullptr, 16));
-      if (cp < 0x80) out += char(cp);
-      else if (cp < 0x800) { out += char(0xC0 | cp >> 6); out += char(0x80 | (cp & 0x3F)); }
-      else { out += char(0xE0 | cp >> 12); out += char(0x80 | (cp >> 6 & 0x3F)); out += char(0x80 | (cp & 0x3F)); }
+      if (cp < 0x80)
+        out += char(cp);
+      else if (cp < 0x800) {
+        out += char(0xC0 | cp >> 6);
+        out += char(0x80 | (cp & 0x3F));
+      } else {
+        out += char(0xE0 | cp >> 12);
+        out += char(0x80 | (cp >> 6 & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+      }
       i += 7;
     } else {
       out += s[i++];
@@ -192,15 +198,20 @@ inline std::vector<std::string> sharedStrings(const std::string& xml) {
       [](void* data, const XML_Char* name, const XML_Char**) {
         auto& st = *static_cast<State*>(data);
         const std::string_view n = name;
-        if (n == "si") st.texts.emplace_back();
-        else if (n == "rPh") ++st.inPhonetic;
-        else if (n == "t" && st.inPhonetic == 0) ++st.inText;
+        if (n == "si")
+          st.texts.emplace_back();
+        else if (n == "rPh")
+          ++st.inPhonetic;
+        else if (n == "t" && st.inPhonetic == 0)
+          ++st.inText;
       },
       [](void* data, const XML_Char* name) {
         auto& st = *static_cast<State*>(data);
         const std::string_view n = name;
-        if (n == "rPh") --st.inPhonetic;
-        else if (n == "t" && st.inPhonetic == 0) --st.inText;
+        if (n == "rPh")
+          --st.inPhonetic;
+        else if (n == "t" && st.inPhonetic == 0)
+          --st.inText;
       });
   XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* text, int length) {
     auto& st = *static_cast<State*>(data);
@@ -218,7 +229,8 @@ inline std::optional<std::map<std::string, ReadCell>> readCells(const ZipParts& 
   const auto sheet = parts.find("xl/worksheets/sheet1.xml");
   if (sheet == parts.end()) return std::nullopt;
   const auto strings = parts.find("xl/sharedStrings.xml");
-  std::vector<std::string> shared = strings == parts.end() ? std::vector<std::string>{} : sharedStrings(strings->second);
+  std::vector<std::string> shared =
+      strings == parts.end() ? std::vector<std::string>{} : sharedStrings(strings->second);
   for (std::string& text : shared) text = unescapeStored(text);
 
   struct State {
@@ -241,9 +253,12 @@ inline std::optional<std::map<std::string, ReadCell>> readCells(const ZipParts& 
           st.value.clear();
           for (const XML_Char** a = attrs; *a; a += 2) {
             const std::string_view key = a[0];
-            if (key == "r") st.ref = a[1];
-            else if (key == "t") st.cell.type = a[1];
-            else if (key == "s") st.cell.style = std::atoi(a[1]);
+            if (key == "r")
+              st.ref = a[1];
+            else if (key == "t")
+              st.cell.type = a[1];
+            else if (key == "s")
+              st.cell.style = std::atoi(a[1]);
           }
         } else if (st.inCell && n == "v") {
           st.inValue = true;

@@ -36,13 +36,11 @@ std::vector<const BoxRow*> boxes(const Description& d) {
 }
 
 TEST(FamilyDescriptions, EverySubMenuEntryHasItsFormAndGoesBackThere) {
-  const std::set<std::string> volumes = {"圆柱体体积计算", "圆锥体体积计算", "圆环体积计算",
-                                         "圆台体积计算",   "圆筒体积计算",   "方形体计算",
-                                         "球体体积计算",   "球冠体积计算"};
-  const std::set<std::string> weights = {
-      "槽钢重量计算",     "等边角钢重量计算", "不等边角钢重量计算", "工字钢重量计算",
-      "普通钢板重量计算", "腹板重量计算",     "直角三角板重量计算", "圆柱体重量计算",
-      "圆筒重量计算",     "圆台重量计算",     "球体重量计算",       "球冠重量计算"};
+  const std::set<std::string> volumes = {"圆柱体体积计算", "圆锥体体积计算", "圆环体积计算", "圆台体积计算",
+                                         "圆筒体积计算",   "方形体计算",     "球体体积计算", "球冠体积计算"};
+  const std::set<std::string> weights = {"槽钢重量计算",     "等边角钢重量计算", "不等边角钢重量计算", "工字钢重量计算",
+                                         "普通钢板重量计算", "腹板重量计算",     "直角三角板重量计算", "圆柱体重量计算",
+                                         "圆筒重量计算",     "圆台重量计算",     "球体重量计算",       "球冠重量计算"};
   std::set<std::string> seen;
   for (const Description* d : allForms()) {
     EXPECT_TRUE(seen.insert(d->form).second) << d->form << " twice";
@@ -62,15 +60,15 @@ TEST(FamilyDescriptions, AgreeWithTheMenus) {
   const auto forms = allForms();
   for (std::string_view menu : {kVolumeMenu, kWeightMenu})
     for (const MenuEntry& entry : menuEntries(menu))
-      EXPECT_TRUE(std::any_of(forms.begin(), forms.end(), [&](const Description* d) { return d->form == entry.target; }))
+      EXPECT_TRUE(
+          std::any_of(forms.begin(), forms.end(), [&](const Description* d) { return d->form == entry.target; }))
           << entry.target << " of " << menu << " has no description";
   for (const Description* d : forms) EXPECT_EQ(backTarget(d->form), d->back.menu) << d->form;
 }
 
 TEST(FamilyDescriptions, EachControlIsNamedOnce) {
   for (const Description* d : allForms()) {
-    std::vector<std::string> names = {d->title.control, d->frame, d->heading.control,
-                                      d->options.caption.control};
+    std::vector<std::string> names = {d->title.control, d->frame, d->heading.control, d->options.caption.control};
     if (d->section) {
       names.push_back(d->section->control);
       names.push_back(d->section->format.control);
@@ -134,24 +132,24 @@ TEST(FamilyDescriptions, OptionGroupsStartAsDesigned) {
 
 // A zero in a tested input is rejected; a zero anywhere else is not.
 TEST(FamilyDescriptions, CalRejectsAZeroExactlyInTheTestedInputs) {
-  const std::map<std::string, std::string> webPlate = {
-      {"Text1", "200"}, {"Text2", "500"}, {"Text3", "400"}, {"Text4", "100"},
-      {"Text5", "10"},  {"Text9", "30"},  {"Text10", "30"}};
+  const std::map<std::string, std::string> webPlate = {{"Text1", "200"}, {"Text2", "500"}, {"Text3", "400"},
+                                                       {"Text4", "100"}, {"Text5", "10"},  {"Text9", "30"},
+                                                       {"Text10", "30"}};
   for (const Description* d : allForms()) {
     std::map<std::string, std::string> texts;
     for (const auto& f : d->inputs) texts[f.control] = "100";
     if (d->form == "腹板重量计算") texts = webPlate;
     const std::string selection = d->section ? std::string(d->section->entries.back()) : "";
     auto run = [&] {
-      return calculate(*d, [&](const std::string& c) { return texts.at(c); }, selection);
+      return calculate(
+          *d, [&](const std::string& c) { return texts.at(c); }, selection);
     };
     ASSERT_TRUE(run().outcome.ok()) << d->form;
     for (const auto& f : d->inputs) {
       const std::string kept = texts[f.control];
       for (const char* zero : {"0", "-0", ""}) {
         texts[f.control] = zero;
-        const bool tested =
-            std::find(d->tested.begin(), d->tested.end(), f.control) != d->tested.end();
+        const bool tested = std::find(d->tested.begin(), d->tested.end(), f.control) != d->tested.end();
         EXPECT_EQ(run().outcome.notice == Notice::Rejected, tested)
             << d->form << ": " << f.control << " = \"" << zero << "\"";
       }

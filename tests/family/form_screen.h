@@ -54,11 +54,12 @@ class FormScreen {
  private:
   FormScreen& run(bool announce) {
     const Effects effects = respond(
-        form_, [this](const std::string& c) { return boxes_.at(c); }, selection_,
-        Options::placesOf(option_), announce);
+        form_, [this](const std::string& c) { return boxes_.at(c); }, selection_, Options::placesOf(option_), announce);
     for (const Effect& e : effects) {
-      if (e.kind == Effect::Kind::Message) messages_.push_back(e.text);
-      else boxes_.at(e.control) = e.text;
+      if (e.kind == Effect::Kind::Message)
+        messages_.push_back(e.text);
+      else
+        boxes_.at(e.control) = e.text;
     }
     return *this;
   }

@@ -97,15 +97,15 @@ TEST(SteamHeating, WorkedExample) {
   EXPECT_NEAR(c.values.tm, 46.6666666666667, 1e-12);
   EXPECT_NEAR(c.values.tsm, 132.48, 1e-12);
   EXPECT_EQ(answer(c), results({"1583333.33333333", "788340.6", "2371673.93333333", "1065.131953202", "77.547",
-                                 "411.397", "411.397", "0.155093"}));
+                                "411.397", "411.397", "0.155093"}));
 }
 
 TEST(SteamHeating, InterpolatedCondensateAndTwoPasses) {
   SteamInputs s = exampleSteam();
   s.tCondensate = 115;  // i′ = 482.51
   s.Z = 2;
-  EXPECT_EQ(answerSteam(s), results({"1583333.33333333", "788340.6", "2371673.93333333", "1094.76838487846",
-                                     "71.314", "378.331", "189.166", "0.142628"}));
+  EXPECT_EQ(answerSteam(s), results({"1583333.33333333", "788340.6", "2371673.93333333", "1094.76838487846", "71.314",
+                                     "378.331", "189.166", "0.142628"}));
 }
 
 TEST(SteamHeating, EveryPressureOfTheListIsUsable) {
@@ -134,26 +134,21 @@ TEST(SteamHeating, ChecksInTheirOrder) {
        [](SteamInputs& s) { s.tau = -1, s.pressure = "选择加热蒸汽压力"; }, "加热时间输入有误  "},
       {"pressure left at its prompt", [](SteamInputs& s) { s.pressure = "选择加热蒸汽压力"; },
        "未选择蒸汽压力，请选择  "},
-      {"pressure typed in lower case", [](SteamInputs& s) { s.pressure = "0.7mpa"; },
-       "未选择蒸汽压力，请选择  "},
+      {"pressure typed in lower case", [](SteamInputs& s) { s.pressure = "0.7mpa"; }, "未选择蒸汽压力，请选择  "},
       {"empty pressure text", [](SteamInputs& s) { s.pressure = ""; }, "未选择蒸汽压力，请选择  "},
       {"missing pressure before a bad condensate and no pipe",
-       [](SteamInputs& s) { s.pressure = "", s.tCondensate = 0, s.d = 0, s.V = 0; },
-       "未选择蒸汽压力，请选择  "},
+       [](SteamInputs& s) { s.pressure = "", s.tCondensate = 0, s.d = 0, s.V = 0; }, "未选择蒸汽压力，请选择  "},
       {"condensate just below the table", [](SteamInputs& s) { s.tCondensate = 99.9; },
        "蒸汽凝水温度取值在100℃-150℃之间，否则计算错误"},
       {"condensate just above the table", [](SteamInputs& s) { s.tCondensate = 150.1; },
        "蒸汽凝水温度取值在100℃-150℃之间，否则计算错误"},
-      {"condensate blank", [](SteamInputs& s) { s.tCondensate = 0; },
-       "蒸汽凝水温度取值在100℃-150℃之间，否则计算错误"},
+      {"condensate blank", [](SteamInputs& s) { s.tCondensate = 0; }, "蒸汽凝水温度取值在100℃-150℃之间，否则计算错误"},
       {"no pipe diameter", [](SteamInputs& s) { s.d = 0; }, "请按管子标准，输入管子外径  "},
       {"negative pipe diameter", [](SteamInputs& s) { s.d = -60; }, "请按管子标准，输入管子外径  "},
-      {"no pipe diameter before no volume", [](SteamInputs& s) { s.d = 0, s.V = 0; },
-       "请按管子标准，输入管子外径  "},
+      {"no pipe diameter before no volume", [](SteamInputs& s) { s.d = 0, s.V = 0; }, "请按管子标准，输入管子外径  "},
       {"negative volume", [](SteamInputs& s) { s.V = -500; }, "货油舱舱容输入错误  "},
       {"no volume", [](SteamInputs& s) { s.V = 0; }, "请输入货油舱舱容  "},
-      {"no volume and no heating time", [](SteamInputs& s) { s.V = 0, s.tau = 0; },
-       "请输入货油舱舱容  "},
+      {"no volume and no heating time", [](SteamInputs& s) { s.V = 0, s.tau = 0; }, "请输入货油舱舱容  "},
   };
   for (const auto& c : cases) {
     SteamInputs s = exampleSteam();
@@ -235,8 +230,8 @@ TEST(OilHeating, WorkedExample) {
   const Calculation c = calculateOil(exampleOil());
   ASSERT_TRUE(c.ok());
   EXPECT_NEAR(c.values.tsm, 160, 1e-12);
-  EXPECT_EQ(answer(c), results({"439.814814814815", "218.9835", "658.798314814815", "35934.4535353535",
-                                 "58.716", "311.500", "311.500", "0.117433"}));
+  EXPECT_EQ(answer(c), results({"439.814814814815", "218.9835", "658.798314814815", "35934.4535353535", "58.716",
+                                "311.500", "311.500", "0.117433"}));
 }
 
 TEST(OilHeating, HeatsAreTheSteamHeatsInKilowatts) {
@@ -254,19 +249,15 @@ TEST(OilHeating, ChecksInTheirOrder) {
   };
   const Case cases[] = {
       {"negative heating time", [](OilInputs& o) { o.tau = -1; }, "加热时间输入有误  "},
-      {"negative heating time before a blank specific heat",
-       [](OilInputs& o) { o.tau = -1, o.CT = 0; }, "加热时间输入有误  "},
+      {"negative heating time before a blank specific heat", [](OilInputs& o) { o.tau = -1, o.CT = 0; },
+       "加热时间输入有误  "},
       {"blank specific heat", [](OilInputs& o) { o.CT = 0; }, "热媒油的进出口温度输入有误  "},
-      {"inlet equal to outlet", [](OilInputs& o) { o.tOutlet = o.tInlet; },
-       "热媒油的进出口温度输入有误  "},
-      {"outlet hotter than inlet", [](OilInputs& o) { o.tOutlet = 200; },
-       "热媒油的进出口温度输入有误  "},
-      {"everything blank but the tank",
-       [](OilInputs& o) { o.tInlet = o.tOutlet = o.CT = o.d = o.k = 0; },
+      {"inlet equal to outlet", [](OilInputs& o) { o.tOutlet = o.tInlet; }, "热媒油的进出口温度输入有误  "},
+      {"outlet hotter than inlet", [](OilInputs& o) { o.tOutlet = 200; }, "热媒油的进出口温度输入有误  "},
+      {"everything blank but the tank", [](OilInputs& o) { o.tInlet = o.tOutlet = o.CT = o.d = o.k = 0; },
        "热媒油的进出口温度输入有误  "},
       {"no pipe diameter", [](OilInputs& o) { o.d = 0; }, "请按管子标准，输入管子外径  "},
-      {"no pipe diameter before no volume", [](OilInputs& o) { o.d = -1, o.V = 0; },
-       "请按管子标准，输入管子外径  "},
+      {"no pipe diameter before no volume", [](OilInputs& o) { o.d = -1, o.V = 0; }, "请按管子标准，输入管子外径  "},
       {"negative volume", [](OilInputs& o) { o.V = -1; }, "货油舱舱容输入错误  "},
       {"no volume", [](OilInputs& o) { o.V = 0; }, "请输入货油舱舱容  "},
   };
@@ -315,11 +306,9 @@ TEST(OutOfRange, NoPassesOrUnboundedNumbersGiveTheRangeMessage) {
       {"no parallel passes", [](CoilInputs& c, TankInputs&) { c.Z = 0; }},
       {"no passes and no surface", [](CoilInputs& c, TankInputs&) { c.Z = 0, c.k = 0; }},
       {"warming-up heat overflows", [](CoilInputs&, TankInputs& t) { t.rho = t.C = 1e200; }},
-      {"a coefficient too small to divide by",
-       [](CoilInputs& c, TankInputs&) { c.k = 1e-320; }},
+      {"a coefficient too small to divide by", [](CoilInputs& c, TankInputs&) { c.k = 1e-320; }},
       {"a typed temperature beyond range", [](CoilInputs&, TankInputs& t) { t.t2 = HUGE_VAL; }},
-      {"a typed heating time beyond range",
-       [](CoilInputs&, TankInputs& t) { t.tau = HUGE_VAL; }},
+      {"a typed heating time beyond range", [](CoilInputs&, TankInputs& t) { t.tau = HUGE_VAL; }},
       {"a typed diameter beyond range", [](CoilInputs& c, TankInputs&) { c.d = HUGE_VAL; }},
   };
   for (const auto& c : cases) {

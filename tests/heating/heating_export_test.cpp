@@ -24,31 +24,96 @@ using heating::SteamSheetFields;
 
 // Each field holding its control's name: the sheet fields as the export
 // must gather them.
-const SteamSheetFields kSteamByControl{
-    .ship = "Text34", .tank = "Text28", .rho = "Text1", .tStart = "Text2", .tEnd = "Text3", .C = "Text4",
-    .tau = "Text5", .t1 = "Text6", .t2 = "Text7", .t3 = "Text8", .t4 = "Text35", .t5 = "Text36", .t6 = "Text37",
-    .F1 = "Text9", .F2 = "Text10", .F3 = "Text11", .F4 = "Text12",
-    .F5 = "Text13", .F6 = "Text38", .F7 = "Text39", .F8 = "Text40",
-    .k1 = "Text14", .k2 = "Text15", .k3 = "Text16", .k4 = "Text17", .k5 = "Text18", .V = "Text22",
-    .pressure = "Combo2", .tCondensate = "Text33", .d = "Text19", .di = "Text20", .Z = "Text21", .k = "Text27",
-    .Q1 = "Text23", .Q2 = "Text24", .Q = "Text25", .flow = "Text26",
-    .F = "Text29", .L = "Text30", .l = "Text31", .R = "Text32"};
+const SteamSheetFields kSteamByControl{.ship = "Text34",
+                                       .tank = "Text28",
+                                       .rho = "Text1",
+                                       .tStart = "Text2",
+                                       .tEnd = "Text3",
+                                       .C = "Text4",
+                                       .tau = "Text5",
+                                       .t1 = "Text6",
+                                       .t2 = "Text7",
+                                       .t3 = "Text8",
+                                       .t4 = "Text35",
+                                       .t5 = "Text36",
+                                       .t6 = "Text37",
+                                       .F1 = "Text9",
+                                       .F2 = "Text10",
+                                       .F3 = "Text11",
+                                       .F4 = "Text12",
+                                       .F5 = "Text13",
+                                       .F6 = "Text38",
+                                       .F7 = "Text39",
+                                       .F8 = "Text40",
+                                       .k1 = "Text14",
+                                       .k2 = "Text15",
+                                       .k3 = "Text16",
+                                       .k4 = "Text17",
+                                       .k5 = "Text18",
+                                       .V = "Text22",
+                                       .pressure = "Combo2",
+                                       .tCondensate = "Text33",
+                                       .d = "Text19",
+                                       .di = "Text20",
+                                       .Z = "Text21",
+                                       .k = "Text27",
+                                       .Q1 = "Text23",
+                                       .Q2 = "Text24",
+                                       .Q = "Text25",
+                                       .flow = "Text26",
+                                       .F = "Text29",
+                                       .L = "Text30",
+                                       .l = "Text31",
+                                       .R = "Text32"};
 
-const OilSheetFields kOilByControl{
-    .ship = "Text36", .tank = "Text35", .rho = "Text1", .tStart = "Text2", .tEnd = "Text3", .C = "Text4",
-    .tau = "Text5", .t1 = "Text6", .t2 = "Text7", .t3 = "Text8", .t4 = "Text37", .t5 = "Text38", .t6 = "Text39",
-    .F1 = "Text9", .F2 = "Text10", .F3 = "Text11", .F4 = "Text12",
-    .F5 = "Text13", .F6 = "Text40", .F7 = "Text41", .F8 = "Text42",
-    .k1 = "Text14", .k2 = "Text15", .k3 = "Text16", .k4 = "Text17", .k5 = "Text18", .V = "Text22",
-    .tInlet = "Text28", .tOutlet = "Text33", .CT = "Text34", .d = "Text19", .di = "Text20", .Z = "Text21",
-    .k = "Text27", .Q1 = "Text23", .Q2 = "Text24", .Q = "Text25", .flow = "Text26",
-    .F = "Text29", .L = "Text30", .l = "Text31", .R = "Text32"};
+const OilSheetFields kOilByControl{.ship = "Text36",
+                                   .tank = "Text35",
+                                   .rho = "Text1",
+                                   .tStart = "Text2",
+                                   .tEnd = "Text3",
+                                   .C = "Text4",
+                                   .tau = "Text5",
+                                   .t1 = "Text6",
+                                   .t2 = "Text7",
+                                   .t3 = "Text8",
+                                   .t4 = "Text37",
+                                   .t5 = "Text38",
+                                   .t6 = "Text39",
+                                   .F1 = "Text9",
+                                   .F2 = "Text10",
+                                   .F3 = "Text11",
+                                   .F4 = "Text12",
+                                   .F5 = "Text13",
+                                   .F6 = "Text40",
+                                   .F7 = "Text41",
+                                   .F8 = "Text42",
+                                   .k1 = "Text14",
+                                   .k2 = "Text15",
+                                   .k3 = "Text16",
+                                   .k4 = "Text17",
+                                   .k5 = "Text18",
+                                   .V = "Text22",
+                                   .tInlet = "Text28",
+                                   .tOutlet = "Text33",
+                                   .CT = "Text34",
+                                   .d = "Text19",
+                                   .di = "Text20",
+                                   .Z = "Text21",
+                                   .k = "Text27",
+                                   .Q1 = "Text23",
+                                   .Q2 = "Text24",
+                                   .Q = "Text25",
+                                   .flow = "Text26",
+                                   .F = "Text29",
+                                   .L = "Text30",
+                                   .l = "Text31",
+                                   .R = "Text32"};
 
 // The names the calculation record will know the rows by.
-const std::set<std::string> kSharedQuantities = {
-    "ship", "tank", "rho", "tStart", "tEnd", "C", "tau", "t1", "t2", "t3", "t4", "t5", "t6",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "k1", "k2", "k3", "k4", "k5", "V",
-    "d", "di", "Z", "k", "Q1", "Q2", "Q", "flow", "F", "L", "l", "R"};
+const std::set<std::string> kSharedQuantities = {"ship", "tank", "rho", "tStart", "tEnd", "C",  "tau", "t1", "t2", "t3",
+                                                 "t4",   "t5",   "t6",  "F1",     "F2",   "F3", "F4",  "F5", "F6", "F7",
+                                                 "F8",   "k1",   "k2",  "k3",     "k4",   "k5", "V",   "d",  "di", "Z",
+                                                 "k",    "Q1",   "Q2",  "Q",      "flow", "F",  "L",   "l",  "R"};
 
 std::set<std::string> with(std::set<std::string> names, std::initializer_list<const char*> more) {
   names.insert(more.begin(), more.end());
@@ -76,7 +141,8 @@ TEST(HeatingExport, EachFieldArrivesInTheLineOfItsQuantityAndItsRowNamesIt) {
     Sheet wanted;
     std::set<std::string> quantities;  // every field of the sheet's, each one row's
   } forms[] = {
-      {"货油加热系统计算蒸汽", heating::steamSheet(kSteamByControl), with(kSharedQuantities, {"pressure", "tCondensate"})},
+      {"货油加热系统计算蒸汽", heating::steamSheet(kSteamByControl),
+       with(kSharedQuantities, {"pressure", "tCondensate"})},
       {"货油加热系统计算热油", heating::oilSheet(kOilByControl), with(kSharedQuantities, {"tInlet", "tOutlet", "CT"})},
   };
   for (const auto& f : forms) {

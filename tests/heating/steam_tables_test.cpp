@@ -43,12 +43,9 @@ TEST(CondensateEnthalpy, TablePointsAndInterpolation) {
     double enthalpy;
   };
   const Case cases[] = {
-      {"lower end of the table", 100, 419.06},
-      {"middle of the first step", 105, 440.19},
-      {"inside the second step", 115, 482.51},
-      {"a point that closes a step", 120, 503.7},
-      {"inside the last step", 145, 610.65},
-      {"upper end of the table", 150, 632.2},
+      {"lower end of the table", 100, 419.06}, {"middle of the first step", 105, 440.19},
+      {"inside the second step", 115, 482.51}, {"a point that closes a step", 120, 503.7},
+      {"inside the last step", 145, 610.65},   {"upper end of the table", 150, 632.2},
   };
   for (const auto& c : cases) {
     auto i = condensateEnthalpy(c.t);
@@ -67,8 +64,7 @@ TEST(CondensateEnthalpy, ContinuousAcrossEveryTablePoint) {
 }
 
 TEST(CondensateEnthalpy, OutsideTheTableHasNone) {
-  for (double t : {99.9, 150.1, 0.0, -120.0, HUGE_VAL, -HUGE_VAL,
-                   std::numeric_limits<double>::quiet_NaN()})
+  for (double t : {99.9, 150.1, 0.0, -120.0, HUGE_VAL, -HUGE_VAL, std::numeric_limits<double>::quiet_NaN()})
     EXPECT_FALSE(condensateEnthalpy(t)) << t;
 }
 

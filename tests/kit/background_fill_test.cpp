@@ -54,7 +54,8 @@ class BackgroundFillTest : public QObject {
         fill(format, ratio, 1200, window);
         QVERIFY2(pooledThreads() == 0,
                  qPrintable(QStringLiteral("an opaque fill into format %1 at ratio %2 was split over Qt's pool")
-                                .arg(int(format)).arg(ratio)));
+                                .arg(int(format))
+                                .arg(ratio)));
       }
     const QColor translucent(240, 240, 240, 128);
     fill(QImage::Format_RGB32, 1, kelvaro::qt_private::kParallelFillSpans - 1, translucent);

@@ -76,8 +76,10 @@ class DisplayLabelTest : public QObject {
         {"Hebrew and Latin", QStringLiteral("שלום, Kelvaro 2.7!")},
     };
     const std::pair<const char*, Qt::Alignment> alignments[] = {
-        {"right", Qt::AlignRight | Qt::AlignVCenter}, {"left", Qt::AlignLeft | Qt::AlignVCenter},
-        {"centred", Qt::AlignCenter},                  {"top left", Qt::AlignLeft | Qt::AlignTop},
+        {"right", Qt::AlignRight | Qt::AlignVCenter},
+        {"left", Qt::AlignLeft | Qt::AlignVCenter},
+        {"centred", Qt::AlignCenter},
+        {"top left", Qt::AlignLeft | Qt::AlignTop},
         {"bottom right", Qt::AlignRight | Qt::AlignBottom},
     };
     const std::pair<int, int> spacings[] = {{0, -1}, {3, -1}, {0, 0}, {2, 7}};

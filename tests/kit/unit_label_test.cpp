@@ -44,8 +44,8 @@ class UnitLabelTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QFont>("font");
     QTest::addColumn<int>("height");
-    for (const QString& text : {QStringLiteral("mm"), QStringLiteral("kcal/h"), QStringLiteral("块"),
-                                QStringLiteral(" w/(m .K)")}) {
+    for (const QString& text :
+         {QStringLiteral("mm"), QStringLiteral("kcal/h"), QStringLiteral("块"), QStringLiteral(" w/(m .K)")}) {
       QTest::addRow("%s, 宋体 9 pt", qPrintable(text)) << text << face("Noto Serif CJK SC", 9) << 28;
       QTest::addRow("%s, 宋体 10.5 pt", qPrintable(text)) << text << face("Noto Serif CJK SC", 10.5) << 24;
       QFont bold = face("Noto Sans CJK SC", 12);
@@ -78,8 +78,8 @@ class UnitLabelTest : public QObject {
     QTest::addColumn<int>("after");
     QTest::addColumn<QFont>("font");
     QTest::newRow("m³") << QStringLiteral("m") << QStringLiteral("3") << 1 << face("Noto Serif CJK SC", 9);
-    QTest::newRow("w/(m².K), the digit in a blank") << QStringLiteral(" w/(m .K)") << QStringLiteral("2") << 4
-                                                    << face("Noto Serif CJK SC", 10.5);
+    QTest::newRow("w/(m².K), the digit in a blank")
+        << QStringLiteral(" w/(m .K)") << QStringLiteral("2") << 4 << face("Noto Serif CJK SC", 10.5);
     QTest::newRow("kg/m³, a large face") << QStringLiteral("kg/m") << QStringLiteral("3") << 4
                                          << face("DejaVu Sans", 14);
   }

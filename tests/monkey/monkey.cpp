@@ -70,23 +70,84 @@ using kelvaro::jsonString;
 using Clock = std::chrono::steady_clock;
 
 // Texts that have broken number handling somewhere, some time.
-const char* const kAwkwardTexts[] = {
-    "0", "-0", "+0", "0.0", "-0.0", "00000", "1e308", "-1e308", "1e309", "-1e309", "1d400", "-1D400",
-    "1e-400", "1D-308", "4.9e-324", "2.2250738585072014e-308", "1.7976931348623157e308",
-    "1.7976931348623158e308", "-1.79769313486232E+308", "9.99999999999999E+307", "1E+15", "1E-05",
-    "123456789012345678901234567890", "0.000000000000000000001", ".5", "5.", ".", "-", "+", "e", "1e",
-    "1e+", "e5", "--1", "+-1", "1..2", "1.2.3", "1,5", "1 000", " 1 2 3 ", "\t7\n", "", " ", "   ",
-    "１２３", "三", "一千", "inf", "-inf", "nan", "NaN", "Infinity", "1.#INF", "&H10", "0x10", "1 e 308",
-    "1d308", "99999999999999999999e290", "-99999999999999999999e290", "1e2147483648", "1e-2147483649",
-    "360", "-273.15", "1E+308", "9", "0.5", "100", "-1", "2", "3.141592654"};
+const char* const kAwkwardTexts[] = {"0",
+                                     "-0",
+                                     "+0",
+                                     "0.0",
+                                     "-0.0",
+                                     "00000",
+                                     "1e308",
+                                     "-1e308",
+                                     "1e309",
+                                     "-1e309",
+                                     "1d400",
+                                     "-1D400",
+                                     "1e-400",
+                                     "1D-308",
+                                     "4.9e-324",
+                                     "2.2250738585072014e-308",
+                                     "1.7976931348623157e308",
+                                     "1.7976931348623158e308",
+                                     "-1.79769313486232E+308",
+                                     "9.99999999999999E+307",
+                                     "1E+15",
+                                     "1E-05",
+                                     "123456789012345678901234567890",
+                                     "0.000000000000000000001",
+                                     ".5",
+                                     "5.",
+                                     ".",
+                                     "-",
+                                     "+",
+                                     "e",
+                                     "1e",
+                                     "1e+",
+                                     "e5",
+                                     "--1",
+                                     "+-1",
+                                     "1..2",
+                                     "1.2.3",
+                                     "1,5",
+                                     "1 000",
+                                     " 1 2 3 ",
+                                     "\t7\n",
+                                     "",
+                                     " ",
+                                     "   ",
+                                     "１２３",
+                                     "三",
+                                     "一千",
+                                     "inf",
+                                     "-inf",
+                                     "nan",
+                                     "NaN",
+                                     "Infinity",
+                                     "1.#INF",
+                                     "&H10",
+                                     "0x10",
+                                     "1 e 308",
+                                     "1d308",
+                                     "99999999999999999999e290",
+                                     "-99999999999999999999e290",
+                                     "1e2147483648",
+                                     "1e-2147483649",
+                                     "360",
+                                     "-273.15",
+                                     "1E+308",
+                                     "9",
+                                     "0.5",
+                                     "100",
+                                     "-1",
+                                     "2",
+                                     "3.141592654"};
 
 // Keys as the keyboard presses them on whatever has the focus. Enter and
 // Space press a focused button; Tab and the arrows move the focus; F4 and
 // Alt+Down open a list; the Ctrl keys edit through the clipboard.
-const char* const kKeys[] = {
-    "Tab", "Shift+Tab", "Tab, Tab", "Return", "Enter", "Esc", "Space", "Backspace", "Del", "Up", "Down",
-    "Left", "Right", "PgUp", "PgDown", "Home", "End", "F4", "Alt+Down", "Ctrl+A", "Ctrl+C", "Ctrl+V",
-    "Ctrl+X", "Ctrl+Z", "5", ".", "-", "+"};
+const char* const kKeys[] = {"Tab",       "Shift+Tab", "Tab, Tab", "Return", "Enter",    "Esc",    "Space",
+                             "Backspace", "Del",       "Up",       "Down",   "Left",     "Right",  "PgUp",
+                             "PgDown",    "Home",      "End",      "F4",     "Alt+Down", "Ctrl+A", "Ctrl+C",
+                             "Ctrl+V",    "Ctrl+X",    "Ctrl+Z",   "5",      ".",        "-",      "+"};
 
 // What a text box or an editable list shows, or nothing for other controls.
 std::optional<QString> fieldText(QWidget* c) {
@@ -121,7 +182,9 @@ class Monkey {
   std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_); }
   bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
   template <class T>
-  const T& any(const std::vector<T>& v) { return v[pick(v.size())]; }
+  const T& any(const std::vector<T>& v) {
+    return v[pick(v.size())];
+  }
 
   const std::uint64_t seed_;
   const long events_;
@@ -136,14 +199,14 @@ class Monkey {
   std::stringstream out_;
   bool ended_ = false;
 
-  std::vector<std::string> replay_;     // the lines since the program started
-  std::map<QString, QString> typed_;    // control -> the text the monkey set there
-  std::map<QString, QString> shown_;    // control -> its text after the last line
-  QString keyCaption_;                  // the caption of the key the last line pressed
-  std::map<QString, QString> echoed_;   // control -> a text it shows as typed by keys
-  std::set<QString> leaves_;            // "form/control" clicks that left the form
-  std::map<std::string, long> endings_; // the lines that ended the program, counted
-  QString backgroundFor_;               // form whose free background was looked for
+  std::vector<std::string> replay_;      // the lines since the program started
+  std::map<QString, QString> typed_;     // control -> the text the monkey set there
+  std::map<QString, QString> shown_;     // control -> its text after the last line
+  QString keyCaption_;                   // the caption of the key the last line pressed
+  std::map<QString, QString> echoed_;    // control -> a text it shows as typed by keys
+  std::set<QString> leaves_;             // "form/control" clicks that left the form
+  std::map<std::string, long> endings_;  // the lines that ended the program, counted
+  QString backgroundFor_;                // form whose free background was looked for
   bool hasBackground_ = false;
 
   std::atomic<long> eventStart_{-1};  // ms since the run began, or -1 between lines
@@ -194,8 +257,7 @@ QString Monkey::randomNumber() {
     case 0:
       return QString::number(std::uniform_int_distribution<int>(-1000, 1000)(rng_));
     case 1:
-      return QString::number(std::uniform_real_distribution<double>(-1e4, 1e4)(rng_), 'f',
-                             static_cast<int>(pick(8)));
+      return QString::number(std::uniform_real_distribution<double>(-1e4, 1e4)(rng_), 'f', static_cast<int>(pick(8)));
     case 2: {  // any magnitude, in either exponent letter
       const double mantissa = std::uniform_real_distribution<double>(-10, 10)(rng_);
       const int exponent = std::uniform_int_distribution<int>(-330, 330)(rng_);
@@ -295,7 +357,9 @@ QString Monkey::nextLine() {
         const QDate day = QDate(1900, 1, 1).addDays(static_cast<qint64>(pick(365 * 250)));
         text = day.toString(Qt::ISODate);
         if (chance(0.5))
-          text += QStringLiteral("T%1:%2:%3").arg(pick(24), 2, 10, QChar('0')).arg(pick(60), 2, 10, QChar('0'))
+          text += QStringLiteral("T%1:%2:%3")
+                      .arg(pick(24), 2, 10, QChar('0'))
+                      .arg(pick(60), 2, 10, QChar('0'))
                       .arg(pick(60), 2, 10, QChar('0'));
       } else {
         text = randomText();
@@ -329,8 +393,8 @@ QString Monkey::nextLine() {
     if (in(981, 985))
       return chance(0.5) ? QStringLiteral("[\"clipboard\"]") : array({QStringLiteral("clipboard"), randomText()});
     if (in(973, 981)) {
-      const QDateTime moment = QDateTime(QDate(1900, 1, 1), QTime(0, 0))
-                                   .addSecs(static_cast<qint64>(pick(250ull * 365 * 86400)));
+      const QDateTime moment =
+          QDateTime(QDate(1900, 1, 1), QTime(0, 0)).addSecs(static_cast<qint64>(pick(250ull * 365 * 86400)));
       return array({QStringLiteral("now"), moment.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))});
     }
     if (in(985, 990)) return QStringLiteral("[\"dump\"]");
@@ -459,8 +523,8 @@ void Monkey::writeReplay() const {
   file << "# kelvaro-monkey --seed " << seed_ << ": the lines since the program started, up to event " << event_
        << "\n";
   for (const std::string& l : replay_) file << l << '\n';
-  std::cerr << "monkey: the lines that lead there: " << path << " (QT_QPA_PLATFORM=offscreen kelvaro-script "
-            << path << ")\n";
+  std::cerr << "monkey: the lines that lead there: " << path << " (QT_QPA_PLATFORM=offscreen kelvaro-script " << path
+            << ")\n";
 }
 
 void Monkey::fail(const std::string& why) {
@@ -479,8 +543,8 @@ void Monkey::watch() {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const long started = eventStart_;
     if (started >= 0 && msSince(began_) - started > limit) {
-      std::cerr << "monkey: FAILED: event " << event_ << " (seed " << seed_ << ") gave no answer within "
-                << limit << " ms\n";
+      std::cerr << "monkey: FAILED: event " << event_ << " (seed " << seed_ << ") gave no answer within " << limit
+                << " ms\n";
       if (!replay_.empty()) std::cerr << "monkey: the line: " << replay_.back().substr(0, 300) << "\n";
       writeReplay();
       std::_Exit(1);
@@ -507,8 +571,8 @@ int Monkey::run() {
     keyCaption_.clear();
     if (line.startsWith(QLatin1String("[\"click\"")) || line.startsWith(QLatin1String("[\"enter\""))) {
       const QString name = QJsonDocument::fromJson(line.toUtf8()).array().at(1).toString();
-      if (auto* key = shell_->current() ? qobject_cast<QAbstractButton*>(shell_->current()->findControl(name))
-                                        : nullptr)
+      if (auto* key =
+              shell_->current() ? qobject_cast<QAbstractButton*>(shell_->current()->findControl(name)) : nullptr)
         keyCaption_ = key->text().trimmed();
     }
     // Keys go to the focused control: Space or Enter on a button presses it,
@@ -545,8 +609,9 @@ int Monkey::run() {
   watchdog.join();
   stop();
   std::cerr << "monkey: passed " << events_ << " events (seed " << seed_ << ") in " << msSince(began_) / 1000
-            << " s: " << restarts_ << " starts, " << opens_ << " forms opened, " << messages_
-            << " messages, " << exports_ << " workbooks, " << topBand_ << " texts next to the largest double; slowest line " << slowestMs_ << " ms: " << slowestLine_ << "\n";
+            << " s: " << restarts_ << " starts, " << opens_ << " forms opened, " << messages_ << " messages, "
+            << exports_ << " workbooks, " << topBand_ << " texts next to the largest double; slowest line "
+            << slowestMs_ << " ms: " << slowestLine_ << "\n";
   std::vector<std::pair<long, std::string>> endings;
   for (const auto& [what, count] : endings_) endings.emplace_back(count, what);
   std::sort(endings.rbegin(), endings.rend());

@@ -32,8 +32,9 @@ TEST(ExpansionExport, EachFieldArrivesInTheCellOfItsQuantity) {
   ASSERT_TRUE(shell.open(QStringLiteral("管子膨胀量计算")));
   // Texts no calculation would leave side by side, so that every one is
   // known by where it lands.
-  for (const auto& [field, text] : {std::pair{"Text1", "301"}, std::pair{"Text2", "-22"}, std::pair{"Text3", "13"},
-                                    std::pair{"Text4", "44.44"}, std::pair{"Text5", "SHIP-5"}, std::pair{"Text6", "66"}}) {
+  for (const auto& [field, text] :
+       {std::pair{"Text1", "301"}, std::pair{"Text2", "-22"}, std::pair{"Text3", "13"}, std::pair{"Text4", "44.44"},
+        std::pair{"Text5", "SHIP-5"}, std::pair{"Text6", "66"}}) {
     auto* box = shell.current()->findChild<QLineEdit*>(QString::fromUtf8(field));
     ASSERT_NE(box, nullptr) << field;
     box->setText(QString::fromUtf8(text));

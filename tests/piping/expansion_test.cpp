@@ -43,8 +43,7 @@ TEST(PipeExpansion, WritesTheExpansionThenTheDifference) {
   // No result: the message only when the button is pressed, both fields emptied.
   EXPECT_EQ(expansionEffects(1e200, 0, 1, 2, true),
             (Effects{Effect::message(kOutOfRangeMessage), Effect::emptied("Text4"), Effect::emptied("Text6")}));
-  EXPECT_EQ(expansionEffects(1e200, 0, 1, 3, false),
-            (Effects{Effect::emptied("Text4"), Effect::emptied("Text6")}));
+  EXPECT_EQ(expansionEffects(1e200, 0, 1, 3, false), (Effects{Effect::emptied("Text4"), Effect::emptied("Text6")}));
 }
 
 TEST(PipeExpansion, AnOverflowingSquareIsOutOfRange) {

@@ -50,8 +50,9 @@ TEST(Header, TheoreticalAndChosenBore) {
       {"negative bores count by their square", {-50, 50}, shows("70.71", "80")},
       // Far beyond any whole-number step: still just too large.
       {"a bore of 40000 mm", {40000}, warns("40000.00", kHeaderTooLargeMessage, "0")},
-      {"a bore of 1E+100 mm", {1e100}, warns(std::string("1") + std::string(100, '0') + ".00",
-                                         kHeaderTooLargeMessage, "0")},
+      {"a bore of 1E+100 mm",
+       {1e100},
+       warns(std::string("1") + std::string(100, '0') + ".00", kHeaderTooLargeMessage, "0")},
       {"squares that overflow", {1e200, 1e200}, warns("", kOutOfRangeMessage, "")},
   };
   for (const auto& c : cases) EXPECT_EQ(header(c.bores), c.expected) << c.name;

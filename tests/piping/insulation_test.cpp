@@ -55,36 +55,36 @@ constexpr double kInf = HUGE_VAL;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PipeInsulation,
-    ::testing::Values(
-        PipeCase{"RedValuesTp200D0100", redPipe(200, 100), shows("27.90")},
-        PipeCase{"RedValuesTp150D057", redPipe(150, 57), shows("18.99")},
-        PipeCase{"Kis0082His5Tp300D0219", {0.082, 5, 300, 50, 32, 219}, shows("160.77")},
-        PipeCase{"TpEqualToTaGivesZero", redPipe(32, 100), shows("0.00")},
-        PipeCase{"AmbientOf45Accepted", {0.074, 20, 200, 50, 45, 100}, shows("75.09")},
-        PipeCase{"DifferenceOfOneAccepted", {0.074, 20, 200, 33, 32, 100}, shows("279.61")},
-        // A surface temperature below ambient with the medium above it
-        // passes the checks; R is then about -0.25, and the search stops at
-        // the pipe's own diameter.
-        PipeCase{"SmallNegativeRatioGivesZero", {0.074, 20, 100, 31, 32, 100}, shows("0.00")},
-        PipeCase{"AmbientAbove45", {0.074, 20, 200, 50, 45.5, 100}, says(kAmbientRangeMessage)},
-        PipeCase{"AmbientBelowZero", {0.074, 20, 200, 50, -1, 100}, says(kAmbientRangeMessage)},
-        PipeCase{"AmbientCheckedBeforeDiameter", {0.074, 20, 200, 50, 46, 0}, says(kAmbientRangeMessage)},
-        PipeCase{"DifferenceOfHalf", {0.074, 20, 200, 32.5, 32, 100}, says(kSameTemperatureMessage)},
-        PipeCase{"SameTemperature", {0.074, 20, 200, 32, 32, 100}, says(kSameTemperatureMessage)},
-        PipeCase{"DiameterZeroKeepsResult", redPipe(200, 0), keeps(kPipeDiameterMessage)},
-        PipeCase{"DiameterNegativeKeepsResult", redPipe(200, -5), keeps(kPipeDiameterMessage)},
-        PipeCase{"HisZero", {0.074, 0, 200, 50, 32, 100}, says(kHeatTransferMessage)},
-        PipeCase{"HisZeroWithTpEqualTa", {0.074, 0, 32, 50, 32, 100}, says(kHeatTransferMessage)},
-        PipeCase{"HisCheckedBeforeDiameter", {0.074, 0, 200, 50, 32, 0}, says(kHeatTransferMessage)},
-        // R <= -1: the search could never stop.
-        PipeCase{"SurfaceBelowAmbientNoThickness", {0.074, 20, 400, 31, 32, 100}, says(kNoThicknessMessage)},
-        // f cannot reach R before 999999 m.
-        PipeCase{"BalanceBeyondReach", redPipe(1e12, 100), says(kNoThicknessMessage)},
-        PipeCase{"PipeWiderThanSearch", redPipe(200, 2e9), says(kNoThicknessMessage)},
-        PipeCase{"InfiniteTp", redPipe(kInf, 100), says(kOutOfRangeMessage)},
-        PipeCase{"InfiniteSurfaceTemperature", {0.074, 20, 200, kInf, 32, 100}, says(kOutOfRangeMessage)},
-        PipeCase{"OverflowingRatio", {1e300, 20, 1e300, 50, 32, 100}, says(kOutOfRangeMessage)},
-        PipeCase{"InfiniteDiameter", redPipe(200, kInf), says(kOutOfRangeMessage)}),
+    ::testing::Values(PipeCase{"RedValuesTp200D0100", redPipe(200, 100), shows("27.90")},
+                      PipeCase{"RedValuesTp150D057", redPipe(150, 57), shows("18.99")},
+                      PipeCase{"Kis0082His5Tp300D0219", {0.082, 5, 300, 50, 32, 219}, shows("160.77")},
+                      PipeCase{"TpEqualToTaGivesZero", redPipe(32, 100), shows("0.00")},
+                      PipeCase{"AmbientOf45Accepted", {0.074, 20, 200, 50, 45, 100}, shows("75.09")},
+                      PipeCase{"DifferenceOfOneAccepted", {0.074, 20, 200, 33, 32, 100}, shows("279.61")},
+                      // A surface temperature below ambient with the medium above it
+                      // passes the checks; R is then about -0.25, and the search stops at
+                      // the pipe's own diameter.
+                      PipeCase{"SmallNegativeRatioGivesZero", {0.074, 20, 100, 31, 32, 100}, shows("0.00")},
+                      PipeCase{"AmbientAbove45", {0.074, 20, 200, 50, 45.5, 100}, says(kAmbientRangeMessage)},
+                      PipeCase{"AmbientBelowZero", {0.074, 20, 200, 50, -1, 100}, says(kAmbientRangeMessage)},
+                      PipeCase{"AmbientCheckedBeforeDiameter", {0.074, 20, 200, 50, 46, 0}, says(kAmbientRangeMessage)},
+                      PipeCase{"DifferenceOfHalf", {0.074, 20, 200, 32.5, 32, 100}, says(kSameTemperatureMessage)},
+                      PipeCase{"SameTemperature", {0.074, 20, 200, 32, 32, 100}, says(kSameTemperatureMessage)},
+                      PipeCase{"DiameterZeroKeepsResult", redPipe(200, 0), keeps(kPipeDiameterMessage)},
+                      PipeCase{"DiameterNegativeKeepsResult", redPipe(200, -5), keeps(kPipeDiameterMessage)},
+                      PipeCase{"HisZero", {0.074, 0, 200, 50, 32, 100}, says(kHeatTransferMessage)},
+                      PipeCase{"HisZeroWithTpEqualTa", {0.074, 0, 32, 50, 32, 100}, says(kHeatTransferMessage)},
+                      PipeCase{"HisCheckedBeforeDiameter", {0.074, 0, 200, 50, 32, 0}, says(kHeatTransferMessage)},
+                      // R <= -1: the search could never stop.
+                      PipeCase{
+                          "SurfaceBelowAmbientNoThickness", {0.074, 20, 400, 31, 32, 100}, says(kNoThicknessMessage)},
+                      // f cannot reach R before 999999 m.
+                      PipeCase{"BalanceBeyondReach", redPipe(1e12, 100), says(kNoThicknessMessage)},
+                      PipeCase{"PipeWiderThanSearch", redPipe(200, 2e9), says(kNoThicknessMessage)},
+                      PipeCase{"InfiniteTp", redPipe(kInf, 100), says(kOutOfRangeMessage)},
+                      PipeCase{"InfiniteSurfaceTemperature", {0.074, 20, 200, kInf, 32, 100}, says(kOutOfRangeMessage)},
+                      PipeCase{"OverflowingRatio", {1e300, 20, 1e300, 50, 32, 100}, says(kOutOfRangeMessage)},
+                      PipeCase{"InfiniteDiameter", redPipe(200, kInf), says(kOutOfRangeMessage)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PipeInsulationSearch, AgreesWithTheLiteralLoopWhereItIsShort) {
@@ -109,15 +109,15 @@ TEST(PipeInsulationSearch, AgreesWithTheLiteralLoopAtEdges) {
     double R, D0m;
   };
   const Edge edges[] = {
-      {0, 1e-10},            // stops at the very first point
-      {0, 1e-12},            // a pipe below the first point
-      {0.3, 1e-300},         // a huge ratio m/D0m
-      {0, 0.5},              // a pipe on a binade boundary
-      {0, 1},                // ... and another
-      {1e-3, 0.0625},        // a balance just past a binade boundary
-      {-1 + 1e-9, 0.1},      // f − R just below 1 at the pipe's diameter
-      {-1 + 1e-12, 0.1},     // ... and just past 1 there: never stops
-      {2.5, 0.3},            // a stop 2.4 million additions away, past 1 and 2
+      {0, 1e-10},         // stops at the very first point
+      {0, 1e-12},         // a pipe below the first point
+      {0.3, 1e-300},      // a huge ratio m/D0m
+      {0, 0.5},           // a pipe on a binade boundary
+      {0, 1},             // ... and another
+      {1e-3, 0.0625},     // a balance just past a binade boundary
+      {-1 + 1e-9, 0.1},   // f − R just below 1 at the pipe's diameter
+      {-1 + 1e-12, 0.1},  // ... and just past 1 there: never stops
+      {2.5, 0.3},         // a stop 2.4 million additions away, past 1 and 2
   };
   for (const Edge& e : edges) {
     const LiteralRun literal = literalSearch(e.R, e.D0m, 3'000'000);
@@ -200,15 +200,15 @@ const double kCancellingAlpha = -(1 / (50.0 / 45 + 0.6265));
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TankInsulation,
-    ::testing::Values(
-        TankCase{"RedValuesTw32", {4.5, 90, 50, 32}, shows("38.58")},
-        TankCase{"EmptyTwReadsZero", {4.5, 90, 50, 0}, shows("10.20")},
-        TankCase{"NoWrapping", {4.5, 90, 0, 32}, shows("47.19")},
-        TankCase{"WellVentilated", {15, 90, 50, 32}, shows("34.14")},
-        TankCase{"ZeroResistance", {4.5, 90, -28.1925, 32}, says(kTankThicknessMessage)},
-        TankCase{"CancellingCoefficient", {kCancellingAlpha, 90, 50, 32}, says(kSurfaceCoefficientMessage)},
-        TankCase{"InfiniteOilTemperature", {4.5, kInf, 50, 32}, says(kOutOfRangeMessage)},
-        TankCase{"Overflow", {1e300, 90, 50, 1e300}, says(kOutOfRangeMessage)}),
+    ::testing::Values(TankCase{"RedValuesTw32", {4.5, 90, 50, 32}, shows("38.58")},
+                      TankCase{"EmptyTwReadsZero", {4.5, 90, 50, 0}, shows("10.20")},
+                      TankCase{"NoWrapping", {4.5, 90, 0, 32}, shows("47.19")},
+                      TankCase{"WellVentilated", {15, 90, 50, 32}, shows("34.14")},
+                      TankCase{"ZeroResistance", {4.5, 90, -28.1925, 32}, says(kTankThicknessMessage)},
+                      TankCase{
+                          "CancellingCoefficient", {kCancellingAlpha, 90, 50, 32}, says(kSurfaceCoefficientMessage)},
+                      TankCase{"InfiniteOilTemperature", {4.5, kInf, 50, 32}, says(kOutOfRangeMessage)},
+                      TankCase{"Overflow", {1e300, 90, 50, 1e300}, says(kOutOfRangeMessage)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

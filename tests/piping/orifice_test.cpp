@@ -39,8 +39,7 @@ TEST(OrificeFit, DefaultTableGivesTheKnownCoefficientsAndEqualError) {
   int m = 6;
   ASSERT_EQ(Pe_QuXian(t.ratios, t.losses, 6, a, m), FitStatus::Ok);
   EXPECT_EQ(m, 5) << "six points allow five terms";
-  const double expected[6] = {2521.946875, -14839.583333, 33137.083333,
-                              -33041.666667, 12354.166667, 0.353125};
+  const double expected[6] = {2521.946875, -14839.583333, 33137.083333, -33041.666667, 12354.166667, 0.353125};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(a[i], expected[i], 5e-7) << "a(" << i << ")";
   // The quartic misses every point by the same error, alternating in sign.
   for (int k = 0; k < 6; ++k) {
@@ -70,12 +69,10 @@ TEST(OrificeFit, ReportsTablesThatCannotBeFitted) {
   std::array<double, 21> a{};
   int m = 5;
   const std::array<double, 6> y{260, 90, 28, 12, 4, 1.3};
-  EXPECT_EQ(Pe_QuXian(std::array<double, 6>{0.3, 0.4, 0.5, 0.3, 0.7, 0.8}, y, 6, a, m),
-            FitStatus::EqualAbscissas);
+  EXPECT_EQ(Pe_QuXian(std::array<double, 6>{0.3, 0.4, 0.5, 0.3, 0.7, 0.8}, y, 6, a, m), FitStatus::EqualAbscissas);
   // Unordered abscissas for which the alternating signs cancel exactly.
   m = 5;
-  EXPECT_EQ(Pe_QuXian(std::array<double, 6>{1, 2, 6, 7, 5, 3}, y, 6, a, m),
-            FitStatus::NoEqualError);
+  EXPECT_EQ(Pe_QuXian(std::array<double, 6>{1, 2, 6, 7, 5, 3}, y, 6, a, m), FitStatus::NoEqualError);
   m = 5;
   EXPECT_EQ(Pe_QuXian(std::array<double, 6>{0.3, 0.4, 0.5, 0.6, 0.7, 0.8},
                       std::array<double, 6>{1e308, -1e308, 1e308, 0, 0, 0}, 6, a, m),
@@ -93,9 +90,11 @@ TEST(OrificeFormula, CoefficientsGoThroughTheRangeCheck) {
     std::string caption;
   } cases[] = {
       {"the default table's fit",
-       {2521.946875, -14839.583333, 33137.083333, -33041.666667, 12354.166667, 0.353125}, kDefaultFormula},
+       {2521.946875, -14839.583333, 33137.083333, -33041.666667, 12354.166667, 0.353125},
+       kDefaultFormula},
       {"a constant just below the largest double, whose 15 digits overflow",
-       {1.7976931348623155e308, 0, 0, 0, 0, -0.0}, beyond},
+       {1.7976931348623155e308, 0, 0, 0, 0, -0.0},
+       beyond},
       {"the largest double, negative, in a middle term", {1, 2, -largest, 4, 5, 0}, beyond},
       {"an equal error beyond range", {1, 2, 3, 4, 5, largest}, beyond},
       {"an infinite coefficient", {1, 2, 3, HUGE_VAL, 5, 0}, beyond},
@@ -103,8 +102,7 @@ TEST(OrificeFormula, CoefficientsGoThroughTheRangeCheck) {
        {1e300, 0, 0, 0, 0, -0.0},
        "啮合公式为：Y=1" + std::string(300, '0') + ".0000.000*X0.000*X^20.000*X^30.000*X^40.000*X^5"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(fittedFormula(std::span<const double, 6>(c.a)), c.caption) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(fittedFormula(std::span<const double, 6>(c.a)), c.caption) << c.name;
 }
 
 TEST(OrificePressureLoss, ATableNearTheTopOfTheRangeGivesTheLossButNoFormula) {
@@ -134,14 +132,22 @@ TEST(OrificePressureLoss, ResultsFormulaAndMessagesInOrder) {
       {"ratio above the table", 20, 85, 100, {message(kOrificeRatioMessage), loss(" ")}},
       {"negative ratio", 20, -5, 100, {message(kOrificeRatioMessage), loss(" ")}},
       {"no bore: ratio counts as 0, then the data message",
-       20, 50, 0, {loss("0.000"), loss(" "), message(kOrificeDataMessage)}},
+       20,
+       50,
+       0,
+       {loss("0.000"), loss(" "), message(kOrificeDataMessage)}},
       {"no flow: result, no formula, data message",
-       0, 50, 100, {loss("0.000"), loss(" "), message(kOrificeDataMessage)}},
+       0,
+       50,
+       100,
+       {loss("0.000"), loss(" "), message(kOrificeDataMessage)}},
       {"both messages for one click",
-       0, 85, 100, {message(kOrificeRatioMessage), loss(" "), loss(" "), message(kOrificeDataMessage)}},
+       0,
+       85,
+       100,
+       {message(kOrificeRatioMessage), loss(" "), loss(" "), message(kOrificeDataMessage)}},
       {"a bore beyond the range of numbers", 20, 50, HUGE_VAL, {loss(" "), message(kOutOfRangeMessage)}},
-      {"an overflowing velocity",
-       1e300, 50, 100, {loss(" "), message(kOutOfRangeMessage), formula(kDefaultFormula)}},
+      {"an overflowing velocity", 1e300, 50, 100, {loss(" "), message(kOutOfRangeMessage), formula(kDefaultFormula)}},
   };
   const OrificeTable t = defaultTable();
   for (const auto& c : cases) EXPECT_EQ(pressureLoss(c.Q, c.d, c.D, t), c.effects) << c.name;
@@ -150,16 +156,13 @@ TEST(OrificePressureLoss, ResultsFormulaAndMessagesInOrder) {
 TEST(OrificePressureLoss, UnfittableTablesGiveTheirMessage) {
   OrificeTable equal = defaultTable();
   equal.ratios[2] = 0.4;
-  EXPECT_EQ(pressureLoss(20, 50, 100, equal),
-            (Effects{loss(" "), message(kOrificeEqualRatiosMessage)}));
+  EXPECT_EQ(pressureLoss(20, 50, 100, equal), (Effects{loss(" "), message(kOrificeEqualRatiosMessage)}));
   // Still followed by the data message when the flow is missing.
   EXPECT_EQ(pressureLoss(0, 50, 100, equal),
-            (Effects{loss(" "), message(kOrificeEqualRatiosMessage), loss(" "),
-                         message(kOrificeDataMessage)}));
+            (Effects{loss(" "), message(kOrificeEqualRatiosMessage), loss(" "), message(kOrificeDataMessage)}));
   OrificeTable noFit = defaultTable();
   noFit.ratios = {1, 2, 6, 7, 5, 3};
-  EXPECT_EQ(pressureLoss(20, 50, 100, noFit),
-            (Effects{loss(" "), message(kOrificeNoFitMessage)}));
+  EXPECT_EQ(pressureLoss(20, 50, 100, noFit), (Effects{loss(" "), message(kOrificeNoFitMessage)}));
   OrificeTable beyond = defaultTable();
   beyond.losses[0] = HUGE_VAL;
   EXPECT_EQ(pressureLoss(20, 50, 100, beyond), (Effects{loss(" "), message(kOutOfRangeMessage)}));
@@ -178,8 +181,7 @@ TEST(OrificeDiameter, ResultsAndTheOpenCases) {
       {"the curve swings outside the table, no message", 20, 5, 100, {diameter("-431.863")}},
       {"no bore shows zero", 20, 5, 0, {diameter("0.000")}},
       {"no bore and no flow shows zero", 0, 0, 0, {diameter("0.000")}},
-      {"no flow would divide by a zero velocity", 0, 5, 100,
-       {diameter(" "), message(kOrificeNoFlowMessage)}},
+      {"no flow would divide by a zero velocity", 0, 5, 100, {diameter(" "), message(kOrificeNoFlowMessage)}},
       {"no flow and no loss", 0, 0, 100, {diameter(" "), message(kOrificeNoFlowMessage)}},
       {"a vanishing velocity", 1e-300, 5, 100, {diameter(" "), message(kOutOfRangeMessage)}},
       {"an overflowing coefficient", 20, 1e300, 100, {diameter(" "), message(kOutOfRangeMessage)}},
@@ -196,8 +198,7 @@ TEST(OrificeDiameter, ResultsAndTheOpenCases) {
 TEST(OrificeDiameter, EqualLossCoefficientsCannotBeFitted) {
   OrificeTable t = defaultTable();
   t.losses[4] = 12;
-  EXPECT_EQ(orificeDiameter(20, 0.723, 100, t),
-            (Effects{diameter(" "), message(kOrificeEqualLossesMessage)}));
+  EXPECT_EQ(orificeDiameter(20, 0.723, 100, t), (Effects{diameter(" "), message(kOrificeEqualLossesMessage)}));
   // Fitting d/D over xi does not care about repeated d/D values.
   t = defaultTable();
   t.ratios[1] = t.ratios[0];

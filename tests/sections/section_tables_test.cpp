@@ -98,8 +98,7 @@ TEST(SectionTables, LookupIsExactAndCaseSensitive) {
       {"I-beam without a decimal as listed", iBeams(), "工126x74x5", true},
       {"I-beam with a decimal added", iBeams(), "工126x74x5.0", false},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(massPerMetre(c.table, c.text).has_value(), c.found) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(massPerMetre(c.table, c.text).has_value(), c.found) << c.name;
 }
 
 const family::Description& form(const std::string& name) {

@@ -73,11 +73,10 @@ class ClickableLabelTest : public QObject {
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     QTest::newRow("Return presses") << int(Qt::Key_Return) << none << false << true << 1 << "middle";
     QTest::newRow("Enter presses") << int(Qt::Key_Enter) << none << false << true << 1 << "middle";
-    QTest::newRow("Return repeated does not press again") << int(Qt::Key_Return) << none << true << false << 0
-                                                          << "middle";
+    QTest::newRow("Return repeated does not press again")
+        << int(Qt::Key_Return) << none << true << false << 0 << "middle";
     QTest::newRow("Space presses when it comes up") << int(Qt::Key_Space) << none << false << true << 1 << "middle";
-    QTest::newRow("Space still down has not pressed") << int(Qt::Key_Space) << none << false << false << 0
-                                                      << "middle";
+    QTest::newRow("Space still down has not pressed") << int(Qt::Key_Space) << none << false << false << 0 << "middle";
     QTest::newRow("Space repeating does not press") << int(Qt::Key_Space) << none << true << true << 0 << "middle";
     QTest::newRow("Shift+Return goes on to the window")
         << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << true << 0 << "middle";

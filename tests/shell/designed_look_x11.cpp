@@ -172,11 +172,12 @@ bool writeDesktopSetting(const QString& configHome, const QString& scheme, const
   QFile file(configHome + "/qt6ct/qt6ct.conf");
   if (!file.open(QIODevice::WriteOnly)) return false;
   const QString face = '"' + font + ",-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"";
-  file.write(QStringLiteral("[Appearance]\ncustom_palette=true\ncolor_scheme_path=%1\nstandard_dialogs=default\n"
-                            "icon_theme=Adwaita\nstyle=Fusion\n\n[Fonts]\nfixed=%2\ngeneral=%2\n\n[Interface]\n"
-                            "stylesheets=/usr/share/qt6ct/qss/fusion-fixes.qss, /usr/share/qt6ct/qss/tooltip-simple.qss\n")
-                 .arg(scheme, face)
-                 .toUtf8());
+  file.write(
+      QStringLiteral("[Appearance]\ncustom_palette=true\ncolor_scheme_path=%1\nstandard_dialogs=default\n"
+                     "icon_theme=Adwaita\nstyle=Fusion\n\n[Fonts]\nfixed=%2\ngeneral=%2\n\n[Interface]\n"
+                     "stylesheets=/usr/share/qt6ct/qss/fusion-fixes.qss, /usr/share/qt6ct/qss/tooltip-simple.qss\n")
+          .arg(scheme, face)
+          .toUtf8());
   return true;
 }
 
@@ -266,9 +267,9 @@ class DesignedLookTest : public QObject {
     const PicturesApart far = picturesApart(shown, reference);
     if (far.worst > 2 && !desktop_.saveDir.isEmpty())
       reference.save(pictureFile(desktop_.saveDir, window + QStringLiteral(" offscreen")));
-    QVERIFY2(far.worst <= 2, qPrintable(QStringLiteral("%1 levels apart at worst, %2 on average")
-                                             .arg(far.worst)
-                                             .arg(far.mean, 0, 'f', 2)));
+    QVERIFY2(
+        far.worst <= 2,
+        qPrintable(QStringLiteral("%1 levels apart at worst, %2 on average").arg(far.worst).arg(far.mean, 0, 'f', 2)));
   }
 
   // The main menu sets every colour and face of its own; most other windows

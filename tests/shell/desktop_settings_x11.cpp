@@ -49,18 +49,19 @@ bool writeDesktopSetting(const QString& configHome, const QString& scheme, const
   QSaveFile file(configHome + "/qt6ct/qt6ct.conf");
   if (!file.open(QIODevice::WriteOnly)) return false;
   const QString face = '"' + font + ",-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"";
-  file.write(QStringLiteral("[Appearance]\ncustom_palette=true\ncolor_scheme_path=/usr/share/qt6ct/colors/%1.conf\n"
-                            "standard_dialogs=default\nstyle=Fusion\n\n[Fonts]\nfixed=%2\ngeneral=%2\n\n[Interface]\n"
-                            "double_click_interval=%3\ncursor_flash_time=%4\nwheel_scroll_lines=%5\n"
-                            "buttonbox_layout=%6\nkeyboard_scheme=%7\n"
-                            "stylesheets=/usr/share/qt6ct/qss/fusion-fixes.qss, /usr/share/qt6ct/qss/tooltip-simple.qss\n")
-                 .arg(scheme, face)
-                 .arg(doubleClick)
-                 .arg(kCursorFlash)
-                 .arg(kWheelLines)
-                 .arg(kButtonOrder)
-                 .arg(kKeyboardScheme)
-                 .toUtf8());
+  file.write(
+      QStringLiteral("[Appearance]\ncustom_palette=true\ncolor_scheme_path=/usr/share/qt6ct/colors/%1.conf\n"
+                     "standard_dialogs=default\nstyle=Fusion\n\n[Fonts]\nfixed=%2\ngeneral=%2\n\n[Interface]\n"
+                     "double_click_interval=%3\ncursor_flash_time=%4\nwheel_scroll_lines=%5\n"
+                     "buttonbox_layout=%6\nkeyboard_scheme=%7\n"
+                     "stylesheets=/usr/share/qt6ct/qss/fusion-fixes.qss, /usr/share/qt6ct/qss/tooltip-simple.qss\n")
+          .arg(scheme, face)
+          .arg(doubleClick)
+          .arg(kCursorFlash)
+          .arg(kWheelLines)
+          .arg(kButtonOrder)
+          .arg(kKeyboardScheme)
+          .toUtf8());
   return file.commit();
 }
 

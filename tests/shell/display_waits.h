@@ -41,6 +41,7 @@ class SteadyPicture {
 // queued before it (what a handled event left to do).
 [[nodiscard]] inline bool queuedCallsRun() {
   auto ran = std::make_shared<bool>(false);
-  QMetaObject::invokeMethod(qApp, [ran] { *ran = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [ran] { *ran = true; }, Qt::QueuedConnection);
   return QTest::qWaitFor([ran] { return *ran; });
 }

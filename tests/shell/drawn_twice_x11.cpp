@@ -70,8 +70,10 @@ class DrawnTwiceTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QTRY_VERIFY(window->isActiveWindow());
     SteadyPicture look([window] {
-      return QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().convertToFormat(
-          QImage::Format_RGB32);
+      return QGuiApplication::primaryScreen()
+          ->grabWindow(window->winId())
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
     });
     QTRY_VERIFY2_WITH_TIMEOUT(look.settled(), "the window's picture never settled", 10000);
     picture = look.picture();

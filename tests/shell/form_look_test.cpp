@@ -44,7 +44,9 @@ const QString kOpening = QStringLiteral("（《「『");
 bool invisible(QChar c) { return c.isSpace() || c == QChar(0x2060); }
 
 // A character that belongs to a Latin word, number or designation.
-bool latin(QChar c) { return !invisible(c) && c.unicode() < 0x2E80 && !(c.unicode() >= 0x2018 && c.unicode() <= 0x201F); }
+bool latin(QChar c) {
+  return !invisible(c) && c.unicode() < 0x2E80 && !(c.unicode() >= 0x2018 && c.unicode() <= 0x201F);
+}
 
 QString withoutBlanks(QString s) {
   s.removeIf([](QChar c) { return invisible(c); });
@@ -65,21 +67,22 @@ QStringList faultsOf(const NotesLabel& label) {
     const QString text = shown.mid(line.textStart(), line.textLength());
     const QString visible = withoutBlanks(text);
     if (visible.isEmpty()) continue;
-    if (kClosing.contains(visible.front())) faults << QStringLiteral("line starts with %1: %2").arg(visible.front()).arg(text);
-    if (kOpening.contains(visible.back())) faults << QStringLiteral("line ends with %1: %2").arg(visible.back()).arg(text);
+    if (kClosing.contains(visible.front()))
+      faults << QStringLiteral("line starts with %1: %2").arg(visible.front()).arg(text);
+    if (kOpening.contains(visible.back()))
+      faults << QStringLiteral("line ends with %1: %2").arg(visible.back()).arg(text);
     if (!previous.isEmpty() && latin(previous.back()) && latin(text.front()))
       faults << QStringLiteral("word split: %1 / %2").arg(previous, text);
-    if (line.x() + line.naturalTextWidth() > room.width() + 0.5) faults << QStringLiteral("wider than the label: %1").arg(text);
+    if (line.x() + line.naturalTextWidth() > room.width() + 0.5)
+      faults << QStringLiteral("wider than the label: %1").arg(text);
     previous = text;
     // A joiner at the end of a line counts as no break.
     while (!previous.isEmpty() && previous.back() == QChar(0x2060)) previous.chop(1);
   }
-  if (height > room.height() + 0.5)
-    faults << QStringLiteral("%1 px of lines in %2 px").arg(height).arg(room.height());
+  if (height > room.height() + 0.5) faults << QStringLiteral("%1 px of lines in %2 px").arg(height).arg(room.height());
   // The label, within its frame's border.
   const QWidget* parent = label.parentWidget();
-  if (!parent->rect().adjusted(2, 2, -2, -2).contains(label.geometry()))
-    faults << QStringLiteral("leaves its frame");
+  if (!parent->rect().adjusted(2, 2, -2, -2).contains(label.geometry())) faults << QStringLiteral("leaves its frame");
   return faults;
 }
 
@@ -102,7 +105,8 @@ class FormLookTest : public QObject {
         << QStringLiteral("第631页") + blanks29 + QStringLiteral("2、管子")
         << QStringLiteral("第631页") + QChar::LineSeparator + QStringLiteral("2、管子");
     QTest::newRow("a run before an English numbered note breaks the line")
-        << QStringLiteral("Press).  2. The") << QStringLiteral("Press).") + QChar::LineSeparator + QStringLiteral("2. The");
+        << QStringLiteral("Press).  2. The")
+        << QStringLiteral("Press).") + QChar::LineSeparator + QStringLiteral("2. The");
     QTest::newRow("a run before a decimal number stands for one blank")
         << QStringLiteral("about  1.5 m") << QStringLiteral("about 1.5 m");
     QTest::newRow("a run inside a Chinese word stands for nothing")
@@ -161,7 +165,8 @@ class FormLookTest : public QObject {
       QVERIFY(!plan.labels.empty());
       for (std::size_t l = 0; l < plan.labels.size(); ++l) {
         const QRectF ink = plan.labels[l];
-        if (!QRectF(0, 0, 300, 230).contains(ink)) faults << QStringLiteral("drawing %1 name %2 off the canvas").arg(i).arg(l);
+        if (!QRectF(0, 0, 300, 230).contains(ink))
+          faults << QStringLiteral("drawing %1 name %2 off the canvas").arg(i).arg(l);
         for (std::size_t k = 0; k < plan.strokes.size(); ++k)
           if (plan.strokes[k].intersects(ink.adjusted(-1, -1, 1, 1)))
             faults << QStringLiteral("drawing %1 name %2 touches stroke %3").arg(i).arg(l).arg(k);

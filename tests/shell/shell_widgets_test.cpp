@@ -138,11 +138,11 @@ class ShellWidgetsTest : public QObject {
     };
     for (const auto& entry : s.shell.catalog().all()) {
       const auto first = drawn(entry.first), second = drawn(entry.first), third = drawn(entry.first);
-      for (const auto& [ratio, earlier, later] : {std::tuple(1, &first, &second), std::tuple(1, &second, &third),
-                                                  std::tuple(2, &second, &third)}) {
+      for (const auto& [ratio, earlier, later] :
+           {std::tuple(1, &first, &second), std::tuple(1, &second, &third), std::tuple(2, &second, &third)}) {
         const int worst = levelsApart(earlier->at(ratio), later->at(ratio));
-        QVERIFY2(worst == 0, qPrintable(QStringLiteral("%1 at ratio %2: %3 levels apart")
-                                            .arg(entry.first).arg(ratio).arg(worst)));
+        QVERIFY2(worst == 0,
+                 qPrintable(QStringLiteral("%1 at ratio %2: %3 levels apart").arg(entry.first).arg(ratio).arg(worst)));
       }
     }
   }
@@ -179,8 +179,7 @@ class ShellWidgetsTest : public QObject {
       QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), qPrintable(entry.first));
       QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), resizable);
       QCOMPARE(form->minimumSize() == form->maximumSize(), !resizable);
-      QVERIFY2((form->frameGeometry().center() - screen.center()).manhattanLength() <= 2,
-               qPrintable(entry.first));
+      QVERIFY2((form->frameGeometry().center() - screen.center()).manhattanLength() <= 2, qPrintable(entry.first));
       int shown = 0;
       for (QWidget* w : QApplication::topLevelWidgets()) shown += qobject_cast<Form*>(w) && w->isVisible();
       QCOMPARE(shown, 1);
@@ -189,8 +188,12 @@ class ShellWidgetsTest : public QObject {
 
   void entriesBackAndExitControlsShowThePointer() {
     QuietShell s;
-    const QStringList backAndExit = {kBackToMain, kBackToVolumes, kBackToWeights, kExitCaption,
-                                     QStringLiteral("结束并退出EXIT"), QStringLiteral("返回主界面BACK UP"),
+    const QStringList backAndExit = {kBackToMain,
+                                     kBackToVolumes,
+                                     kBackToWeights,
+                                     kExitCaption,
+                                     QStringLiteral("结束并退出EXIT"),
+                                     QStringLiteral("返回主界面BACK UP"),
                                      QStringLiteral("BACK UP")};
     for (const auto& entry : s.shell.catalog().all()) {
       Form* form = s.open(entry.first);
@@ -201,8 +204,7 @@ class ShellWidgetsTest : public QObject {
         const QString name = control->objectName();
         if (!clickable.contains(name) && !backAndExit.contains(form->text(name))) continue;
         ++pointed;
-        QVERIFY2(control->cursor().shape() == Qt::BitmapCursor,
-                 qPrintable(entry.first + QLatin1Char(' ') + name));
+        QVERIFY2(control->cursor().shape() == Qt::BitmapCursor, qPrintable(entry.first + QLatin1Char(' ') + name));
       }
       QVERIFY2(pointed > 0, qPrintable(entry.first));
     }
@@ -228,7 +230,10 @@ class ShellWidgetsTest : public QObject {
             at.bottom() >= button->parentWidget()->height() || at.right() >= button->parentWidget()->width())
           cramped << QStringLiteral("%1 %2 needs %3x%4, has %5x%6")
                          .arg(entry.first, button->objectName())
-                         .arg(needed.width()).arg(needed.height()).arg(at.width()).arg(at.height());
+                         .arg(needed.width())
+                         .arg(needed.height())
+                         .arg(at.width())
+                         .arg(at.height());
       }
     }
     for (const QString& c : cramped) qWarning("%s", qPrintable(c));
@@ -307,8 +312,7 @@ class ShellWidgetsTest : public QObject {
       int pressed = 0, fields = 0;
       connect(calculate, &QPushButton::clicked, calculate, [&] { ++pressed; });
       for (QWidget* control : form->controls()) {
-        if (!control->isVisibleTo(form) ||
-            !(qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)))
+        if (!control->isVisibleTo(form) || !(qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)))
           continue;
         ++fields;
         pressEnterOn(control);
@@ -364,12 +368,13 @@ class ShellWidgetsTest : public QObject {
     driver.step(QStringLiteral(R"(["get", "Text1"])"));
     driver.step(QStringLiteral(R"(["get", "Label4"])"));
     driver.step(QStringLiteral(R"(["get", "Text2"])"));
-    QCOMPARE(QString::fromStdString(out.str()),
-             QStringLiteral("{\"open\": \"圆柱体体积计算\"}\n"
-                            "{\"control\": \"Text1\", \"text\": \"\", \"visible\": true, \"tooltip\": \"D \\\"直径\\\"\"}\n"
-                            "{\"control\": \"Label4\", \"text\": \"体  积\", \"visible\": true, \"bold\": true, "
-                            "\"color\": \"#800000\", \"tooltip\": \"V\"}\n"
-                            "{\"control\": \"Text2\", \"text\": \"\", \"visible\": true}\n"));
+    QCOMPARE(
+        QString::fromStdString(out.str()),
+        QStringLiteral("{\"open\": \"圆柱体体积计算\"}\n"
+                       "{\"control\": \"Text1\", \"text\": \"\", \"visible\": true, \"tooltip\": \"D \\\"直径\\\"\"}\n"
+                       "{\"control\": \"Label4\", \"text\": \"体  积\", \"visible\": true, \"bold\": true, "
+                       "\"color\": \"#800000\", \"tooltip\": \"V\"}\n"
+                       "{\"control\": \"Text2\", \"text\": \"\", \"visible\": true}\n"));
   }
 
   // A date picker drops its month calendar down by keyboard (F4, Alt+Down),

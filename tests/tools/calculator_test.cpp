@@ -44,8 +44,10 @@ std::vector<std::string> run(Calculator& c, const std::string& keys) {
     }
     for (char ch : token) {
       const KeyRow* row = byCaption(std::string(1, ch));
-      if (!row) ADD_FAILURE() << "no key for '" << ch << "' in " << token;
-      else press(row->key);
+      if (!row)
+        ADD_FAILURE() << "no key for '" << ch << "' in " << token;
+      else
+        press(row->key);
     }
   }
   return messages;
@@ -97,9 +99,8 @@ TEST(CalculatorDisplay, TextOfANumber) {
   const struct {
     double x;
     const char* shown;
-  } cases[] = {{8, " 8"},   {-8, "-8"},      {0, " 0"},     {-0.0, " 0"},  {0.5, " .5"},
-               {-0.25, "-.25"}, {1e20, " 1E+20"}, {1e-5, " 1E-05"}, {12.5, " 12.5"},
-               {1.0 / 3, " .333333333333333"}};
+  } cases[] = {{8, " 8"},       {-8, "-8"},       {0, " 0"},        {-0.0, " 0"},    {0.5, " .5"},
+               {-0.25, "-.25"}, {1e20, " 1E+20"}, {1e-5, " 1E-05"}, {12.5, " 12.5"}, {1.0 / 3, " .333333333333333"}};
   for (const auto& c : cases) EXPECT_EQ(displayText(c.x), c.shown) << c.x;
   // A single-precision value keeps at most 7 significant digits.
   EXPECT_EQ(displayText(0.70554751f), " .7055475");
@@ -129,13 +130,12 @@ TEST(CalculatorDisplay, TheFormShowsEachMessageBeforeTheNewText) {
   pressKey(c, Key::Digit7);
   pressKey(c, Key::Divide);
   pressKey(c, Key::Digit0);
-  EXPECT_EQ(pressKey(c, Key::Equals), (Effects{Effect::message(text::kDivideZero), Effect::write("Text1", " 7"),
-                                               Effect::write("Label2", " 7")}));
+  EXPECT_EQ(pressKey(c, Key::Equals),
+            (Effects{Effect::message(text::kDivideZero), Effect::write("Text1", " 7"), Effect::write("Label2", " 7")}));
 }
 
 TEST(CalculatorDisplay, RoundedInteger) {
-  const double cases[][2] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {2.4, 2},
-                             {-2.6, -3}, {7.6, 8}, {1e300, 1e300}};
+  const double cases[][2] = {{2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {2.4, 2}, {-2.6, -3}, {7.6, 8}, {1e300, 1e300}};
   for (const auto& c : cases) EXPECT_EQ(roundedInteger(c[0]), c[1]) << c[0];
 }
 
@@ -374,8 +374,7 @@ TEST(CalculatorMemoryAndConstants, KeysAndTheirState) {
       {"plus and minus", "5 M+ C 3 M- MR", " 2"},
       {"times", "4 M+ C 2 M* MR", " 8"},
       {"divide", "4 M+ C 2 M/ MR", " 2"},
-      {"divide by zero keeps the memory", "4 M+ C 0 M/ MR", " 4",
-       {std::string(text::kMemoryDivideZero)}},
+      {"divide by zero keeps the memory", "4 M+ C 0 M/ MR", " 4", {std::string(text::kMemoryDivideZero)}},
       {"clear", "5 M+ MC MR", " 0"},
       {"recall after = starts from the memory", "7 M+ C 1 + 1 = MR + 2 =", " 9"},
       {"memory keys leave the entry", "5 M+", " 5"},
@@ -387,8 +386,7 @@ TEST(CalculatorMemoryAndConstants, KeysAndTheirState) {
       {"a digit appends to a constant", "g 1", "9.861"},
       {"a constant as an operand", "2 * pi =", " 6.28318530717958"},
       {"back", "12 Back", " 1"},
-      {"a point removed by back cannot come again", "1 . Back .", " 1",
-       {std::string(text::kIllegalPoint)}},
+      {"a point removed by back cannot come again", "1 . Back .", " 1", {std::string(text::kIllegalPoint)}},
       {"C keeps the memory", "5 M+ 9 C MR", " 5"},
       {"C keeps the pending operation", "2 + 3 C 4 =", " 6"},
       {"AC clears the pending operation and the accumulator", "2 + 3 AC 4 =", " 4"},
@@ -455,10 +453,15 @@ TEST(CalculatorExtraKeys, PushAndDelKeepASmallStack) {
       {"del gives an operand", "12 push C 3 * del =", " 36"},
       {"a digit after del starts a new number", "12 push C 3 * del 4 =", " 12"},
       {"AC empties the stack", "5 push AC del", " 0", {empty}},
-      {"the oldest makes room", "1 push 2 push 3 push 4 push 5 push 6 push 7 push 8 push 9 push "
-                                "del del del del del del del del", " 2"},
-      {"nine pushes keep eight", "1 push 2 push 3 push 4 push 5 push 6 push 7 push 8 push 9 push "
-                                 "del del del del del del del del del", " 2", {empty}},
+      {"the oldest makes room",
+       "1 push 2 push 3 push 4 push 5 push 6 push 7 push 8 push 9 push "
+       "del del del del del del del del",
+       " 2"},
+      {"nine pushes keep eight",
+       "1 push 2 push 3 push 4 push 5 push 6 push 7 push 8 push 9 push "
+       "del del del del del del del del del",
+       " 2",
+       {empty}},
       {"push leaves the entry", "5 push", " 5"},
       {"a digit after push starts a new number", "5 push 7", " 7"},
       {"and it may take a point again", "1.5 push .5 push del", " .5"},
@@ -497,8 +500,8 @@ TEST(CalculatorKeyboard, TypedCharactersPressTheKeysOfTheirCaptions) {
     const char* typed;
     const char* clicked;
   } cases[] = {
-      {"2+3*4=", "2 + 3 * 4 ="},     {"7.6%3=", "7.6 % 3 ="}, {"2^10=", "2 x^y 10 ="},
-      {"9-4/5=", "9 - 4 / 5 ="},     {"1.2.", "1 . 2 ."},     {"5+*3=", "5 + * 3 ="},
+      {"2+3*4=", "2 + 3 * 4 ="}, {"7.6%3=", "7.6 % 3 ="}, {"2^10=", "2 x^y 10 ="},
+      {"9-4/5=", "9 - 4 / 5 ="}, {"1.2.", "1 . 2 ."},     {"5+*3=", "5 + * 3 ="},
   };
   for (const auto& c : cases) {
     Calculator typed, clicked;
@@ -593,8 +596,8 @@ TEST(CalculatorRoutines, FactPowerAndQnext) {
   EXPECT_NEAR(power(1.0000001, 10000000, m), std::exp(1e7 * std::log1p(1e-7)), 1e-7);
   // Up to 10^8 the digits are those of the repeated product itself, which
   // differ from the library power's in the 15th digit.
-  for (const auto& [x, y] : {std::pair{1.0001, 100000}, std::pair{1.00001, 1000000},
-                             std::pair{-0.9999999, 10000001}, std::pair{0.99999, 10000000}}) {
+  for (const auto& [x, y] : {std::pair{1.0001, 100000}, std::pair{1.00001, 1000000}, std::pair{-0.9999999, 10000001},
+                             std::pair{0.99999, 10000000}}) {
     double product = 1;
     for (int i = 0; i < y; ++i) product *= x;
     EXPECT_EQ(power(x, y, m), product) << x << " " << y;

@@ -42,17 +42,14 @@ TEST(DateShift, MovesTheCalendarDate) {
       {"a negative n with later goes back", at("2024-02-20"), -5, Shift::Later, "2024-02-15"},
       {"a negative n with earlier goes on", at("2024-02-20"), -5, Shift::Earlier, "2024-02-25"},
       {"zero days later keeps the date", at("2024-02-20", 13, 45), 0, Shift::Later, "2024-02-20"},
-      {"zero days earlier keeps the date", at("2024-02-20", 13, 45), 0, Shift::Earlier,
-       "2024-02-20"},
+      {"zero days earlier keeps the date", at("2024-02-20", 13, 45), 0, Shift::Earlier, "2024-02-20"},
       {"over the end of a year", at("2023-12-31", 23, 59, 59), 1, Shift::Later, "2024-01-01"},
-      {"before the Gregorian reform, proleptically", at("1582-10-15"), 1, Shift::Earlier,
-       "1582-10-14"},
+      {"before the Gregorian reform, proleptically", at("1582-10-15"), 1, Shift::Earlier, "1582-10-14"},
       {"leading zeros of a small year", at("0099-12-31"), 1, Shift::Later, "0100-01-01"},
       {"to the first writable date", at("9999-12-31"), 3652058, Shift::Earlier, "0001-01-01"},
       {"to the last writable date", at("0001-01-01"), 3652058, Shift::Later, "9999-12-31"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(shiftedDateText(c.picked, c.n, c.direction), c.expected) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(shiftedDateText(c.picked, c.n, c.direction), c.expected) << c.name;
 }
 
 // A fraction of a day moves the time of day the picker holds, and the date
@@ -60,40 +57,31 @@ TEST(DateShift, MovesTheCalendarDate) {
 TEST(DateShift, FractionalDaysMoveTheTimeOfDay) {
   const ShiftCase cases[] = {
       {"half a day from the morning stays", at("2024-02-20", 9), 0.5, Shift::Later, "2024-02-20"},
-      {"half a day from the evening crosses midnight", at("2024-02-20", 18), 0.5, Shift::Later,
-       "2024-02-21"},
-      {"half a day from noon lands on midnight", at("2024-02-20", 12), 0.5, Shift::Later,
-       "2024-02-21"},
-      {"half a day back from the morning crosses midnight", at("2024-02-20", 9), 0.5,
-       Shift::Earlier, "2024-02-19"},
-      {"half a day back from the evening stays", at("2024-02-20", 18), 0.5, Shift::Earlier,
-       "2024-02-20"},
-      {"any time back from midnight is the day before", at("2024-03-01"), 1e-9, Shift::Earlier,
-       "2024-02-29"},
+      {"half a day from the evening crosses midnight", at("2024-02-20", 18), 0.5, Shift::Later, "2024-02-21"},
+      {"half a day from noon lands on midnight", at("2024-02-20", 12), 0.5, Shift::Later, "2024-02-21"},
+      {"half a day back from the morning crosses midnight", at("2024-02-20", 9), 0.5, Shift::Earlier, "2024-02-19"},
+      {"half a day back from the evening stays", at("2024-02-20", 18), 0.5, Shift::Earlier, "2024-02-20"},
+      {"any time back from midnight is the day before", at("2024-03-01"), 1e-9, Shift::Earlier, "2024-02-29"},
       {"a negative fraction with later", at("2024-03-01", 6), -0.3, Shift::Later, "2024-02-29"},
       {"whole and fraction together", at("2024-02-20", 20), 9.25, Shift::Later, "2024-03-01"},
       {"whole and fraction back", at("2024-02-20", 4), 9.25, Shift::Earlier, "2024-02-10"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(shiftedDateText(c.picked, c.n, c.direction), c.expected) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(shiftedDateText(c.picked, c.n, c.direction), c.expected) << c.name;
 }
 
 TEST(DateShift, BeyondTheWritableDatesHasNoDate) {
   const ShiftCase cases[] = {
       {"a day after the last date", at("9999-12-31"), 1, Shift::Later, nullptr},
       {"a day before the first date", at("0001-01-01"), 1, Shift::Earlier, nullptr},
-      {"the evening of the last date plus half a day", at("9999-12-31", 18), 0.5, Shift::Later,
-       nullptr},
+      {"the evening of the last date plus half a day", at("9999-12-31", 18), 0.5, Shift::Later, nullptr},
       {"a negative n past the first date", at("0001-01-01", 6), -0.3, Shift::Later, nullptr},
       {"more days than the range holds", at("2024-02-20"), 1e7, Shift::Later, nullptr},
       {"a huge n", at("2024-02-20"), 1e300, Shift::Earlier, nullptr},
       {"an n beyond the range of a double", at("2024-02-20"), HUGE_VAL, Shift::Later, nullptr},
-      {"a negative n beyond the range of a double", at("2024-02-20"), -HUGE_VAL, Shift::Later,
-       nullptr},
+      {"a negative n beyond the range of a double", at("2024-02-20"), -HUGE_VAL, Shift::Later, nullptr},
       {"an n just beyond the 64-bit integers", at("2024-02-20"), 9.3e18, Shift::Later, nullptr},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(shiftedDateText(c.picked, c.n, c.direction), std::nullopt) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(shiftedDateText(c.picked, c.n, c.direction), std::nullopt) << c.name;
   EXPECT_EQ(shiftedDateText(at("9999-12-31"), std::nan(""), Shift::Later), std::nullopt);
 }
 
@@ -118,10 +106,8 @@ TEST(DateShift, AgreesWithAnIndependentCalendar) {
     const double n = double(r.n);
     // The time of day does not matter for a whole number of days.
     EXPECT_EQ(shiftedDateText(at(r.picked), n, Shift::Later), r.expected) << r.picked << " " << n;
-    EXPECT_EQ(shiftedDateText(at(r.picked, 23, 59, 59), -n, Shift::Earlier), r.expected)
-        << r.picked << " " << n;
-    EXPECT_EQ(shiftedDateText(at(r.expected, 12), n, Shift::Earlier), r.picked)
-        << r.expected << " " << n;
+    EXPECT_EQ(shiftedDateText(at(r.picked, 23, 59, 59), -n, Shift::Earlier), r.expected) << r.picked << " " << n;
+    EXPECT_EQ(shiftedDateText(at(r.expected, 12), n, Shift::Earlier), r.picked) << r.expected << " " << n;
   }
 }
 
@@ -163,8 +149,7 @@ const ReferenceCount kReferenceCounts[] = {
 
 TEST(DayCount, AgreesWithAnIndependentCalendar) {
   for (const auto& r : kReferenceCounts)
-    EXPECT_EQ(dayCountText(at(r.first, 8), at(r.second, 8)), std::to_string(r.days))
-        << r.first << " " << r.second;
+    EXPECT_EQ(dayCountText(at(r.first, 8), at(r.second, 8)), std::to_string(r.days)) << r.first << " " << r.second;
 }
 
 TEST(DateTimeOf, AcceptsOnlyRealWritableDates) {

@@ -71,8 +71,7 @@ TEST(WireSag, NoFiniteSagIsOutOfRange) {
       {"a vanishing weight", 1, 5, 10, 1e-320, nullptr},
       {"a product that overflows", 1e100, 1e100, 3e100, 1, nullptr},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(tools::sag::cal(c.d, c.x, c.L, c.G).notice, Notice::OutOfRange) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(tools::sag::cal(c.d, c.x, c.L, c.G).notice, Notice::OutOfRange) << c.name;
 }
 
 }  // namespace

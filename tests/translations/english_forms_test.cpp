@@ -24,7 +24,8 @@ using namespace kelvaro;
 
 namespace {
 
-const QRegularExpression kChinese(QStringLiteral("[\\x{3000}-\\x{303f}\\x{3400}-\\x{4dbf}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+const QRegularExpression kChinese(
+    QStringLiteral("[\\x{3000}-\\x{303f}\\x{3400}-\\x{4dbf}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
 
 // The designed name in the box "船名+管子名称" of the pipe-expansion form.
 const QStringList kDesignedNames = {QStringLiteral("1100TUE-9排气管")};

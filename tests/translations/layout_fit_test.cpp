@@ -135,8 +135,10 @@ QStringList faultsOfEveryForm(const std::function<void(const Form&, QStringList&
   shell.setEndHandler([] {});
   QStringList faults;
   for (const auto& entry : shell.catalog().all()) {
-    if (!shell.open(entry.first)) faults << entry.first + QStringLiteral(": does not open");
-    else check(*shell.current(), faults);
+    if (!shell.open(entry.first))
+      faults << entry.first + QStringLiteral(": does not open");
+    else
+      check(*shell.current(), faults);
   }
   return faults;
 }
@@ -175,7 +177,8 @@ class LayoutFitTest : public QObject {
         if (!a->isVisibleTo(form)) continue;
         const QRect inside = a->parentWidget()->rect();
         if (!inside.contains(a->geometry()))
-          faults << QStringLiteral("%1 %2 leaves its parent %3").arg(where(form, a), rectText(a->geometry()), rectText(inside));
+          faults << QStringLiteral("%1 %2 leaves its parent %3")
+                        .arg(where(form, a), rectText(a->geometry()), rectText(inside));
         for (std::size_t j = i + 1; j < controls.size(); ++j) {
           const QWidget* b = controls[j];
           if (b->parentWidget() != a->parentWidget() || !b->isVisibleTo(form)) continue;
