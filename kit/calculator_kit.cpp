@@ -1,6 +1,7 @@
 #include "kit/calculator_kit.h"
 
 #include <QPushButton>
+#include <QShortcut>
 #include <QRadioButton>
 
 #include "kit/artwork.h"
@@ -68,11 +69,41 @@ QPushButton* addPictureButton(Form& form, const QString& name, const QString& ca
 
 }  // namespace
 
-QPushButton* addBackButton(Form& form, const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
+namespace {
+
+// `keys` press `control`; its tooltip names them.
+void pressedBy(Form& form, QWidget* control, const QList<QKeySequence>& keys) {
+  QStringList names;
+  for (const QKeySequence& key : keys) {
+    auto* shortcut = new QShortcut(key, &form);
+    QObject::connect(shortcut, &QShortcut::activated, control, [control] { Form::activate(control); });
+    names << key.toString(QKeySequence::NativeText);
+  }
+  control->setToolTip(names.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+void backOnKeys(Form& form, QWidget* back, EscGoesBack esc) {
+  QList<QKeySequence> keys;
+  if (esc == EscGoesBack::Yes) keys << QKeySequence(Qt::Key_Escape);
+  keys << QKeySequence(QKeySequence::Back);
+  pressedBy(form, back, keys);
+}
+
+void exitOnKeys(Form& form, QWidget* exit, bool stop) {
+  if (!stop) exit->setFocusPolicy(Qt::ClickFocus);
+  // Ctrl+Q, as the desktops quit a program (Qt names no quit key on Windows).
+  pressedBy(form, exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+}
+
+QPushButton* addBackButton(Form& form, const QString& name, const QString& caption, QRect geometry, QWidget* parent,
+                           EscGoesBack esc) {
   QPushButton* button =
       addPictureButton(form, name, caption, geometry, parent, artwork::backPicture(), QColor(128, 255, 255));
   Form* f = &form;
   QObject::connect(button, &QPushButton::clicked, button, [f] { f->host().back(*f); });
+  backOnKeys(form, button, esc);
   return button;
 }
 
@@ -81,6 +112,7 @@ QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWid
       addPictureButton(form, name, kExitCaption, geometry, parent, artwork::exitPicture(), QColor(255, 192, 128));
   Form* f = &form;
   QObject::connect(button, &QPushButton::clicked, button, [f] { f->host().end(); });
+  exitOnKeys(form, button, false);
   return button;
 }
 

@@ -51,10 +51,21 @@ QPushButton* addCalculateButton(Form& form, const QString& name, QRect geometry,
 QPushButton* addClearButton(Form& form, const QString& name, const QString& caption, QRect geometry,
                             std::function<void()> handler, QWidget* parent = nullptr);
 // Back and exit carry their pictures and the custom pointer. Back returns to
-// the menu the navigation names for the form.
+// the menu the navigation names for the form; Esc presses it (but where the
+// form's own keys take Esc: the pocket calculator's AC), and so does the
+// desktop's Back key (Alt+Left). Exit ends the program when clicked, or by
+// its own key (Ctrl+Q); on a calculator Tab does not stop at it, so that no
+// miscounted Tab and Enter ends the program with the inputs typed.
+enum class EscGoesBack { Yes, No };
 QPushButton* addBackButton(Form& form, const QString& name, const QString& caption, QRect geometry,
-                           QWidget* parent = nullptr);
+                           QWidget* parent = nullptr, EscGoesBack esc = EscGoesBack::Yes);
 QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWidget* parent = nullptr);
+
+// The keys of a form's back control (Esc where `esc`, and Alt+Left) and of
+// its exit control (Ctrl+Q), named in the control's tooltip; `stop` keeps an
+// exit control a stop of Tab (the menus, where nothing typed is lost).
+void backOnKeys(Form& form, QWidget* back, EscGoesBack esc = EscGoesBack::Yes);
+void exitOnKeys(Form& form, QWidget* exit, bool stop);
 
 inline const QString kExitCaption = KV_TR("Kelvaro", " 结束并退出  E X I T");
 inline const QString kBackToMain = KV_TR("Kelvaro", "返回主界面 BACK UP");

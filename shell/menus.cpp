@@ -101,12 +101,15 @@ void endsOnClick(Form& form, ClickableLabel* label) {
   Form* f = &form;
   form.showPointer(label);
   QObject::connect(label, &ClickableLabel::clicked, label, [f] { f->host().end(); });
+  // On a menu nothing typed is lost: the exit stays a stop of Tab.
+  exitOnKeys(form, label, true);
 }
 
 void backOnClick(Form& form, ClickableLabel* label) {
   Form* f = &form;
   form.showPointer(label);
   QObject::connect(label, &ClickableLabel::clicked, label, [f] { f->host().back(*f); });
+  backOnKeys(form, label);
 }
 
 const MenuEntry& entry(std::string_view menu, std::string_view control) {
@@ -272,7 +275,8 @@ class LabelMenu : public Form {
         ny += note->height() + 8;
       }
     }
-    addExitButton(*this, QStringLiteral("Command3"), QRect(410, bottom - 48, 220, 40));
+    // On a menu nothing typed is lost: the exit stays a stop of Tab.
+    addExitButton(*this, QStringLiteral("Command3"), QRect(410, bottom - 48, 220, 40))->setFocusPolicy(Qt::StrongFocus);
     addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(410, bottom + 2, 220, 40));
   }
 };

@@ -112,7 +112,8 @@ class CalculatorForm : public Form {
       }
     }
 
-    addBackButton(*this, QStringLiteral("Command400"), kBackToMain, QRect(280, 452, 225, 44));
+    // Esc is the calculator's AC, as on every desktop calculator.
+    addBackButton(*this, QStringLiteral("Command400"), kBackToMain, QRect(280, 452, 225, 44), nullptr, EscGoesBack::No);
     addExitButton(*this, QStringLiteral("Command300"), QRect(525, 452, 225, 44));
   }
 
