@@ -1,7 +1,6 @@
 #include "kit/calculator_kit.h"
 
 #include <QPushButton>
-#include <QShortcut>
 #include <QRadioButton>
 
 #include "kit/artwork.h"
@@ -71,30 +70,32 @@ QPushButton* addPictureButton(Form& form, const QString& name, const QString& ca
 
 namespace {
 
-// `keys` press `control`; its tooltip names them.
-void pressedBy(Form& form, QWidget* control, const QList<QKeySequence>& keys) {
-  QStringList names;
-  for (const QKeySequence& key : keys) {
-    auto* shortcut = new QShortcut(key, &form);
-    QObject::connect(shortcut, &QShortcut::activated, control, [control] { Form::activate(control); });
-    names << key.toString(QKeySequence::NativeText);
+// Keys and their names in the interface language, as a tooltip shows them:
+// named once, for every form.
+struct NamedKeys {
+  QList<QKeySequence> keys;
+  QString names;
+  explicit NamedKeys(QList<QKeySequence> k) : keys(std::move(k)) {
+    QStringList list;
+    for (const QKeySequence& key : keys) list << key.toString(QKeySequence::NativeText);
+    names = list.join(QStringLiteral(", "));
   }
-  control->setToolTip(names.join(QStringLiteral(", ")));
-}
+};
 
 }  // namespace
 
 void backOnKeys(Form& form, QWidget* back, EscGoesBack esc) {
-  QList<QKeySequence> keys;
-  if (esc == EscGoesBack::Yes) keys << QKeySequence(Qt::Key_Escape);
-  keys << QKeySequence(QKeySequence::Back);
-  pressedBy(form, back, keys);
+  static const NamedKeys withEsc({QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Back)});
+  static const NamedKeys withoutEsc({QKeySequence(QKeySequence::Back)});
+  const NamedKeys& keys = esc == EscGoesBack::Yes ? withEsc : withoutEsc;
+  form.pressedBy(back, keys.keys, keys.names);
 }
 
 void exitOnKeys(Form& form, QWidget* exit, bool stop) {
   if (!stop) exit->setFocusPolicy(Qt::ClickFocus);
   // Ctrl+Q, as the desktops quit a program (Qt names no quit key on Windows).
-  pressedBy(form, exit, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  static const NamedKeys quit({QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  form.pressedBy(exit, quit.keys, quit.names);
 }
 
 QPushButton* addBackButton(Form& form, const QString& name, const QString& caption, QRect geometry, QWidget* parent,

@@ -511,7 +511,20 @@ void Form::keyPressEvent(QKeyEvent* event) {
     copyCalculation();
     return;
   }
+  // The keys of the back and exit controls, wherever no control took them.
+  const QKeySequence pressed(event->keyCombination());
+  for (const auto& [control, keys] : controlKeys_) {
+    if (keys.contains(pressed)) {
+      activate(control);
+      return;
+    }
+  }
   QWidget::keyPressEvent(event);
+}
+
+void Form::pressedBy(QWidget* control, const QList<QKeySequence>& keys, const QString& names) {
+  controlKeys_.emplace_back(control, keys);
+  control->setToolTip(names);
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event) {

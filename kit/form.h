@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QEvent>
+#include <QKeySequence>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -160,6 +161,10 @@ class Form : public QWidget {
   // (started only where the shell runs timers).
   void addTimer(const QString& name, int milliseconds, std::function<void()> handler);
 
+  // `keys` press `control` wherever on the form no control takes them (the
+  // back and exit controls' keys); the control's tooltip, `names`, names them.
+  void pressedBy(QWidget* control, const QList<QKeySequence>& keys, const QString& names);
+
   // The default button: Enter anywhere but on another push button presses it.
   void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
   QPushButton* defaultButton() const { return defaultButton_; }
@@ -242,6 +247,7 @@ class Form : public QWidget {
   std::vector<QWidget*> controls_;
   std::vector<QWidget*> pointerControls_;  // the controls that show the custom pointer
   std::vector<Row> rows_;
+  std::vector<std::pair<QWidget*, QList<QKeySequence>>> controlKeys_;
   std::vector<RowControls> rowControls_;  // rows_, control by control
   mutable std::vector<QString> read_;     // fields read as numbers, for markUnread
   std::function<void()> backgroundHover_;
