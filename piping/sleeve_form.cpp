@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -40,12 +41,10 @@ class SleeveForm : public Form {
 
     bore_ = addCombo(QStringLiteral("Combo1"), qstring(kSleeveBorePrompt), QRect(30, 70, 270, 30));
     outer_ = addCombo(QStringLiteral("Combo2"), qstring(kSleeveOuterPrompt), QRect(340, 70, 270, 30));
-    connect(bore_, &QComboBox::activated, this, [this] {
-      choose(sleeveByBore(chosenEntry(QStringLiteral("Combo1")).toStdString()), outer_, &SleeveRow::outer);
-    });
-    connect(outer_, &QComboBox::activated, this, [this] {
-      choose(sleeveByOuter(chosenEntry(QStringLiteral("Combo2")).toStdString()), bore_, &SleeveRow::bore);
-    });
+    connect(bore_, &QComboBox::activated, this,
+            [this] { choose(sleeveByBore(chosenEntry(QStringLiteral("Combo1")).toStdString()), outer_); });
+    connect(outer_, &QComboBox::activated, this,
+            [this] { choose(sleeveByOuter(chosenEntry(QStringLiteral("Combo2")).toStdString()), bore_); });
     declareRow({.fields = {"Combo1"}});
     declareRow({.fields = {"Combo2"}});
 
@@ -77,11 +76,16 @@ class SleeveForm : public Form {
   }
 
  private:
-  // The other list's text, the frame, then the five boxes. Setting the other
-  // list's text starts no lookup of its own.
-  void choose(const SleeveRow* row, QComboBox* other, std::string_view SleeveRow::*otherText) {
+  // The other list on the same row, the frame, then the five boxes. Both
+  // lists hold the table's rows in its order, so the other list stands on the
+  // row itself, not only on its text: the keyboard, the wheel and the pop-up
+  // then go on from the row both show. Setting it starts no lookup of its own.
+  void choose(const SleeveRow* row, QComboBox* other) {
     if (!row) return;
-    other->setEditText(translated(row->*otherText));
+    {
+      const QSignalBlocker quiet(other);
+      other->setCurrentIndex(static_cast<int>(row - kSleeves.data()));
+    }
     frame_->show();
     applyEffects(*this, sleeveEffects(*row));
   }
