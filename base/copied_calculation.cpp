@@ -12,18 +12,6 @@ std::string trimmed(std::string_view s) {
   return std::string(s);
 }
 
-// A caption without the colon that ends it on the form ("单件重量:").
-std::string captionText(std::string_view label) {
-  std::string s = trimmed(label);
-  for (std::string_view colon : {":", "："}) {
-    if (s.size() >= colon.size() && s.compare(s.size() - colon.size(), colon.size(), colon) == 0) {
-      s.erase(s.size() - colon.size());
-      return trimmed(s);
-    }
-  }
-  return s;
-}
-
 std::string superscript(std::string_view digits) {
   static constexpr const char* kRaised[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
   std::string s;
@@ -62,6 +50,17 @@ std::string cell(std::string_view text) {
 }
 
 }  // namespace
+
+std::string captionText(std::string_view label) {
+  std::string s = trimmed(label);
+  for (std::string_view colon : {":", "："}) {
+    if (s.size() >= colon.size() && s.compare(s.size() - colon.size(), colon.size(), colon) == 0) {
+      s.erase(s.size() - colon.size());
+      return trimmed(s);
+    }
+  }
+  return s;
+}
 
 CopiedRow copiedRow(std::string_view caption, std::vector<std::string> values, const ShownUnit& unit) {
   CopiedRow row{captionText(caption), std::move(values), unit.text, escaped(unit.text)};

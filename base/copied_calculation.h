@@ -30,6 +30,10 @@ struct ShownUnit {
   std::vector<Digit> raised{};
 };
 
+// A caption without the colon that ends it on the form ("单件重量:") and
+// without blanks around it, as the copy and the screen reader's names give it.
+std::string captionText(std::string_view label);
+
 // One copied row from the texts its controls show: the caption without the
 // colon that ends it on the form ("单件重量:"), the values as shown, and the
 // unit with its raised digits as superscripts. A digit standing over a blank

@@ -108,12 +108,12 @@ QPushButton* addBackButton(Form& form, const QString& name, const QString& capti
   return button;
 }
 
-QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWidget* parent) {
+QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWidget* parent, bool tabStop) {
   QPushButton* button =
       addPictureButton(form, name, kExitCaption, geometry, parent, artwork::exitPicture(), QColor(255, 192, 128));
   Form* f = &form;
   QObject::connect(button, &QPushButton::clicked, button, [f] { f->host().end(); });
-  exitOnKeys(form, button, false);
+  exitOnKeys(form, button, tabStop);
   return button;
 }
 

@@ -59,7 +59,9 @@ QPushButton* addClearButton(Form& form, const QString& name, const QString& capt
 enum class EscGoesBack { Yes, No };
 QPushButton* addBackButton(Form& form, const QString& name, const QString& caption, QRect geometry,
                            QWidget* parent = nullptr, EscGoesBack esc = EscGoesBack::Yes);
-QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWidget* parent = nullptr);
+// `tabStop`: the exit stays a stop of Tab (a menu, where nothing typed is lost).
+QPushButton* addExitButton(Form& form, const QString& name, QRect geometry, QWidget* parent = nullptr,
+                           bool tabStop = false);
 
 // The keys of a form's back control (Esc where `esc`, and Alt+Left) and of
 // its exit control (Ctrl+Q), named in the control's tooltip; `stop` keeps an

@@ -43,12 +43,10 @@ void Form::nameControls() {
   // unit; each field of a line of fields (a table's row) by its place. A
   // list without a caption is named by its prompt.
   for (const RowControls& row : rowControls_) {
-    // The caption as the copy writes it, without the colon that ends it on
-    // the form (captionText in base/copied_calculation; here in Qt's terms,
-    // as a form opens); the unit with its raised digits, where it has any.
-    QString caption = row.caption ? row.caption->text().trimmed() : QString();
-    if (caption.endsWith(u':') || caption.endsWith(u'\uff1a')) caption.chop(1);
-    caption = caption.simplified();
+    // The caption and the unit as the copy writes them (a unit with its
+    // raised digits, where it has any).
+    const QString caption =
+        row.caption ? qstring(captionText(row.caption->text().toStdString())).simplified() : QString();
     QString unit;
     if (qobject_cast<const UnitLabel*>(row.unit))
       unit = qstring(copiedRow({}, {}, shownUnit(row.unit)).unit).simplified();

@@ -276,7 +276,7 @@ class LabelMenu : public Form {
       }
     }
     // On a menu nothing typed is lost: the exit stays a stop of Tab.
-    addExitButton(*this, QStringLiteral("Command3"), QRect(410, bottom - 48, 220, 40))->setFocusPolicy(Qt::StrongFocus);
+    addExitButton(*this, QStringLiteral("Command3"), QRect(410, bottom - 48, 220, 40), nullptr, true);
     addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(410, bottom + 2, 220, 40));
   }
 };
