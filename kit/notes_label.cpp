@@ -32,31 +32,41 @@ const QRegularExpression& noteNumber() {
   return number;
 }
 
+// The text as shown, and where the design ended its lines inside a note:
+// the places, in the shown text, of the runs of blanks that did not become a
+// line break of their own.
+struct Shown {
+  QString text;
+  std::vector<qsizetype> designedBreaks;
+};
+
 // The runs of blanks as what they stand for.
-QString withRunsRead(const QString& designed) {
+Shown withRunsRead(const QString& designed) {
   static const QRegularExpression run(QStringLiteral(" {2,}"));
-  QString shown;
+  Shown shown;
+  QString& text = shown.text;
   qsizetype from = 0;
   for (auto it = run.globalMatch(designed); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
-    shown += QStringView(designed).mid(from, m.capturedStart() - from);
+    text += QStringView(designed).mid(from, m.capturedStart() - from);
     from = m.capturedEnd();
-    if (shown.isEmpty() || from == designed.size()) continue;  // at either end
-    const QChar before = shown.back(), after = designed.at(from);
-    if (noteNumber().match(QStringView(designed).mid(from)).hasMatch())
-      shown += QChar::LineSeparator;
-    else if (!(isChinese(before) && isChinese(after)))
-      shown += QLatin1Char(' ');
+    if (text.isEmpty() || from == designed.size()) continue;  // at either end
+    const QChar before = text.back(), after = designed.at(from);
+    if (noteNumber().match(QStringView(designed).mid(from)).hasMatch()) {
+      text += QChar::LineSeparator;
+      continue;
+    }
+    if (!(isChinese(before) && isChinese(after))) text += QLatin1Char(' ');
+    shown.designedBreaks.push_back(text.size());
   }
-  shown += QStringView(designed).mid(from);
-  shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  text += QStringView(designed).mid(from);
+  text.replace(QLatin1Char('\n'), QChar::LineSeparator);
   return shown;
 }
 
-}  // namespace
-
-QString notesAsShown(const QString& designed) {
-  QString text = withRunsRead(designed);
+Shown shownNotes(const QString& designed) {
+  Shown shown = withRunsRead(designed);
+  QString& text = shown.text;
   // A short quotation is a name ("“1100TUE-9排气管”", "“计算结果”"): it
   // stays on one line, its blanks included.
   static const QRegularExpression quoted(QStringLiteral("“[^“”]{1,24}”"));
@@ -72,21 +82,50 @@ QString notesAsShown(const QString& designed) {
       if (at > from && at < to) return true;
     return false;
   };
+  // A designed end of line where Chinese text may not break (before "，",
+  // after "《") moves over the marks to the nearest place where it may.
+  std::vector<qsizetype> places;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary())
+    places.push_back(at);
+  const auto marksOnly = [&](qsizetype from, qsizetype to) {
+    for (qsizetype i = from; i < to; ++i)
+      if (text.at(i).isLetterOrNumber()) return false;
+    return true;
+  };
+  for (qsizetype& at : shown.designedBreaks) {
+    const auto next = std::lower_bound(places.begin(), places.end(), at);
+    if (next != places.end() && *next == at) continue;
+    if (next != places.end() && marksOnly(at, *next))
+      at = *next;
+    else if (next != places.begin() && marksOnly(*std::prev(next), at))
+      at = *std::prev(next);
+    else
+      at = -1;
+  }
+  std::erase_if(shown.designedBreaks, [&](qsizetype at) { return at < 0 || insideName(at); });
   // Where Qt may break inside a Latin word (after the hyphen of
   // "VENT-PIPE") or a name, a word joiner holds the two sides together.
-  QString shown;
-  shown.reserve(text.size() + 8);
-  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  QString joined;
+  joined.reserve(text.size() + 8);
+  auto nextBreak = shown.designedBreaks.begin();
   qsizetype from = 0;
-  for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary()) {
+  for (const qsizetype at : places) {
     if (!(inLatinWord(text.at(at - 1)) && inLatinWord(text.at(at))) && !insideName(at)) continue;
-    shown += QStringView(text).mid(from, at - from);
-    shown += kWordJoiner;
+    for (; nextBreak != shown.designedBreaks.end() && *nextBreak <= at; ++nextBreak) *nextBreak += joined.size() - from;
+    joined += QStringView(text).mid(from, at - from);
+    joined += kWordJoiner;
     from = at;
   }
-  shown += QStringView(text).mid(from);
+  for (; nextBreak != shown.designedBreaks.end(); ++nextBreak) *nextBreak += joined.size() - from;
+  joined += QStringView(text).mid(from);
+  text = std::move(joined);
   return shown;
 }
+
+}  // namespace
+
+QString notesAsShown(const QString& designed) { return shownNotes(designed).text; }
 
 NotesLabel::NotesLabel(const QString& designed, QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
@@ -100,7 +139,8 @@ qreal NotesLabel::hangOf(const QString& shown, qsizetype paragraph) const {
 }
 
 qreal NotesLabel::layOut(QTextLayout& layout, qreal width) const {
-  const QString shown = notesAsShown(text());
+  const Shown notes = shownNotes(text());
+  const QString& shown = notes.text;
   layout.setText(shown);
   layout.setFont(font());
   QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
@@ -122,7 +162,17 @@ qreal NotesLabel::layOut(QTextLayout& layout, qreal width) const {
       hang = hangOf(shown, start);
     }
     line.setLeadingIncluded(true);
-    line.setLineWidth(std::max(1.0, width - x));
+    const qreal room = std::max(1.0, width - x);
+    line.setLineWidth(room);
+    // A note that goes on to another line ends this one where the design
+    // ended a line within its room: Qt breaks Chinese between any two
+    // characters, inside a word (点|击) as well, and the designed lines
+    // keep the words whole.
+    const qsizetype end = start + line.textLength();
+    const bool endsParagraph = end == shown.size() || shown.at(end - 1) == QChar::LineSeparator;
+    const auto designed = std::find_if(notes.designedBreaks.begin(), notes.designedBreaks.end(),
+                                       [&](qsizetype at) { return at > start && at < end; });
+    if (!endsParagraph && designed != notes.designedBreaks.end()) line.setNumColumns(int(*designed - start), room);
     line.setPosition(QPointF(x, y));
     y += line.height();
   }

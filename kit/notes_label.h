@@ -4,8 +4,10 @@
 // those runs break lines in the wrong places ("，" at the start of a line, a
 // word cut in two). A notes label shows each run as the one blank or line
 // break it stands for and wraps at its own width by Qt's line breaking,
-// which keeps the rules of Chinese punctuation; its text() stays exactly as
-// designed.
+// which keeps the rules of Chinese punctuation; a note too long for one line
+// ends its lines where a run ended a designed line within the room (or by
+// the mark beside it), since Qt breaks Chinese inside words too. Its text()
+// stays exactly as designed.
 
 #include <QLabel>
 #include <QPointer>

@@ -6,11 +6,13 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
 
 #include <cmath>
+#include <vector>
 
 #include "app/all_forms.h"
 #include "family/family_drawings.h"
@@ -53,6 +55,18 @@ QString withoutBlanks(QString s) {
   return s;
 }
 
+// Where the designed text ends its lines inside a note, counted in visible
+// characters: the runs of blanks that stand between two letters or digits
+// (Chinese text breaks before or after a mark elsewhere; a run before a
+// numbered note breaks the line anyway).
+std::vector<qsizetype> designedLineEnds(const QString& designed) {
+  static const QRegularExpression run(QStringLiteral("(?<=[\\p{L}\\p{N}]) {2,}(?=[\\p{L}\\p{N}])(?!\\d+(、|\\. ))"));
+  std::vector<qsizetype> ends;
+  for (auto it = run.globalMatch(designed); it.hasNext();)
+    ends.push_back(withoutBlanks(designed.left(it.next().capturedStart())).size());
+  return ends;
+}
+
 // The faults of one laid-out notes label, in words; empty when it reads well.
 QStringList faultsOf(const NotesLabel& label) {
   QStringList faults;
@@ -61,11 +75,19 @@ QStringList faultsOf(const NotesLabel& label) {
   const qreal height = label.layOut(layout, room.width());
   const QString shown = layout.text();
   if (withoutBlanks(shown) != withoutBlanks(label.text())) faults << QStringLiteral("shows other characters");
+  const std::vector<qsizetype> designedEnds = designedLineEnds(label.text());
+  qsizetype before = 0;  // visible characters on the lines above
   QString previous;
   for (int i = 0; i < layout.lineCount(); ++i) {
     const QTextLine line = layout.lineAt(i);
     const QString text = shown.mid(line.textStart(), line.textLength());
     const QString visible = withoutBlanks(text);
+    const qsizetype after = before + visible.size();
+    const bool goesOn = i + 1 < layout.lineCount() && !text.endsWith(QChar::LineSeparator);
+    for (const qsizetype end : designedEnds)
+      if (goesOn && end > before && end < after)
+        faults << QStringLiteral("runs past the designed end of line: %1").arg(text);
+    before = after;
     if (visible.isEmpty()) continue;
     if (kClosing.contains(visible.front()))
       faults << QStringLiteral("line starts with %1: %2").arg(visible.front()).arg(text);
@@ -127,6 +149,53 @@ class FormLookTest : public QObject {
     QFETCH(QString, designed);
     QFETCH(QString, shown);
     QCOMPARE(kelvaro::notesAsShown(designed), shown);
+  }
+
+  // A note too long for its label ends a line where the design ended one
+  // within the line's room, so that no word the design kept on one line is
+  // split; where the design broke beside a mark, the line ends where Chinese
+  // may break. The label is as wide as the designed first line and `spare`
+  // characters more.
+  void aNoteEndsItsLinesWhereTheDesignDid_data() {
+    QTest::addColumn<QString>("designed");
+    QTest::addColumn<int>("spare");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("a word after the designed end stays whole")
+        << QStringLiteral("选择两个日期，然后     单击“计算”按钮。") << 2
+        << QStringList{QStringLiteral("选择两个日期，然后"), QStringLiteral("单击“计算”按钮。")};
+    QTest::newRow("the design's own end inside a word is kept")
+        << QStringLiteral("输入日期，然     后输入天数") << 3
+        << QStringList{QStringLiteral("输入日期，然"), QStringLiteral("后输入天数")};
+    QTest::newRow("a note that fits takes no designed end")
+        << QStringLiteral("计算其之间相差的     天数。") << 4 << QStringList{QStringLiteral("计算其之间相差的天数。")};
+    QTest::newRow("an end before a comma goes after it")
+        << QStringLiteral("《轮机工程手册》下   ，第1253页、第1254页") << 3
+        << QStringList{QStringLiteral("《轮机工程手册》下，"), QStringLiteral("第1253页、第1254页")};
+    QTest::newRow("an end after an opening mark goes before it")
+        << QStringLiteral("总公司出版的《    设计手册》第265页") << 3
+        << QStringList{QStringLiteral("总公司出版的"), QStringLiteral("《设计手册》第265页")};
+    QTest::newRow("an end inside a name is none")
+        << QStringLiteral("点击“计算结果    ”或按回车键") << 2
+        << QStringList{QStringLiteral("点击“计算结果”或"), QStringLiteral("按回车键")};
+  }
+  void aNoteEndsItsLinesWhereTheDesignDid() {
+    QFETCH(QString, designed);
+    QFETCH(int, spare);
+    QFETCH(QStringList, lines);
+    NotesLabel label(designed, nullptr);
+    const QFontMetricsF metrics(label.font());
+    const QString firstLine = designed.left(designed.indexOf(QStringLiteral("  "))).trimmed();
+    const qreal width = metrics.horizontalAdvance(firstLine + QString(spare, QChar(0x4E00)));
+    QTextLayout layout;
+    label.layOut(layout, width);
+    QStringList shown;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
+      QString text = layout.text().mid(line.textStart(), line.textLength());
+      text.removeIf([](QChar c) { return c == QChar(0x2060); });
+      shown << text.replace(QChar::Nbsp, QLatin1Char(' ')).trimmed();
+    }
+    QCOMPARE(shown, lines);
   }
 
   // Every notes label of every form, laid out as it is painted: no line
