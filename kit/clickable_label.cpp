@@ -158,12 +158,11 @@ void ClickableLabel::mouseMoveEvent(QMouseEvent*) { emit hovered(); }
 void ClickableLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (!keyboardFocused_) return;
-  // The style's focus frame over the text, as over a push button the
-  // keyboard reached.
+  // The style's focus frame round the whole label, as round a push button
+  // the keyboard reached: the captions reach near the label's edges.
   QPainter painter(this);
   QStyleOptionFocusRect option;
   option.initFrom(this);
-  option.rect = rect().adjusted(1, 1, -1, -1);
   option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
   style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
