@@ -128,7 +128,7 @@ class FlowVelocityForm : public Form {
 
     addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(260, 454, 230, 40));
     addExitButton(*this, QStringLiteral("Command3"), QRect(510, 454, 230, 40));
-    // No default button: Enter does nothing here.
+    // No default button: Enter converts in a converter's frame alone.
   }
 
   void load() override {
@@ -184,6 +184,8 @@ class FlowVelocityForm : public Form {
     addRow(c.result, y + 72, frame, true);
     const Converter* converter = &c;
     connect(button, &QPushButton::clicked, this, [this, converter] { convert(*converter); });
+    // Enter in the frame converts as its button does.
+    setFrameButton(frame, button);
   }
 
   double read(const char* name) const { return readNumber(QString::fromUtf8(name)); }
