@@ -93,17 +93,22 @@ void openByClicks(DriverRun& run, std::string_view form) {
   for (const Step& s : pathTo(form)) run.say("[\"click\", " + quoted(s.entry->control) + "]");
 }
 
-// Opens `form` from the main menu by the keys alone: an entry's number, or
-// for the entries past 9, Tab from the first entry and Enter.
+// Opens `form` from the main menu by the keys alone: each entry's number,
+// digit by digit; where a longer number could still follow (1 of 13), the
+// menu waits for the next digit until its timer has run.
 void openByKeys(DriverRun& run, std::string_view form) {
   for (const Step& s : pathTo(form)) {
-    std::string keys = std::to_string(s.number);
-    if (s.number > 9) {
-      keys.clear();
-      for (int i = 1; i < s.number; ++i) keys += "Tab, ";
-      keys += "Return";
-    }
+    const std::string number = std::to_string(s.number);
+    std::string keys;
+    for (char digit : number) keys += (keys.empty() ? "" : ", ") + std::string(1, digit);
     run.say("[\"key\", \"" + keys + "\"]");
+    int entries = 0;
+    for (const MenuEntry& e : menuEntries(s.menu)) entries += e.caption.empty() ? 0 : 1;
+    for (int longer = s.number + 1; longer <= entries; ++longer)
+      if (std::to_string(longer).rfind(number, 0) == 0) {
+        run.say(R"(["tick", "EntryNumberTimer"])");
+        break;
+      }
   }
 }
 

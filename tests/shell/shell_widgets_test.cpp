@@ -342,6 +342,26 @@ class ShellWidgetsTest : public QObject {
     QVERIFY(tried > 100);
   }
 
+  // Where the program's timers run: a 1 on the main menu, which could begin
+  // 10 to 13, opens entry 1 once the application's keyboard input interval
+  // has passed with no further digit, as the desktop sets it.
+  void aDigitThatCouldGoOnWaitsTheKeyboardInputInterval() {
+    struct Interval {
+      const int designed = QApplication::keyboardInputInterval();
+      Interval() { QApplication::setKeyboardInputInterval(120); }
+      ~Interval() { QApplication::setKeyboardInputInterval(designed); }
+    } interval;
+    QuietShell s;
+    s.shell.setTimersRun(true);
+    Form* menu = s.open(QString::fromUtf8(kMainMenu.data(), qsizetype(kMainMenu.size())));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    QCOMPARE(s.shell.current(), menu);
+    auto* wait = menu->findChild<QTimer*>(QStringLiteral("EntryNumberTimer"));
+    QVERIFY(wait && wait->isActive());
+    QCOMPARE(wait->interval(), 120);
+    QTRY_COMPARE(s.shell.current()->formName(), QStringLiteral("体积计算"));
+  }
+
   // Enter presses the calculate button from an input field, an option
   // button or an editable list, but a focused push button presses itself.
   void enterGoesToTheFocusedButtonOrElseToCalculate() {
