@@ -173,9 +173,6 @@ class Form : public QWidget {
   // its own (the orifice's two, the flow form's four converters): Enter in
   // the frame presses it, and never another frame's calculation.
   void setFrameButton(QWidget* frame, QPushButton* button);
-  // The button Enter presses while `focus` has the keyboard focus (a
-  // focused push button presses itself); nullptr when none.
-  QPushButton* enterButton(QWidget* focus) const;
   // What Enter does while `focus` has the keyboard focus.
   void pressEnter(QWidget* focus);
 
@@ -229,6 +226,9 @@ class Form : public QWidget {
  private:
   QWidget* host(QWidget* parent);  // the frame given, or the form
   void wrongKind(const QString& name, const char* kind) const;
+  // The button Enter presses while `focus` has the keyboard focus (a
+  // focused push button presses itself); nullptr when none.
+  QPushButton* enterButton(QWidget* focus) const;
   void adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* parent);
   void drawPointers();
   void orderTabChain();
