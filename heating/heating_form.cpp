@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "kit/artwork.h"
 #include "kit/calculator_kit.h"
 #include "base/numbers.h"
@@ -147,6 +149,25 @@ QString HeatingForm::addUnit(Unit unit, QRect geometry, QWidget* parent) {
 
 int HeatingForm::addRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth,
                          int fieldWidth, Role role) {
+  std::vector<Row> made;
+  const int y = placeRows(parent, origin, rows, captionWidth, fieldWidth, role, made);
+  for (Row& row : made) declareRow(std::move(row));
+  return y;
+}
+
+void HeatingForm::addColumns(QWidget* parent, const Column& left, const Column& right, int fieldWidth, Role role) {
+  // Each column is made down its rows, so that the labels are numbered as
+  // designed; the lines are declared once both stand.
+  std::vector<Row> leftRows, rightRows;
+  placeRows(parent, left.origin, left.rows, left.captionWidth, fieldWidth, role, leftRows);
+  placeRows(parent, right.origin, right.rows, right.captionWidth, fieldWidth, role, rightRows);
+  for (std::size_t line = 0; line < std::max(leftRows.size(), rightRows.size()); ++line)
+    for (std::vector<Row>* column : {&leftRows, &rightRows})
+      if (line < column->size()) declareRow(std::move((*column)[line]));
+}
+
+int HeatingForm::placeRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth,
+                           int fieldWidth, Role role, std::vector<Row>& made) {
   if (fieldWidth <= 0) fieldWidth = kFieldWidth;
   int y = origin.y();
   const int fieldX = origin.x() + captionWidth + 4;
@@ -161,11 +182,11 @@ int HeatingForm::addRows(QWidget* parent, QPoint origin, const std::vector<Field
       field->setAlignment(Qt::AlignCenter);
     }
     const QString unit = addUnit(row.unit, QRect(unitX, y, kUnitWidth, kRowHeight), parent);
-    declareRow({.caption = caption.toStdString(),
-                .fields = {row.control.toStdString()},
-                .unit = unit.toStdString(),
-                .role = role,
-                .quantity = quantity(row.control)});
+    made.push_back({.caption = caption.toStdString(),
+                    .fields = {row.control.toStdString()},
+                    .unit = unit.toStdString(),
+                    .role = role,
+                    .quantity = quantity(row.control)});
     y += kRowPitch;
     if (row.hint.isEmpty()) continue;
     QLabel* hint = nullptr;
@@ -210,11 +231,13 @@ void HeatingForm::addResults(QRect geometry, int columns) {
   };
   const int column = geometry.width() / columns;
   const int captionWidth = column - kResultFieldWidth - kUnitWidth - 20;
-  const int y = addRows(frame, QPoint(8, 24), left, captionWidth, kResultFieldWidth, Role::Result);
-  if (columns == 1)
+  if (columns == 1) {
+    const int y = addRows(frame, QPoint(8, 24), left, captionWidth, kResultFieldWidth, Role::Result);
     addRows(frame, QPoint(8, y), right, captionWidth, kResultFieldWidth, Role::Result);
-  else
-    addRows(frame, QPoint(column, 24), right, captionWidth, kResultFieldWidth, Role::Result);
+  } else {
+    addColumns(frame, {QPoint(8, 24), left, captionWidth}, {QPoint(column, 24), right, captionWidth}, kResultFieldWidth,
+               Role::Result);
+  }
 }
 
 void HeatingForm::addExportNames(QRect geometry) {

@@ -95,6 +95,16 @@ class HeatingForm : public Form {
   // A field width of 0 is the width of an input field.
   int addRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth, int fieldWidth = 0,
               Role role = Role::Input);
+  // Two columns of rows from the same top, which stand line by line (no
+  // hint below a row but the last): declared as they read, along each line,
+  // the left column's row before the right one's.
+  struct Column {
+    QPoint origin;
+    std::vector<FieldRow> rows;
+    int captionWidth;
+  };
+  void addColumns(QWidget* parent, const Column& left, const Column& right, int fieldWidth = 0,
+                  Role role = Role::Input);
   // The results frame Frame2, in one or two columns, and the export names
   // frame Frame13. A column of results needs about 340 pixels.
   void addResults(QRect frame, int columns);
@@ -123,6 +133,9 @@ class HeatingForm : public Form {
   std::vector<FieldRow> tankRows(std::size_t from, std::size_t to) const;
   // The unit label's name, empty for a row without a unit.
   QString addUnit(Unit unit, QRect geometry, QWidget* parent);
+  // addRows without declaring: the rows made, to declare, in `made`.
+  int placeRows(QWidget* parent, QPoint origin, const std::vector<FieldRow>& rows, int captionWidth, int fieldWidth,
+                Role role, std::vector<Row>& made);
   void calculate();
 
   Look look_;

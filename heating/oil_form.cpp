@@ -40,8 +40,7 @@ class OilForm : public HeatingForm {
     left.insert(left.end(), coil.begin(), coil.begin() + 2);
     std::vector<FieldRow> right = tankAreaRows();
     right.insert(right.end(), coil.begin() + 2, coil.end());
-    addRows(known, QPoint(8, 24), left, 110);
-    addRows(known, QPoint(410, 24), right, 176);
+    addColumns(known, {QPoint(8, 24), left, 110}, {QPoint(410, 24), right, 176});
 
     addExportNames(QRect(784, 56, 350, 90));
     addResults(QRect(784, 154, 350, 246), 1);

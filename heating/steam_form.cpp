@@ -35,8 +35,7 @@ class SteamForm : public HeatingForm {
                                  "Text32", "Text35", "Text36", "Text37", "Text38", "Text39", "Text40"},
                      .quantityOf = steamQuantity}) {
     QGroupBox* known = addFrame(QStringLiteral("Frame12"), KV_TR("Kelvaro", "已知数据："), QRect(10, 56, 760, 392));
-    addRows(known, QPoint(8, 24), tankTemperatureRows(), 110);
-    addRows(known, QPoint(410, 24), tankAreaRows(), 176);
+    addColumns(known, {QPoint(8, 24), tankTemperatureRows(), 110}, {QPoint(410, 24), tankAreaRows(), 176});
 
     QGroupBox* coil =
         addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "蒸汽及盘管参数："), QRect(780, 56, 300, 226));

@@ -41,7 +41,10 @@ QPushButton* addCalculateButton(Form& form, const QString& name, QRect geometry,
                                 QWidget* parent) {
   QPushButton* button = form.addButton(name, KV_TR("Kelvaro", "计算结果"), geometry, parent);
   QObject::connect(button, &QPushButton::clicked, button, std::move(handler));
-  form.setDefaultButton(button);
+  if (parent)
+    form.setFrameButton(parent, button);
+  else
+    form.setDefaultButton(button);
   return button;
 }
 

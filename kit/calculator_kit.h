@@ -45,7 +45,8 @@ class PlacesGroup {
   std::vector<Places> places_;
 };
 
-// The standard buttons. Calculate is the form's default button.
+// The standard buttons. Calculate is the form's default button; made in a
+// frame, it is that frame's own (Form::setFrameButton).
 QPushButton* addCalculateButton(Form& form, const QString& name, QRect geometry, std::function<void()> handler,
                                 QWidget* parent = nullptr);
 QPushButton* addClearButton(Form& form, const QString& name, const QString& caption, QRect geometry,

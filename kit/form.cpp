@@ -348,12 +348,21 @@ void Form::addTimer(const QString& name, int milliseconds, std::function<void()>
   if (host_.timersRun()) timer->start();
 }
 
+void Form::setFrameButton(QWidget* frame, QPushButton* button) { frameButtons_.emplace_back(frame, button); }
+
+QPushButton* Form::enterButton(QWidget* focus) const {
+  if (auto* button = qobject_cast<QPushButton*>(focus)) return button;
+  // The innermost frame with a calculation of its own, where the focus
+  // stands in one; a frame's calculation is never handed to another.
+  for (QWidget* w = focus; w && w != this; w = w->parentWidget())
+    for (const auto& [frame, button] : frameButtons_)
+      if (frame == w) return button;
+  return defaultButton_;
+}
+
 void Form::pressEnter(QWidget* focus) {
-  if (auto* button = qobject_cast<QPushButton*>(focus)) {
-    if (button->isEnabled()) button->click();
-    return;
-  }
-  if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) defaultButton_->click();
+  QPushButton* button = enterButton(focus);
+  if (button && button->isEnabled() && button->isVisible()) button->click();
 }
 
 void Form::declareRow(Row row) {

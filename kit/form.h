@@ -165,9 +165,14 @@ class Form : public QWidget {
   // back and exit controls' keys); the control's tooltip, `names`, names them.
   void pressedBy(QWidget* control, const QList<QKeySequence>& keys, const QString& names);
 
-  // The default button: Enter anywhere but on another push button presses it.
+  // The default button: Enter anywhere but on another push button presses
+  // it, outside a frame with a calculate button of its own.
   void setDefaultButton(QPushButton* button) { defaultButton_ = button; }
   QPushButton* defaultButton() const { return defaultButton_; }
+  // The calculate button of `frame`, a frame that holds a calculation of
+  // its own (the orifice's two, the flow form's four converters): Enter in
+  // the frame presses it, and never another frame's calculation.
+  void setFrameButton(QWidget* frame, QPushButton* button);
   // What Enter does while `focus` has the keyboard focus.
   void pressEnter(QWidget* focus);
 
@@ -221,6 +226,9 @@ class Form : public QWidget {
  private:
   QWidget* host(QWidget* parent);  // the frame given, or the form
   void wrongKind(const QString& name, const char* kind) const;
+  // The button Enter presses while `focus` has the keyboard focus (a
+  // focused push button presses itself); nullptr when none.
+  QPushButton* enterButton(QWidget* focus) const;
   void adopt(QWidget* widget, const QString& name, QRect geometry, QWidget* parent);
   void drawPointers();
   void orderTabChain();
@@ -252,8 +260,9 @@ class Form : public QWidget {
   mutable std::vector<QString> read_;     // fields read as numbers, for markUnread
   std::function<void()> backgroundHover_;
   QPushButton* defaultButton_ = nullptr;
-  bool arranged_ = false;               // the keyboard has been arranged once
-  QMetaObject::Connection focusWatch_;  // the focus leaving a control that is hidden
+  std::vector<std::pair<QWidget*, QPushButton*>> frameButtons_;  // frame, its calculate button
+  bool arranged_ = false;                                        // the keyboard has been arranged once
+  QMetaObject::Connection focusWatch_;                           // the focus leaving a control that is hidden
   // The first field, its text selected by the program (Field::offerText).
   QPointer<Field> preselected_;
   bool resizable_ = false;

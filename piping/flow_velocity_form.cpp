@@ -12,6 +12,7 @@
 #include "piping/piping_names.h"
 #include "kit/calculator_kit.h"
 #include "kit/clickable_label.h"
+#include "kit/entry_numbers.h"
 #include "base/numbers.h"
 #include "kit/form_host.h"
 #include "kit/language.h"
@@ -106,6 +107,8 @@ class FlowVelocityForm : public Form {
         choiceLabel(QStringLiteral("Label10"), KV_TR("Kelvaro", "2、管    子"), QRect(30, 106, 240, 48), chooser_);
     connect(duct, &ClickableLabel::clicked, this, &FlowVelocityForm::showDuct);
     connect(pipe, &ClickableLabel::clicked, this, &FlowVelocityForm::showPipe);
+    // Their numbers choose, as on a menu, while the chooser is shown.
+    numberEntries(*this, {duct, pipe}, chooser_);
 
     // The switch labels share one place below the frames.
     const QRect switchPlace(130, 396, 500, 44);
@@ -128,7 +131,7 @@ class FlowVelocityForm : public Form {
 
     addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(260, 454, 230, 40));
     addExitButton(*this, QStringLiteral("Command3"), QRect(510, 454, 230, 40));
-    // No default button: Enter does nothing here.
+    // No default button: Enter converts in a converter's frame alone.
   }
 
   void load() override {
@@ -184,6 +187,8 @@ class FlowVelocityForm : public Form {
     addRow(c.result, y + 72, frame, true);
     const Converter* converter = &c;
     connect(button, &QPushButton::clicked, this, [this, converter] { convert(*converter); });
+    // Enter in the frame converts as its button does.
+    setFrameButton(frame, button);
   }
 
   double read(const char* name) const { return readNumber(QString::fromUtf8(name)); }

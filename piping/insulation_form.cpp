@@ -123,11 +123,12 @@ class PipeInsulationForm : public Form {
 
 // ---------------------------------------------------------------- 舱柜绝热包扎计算
 
-// α and δ in the left column, t1 and tw in the right one.
+// α and δ in the left column, t1 and tw in the right one; listed as they
+// read, along the lines, which is how Tab takes them.
 const Row kTankRows[] = {
     {KV_TR("Kelvaro", "α-包扎外表面换热系数"), "Text1", "W/m K", "4.5", true, {24, 72}, true},
-    {KV_TR("Kelvaro", "δ-包扎厚度"), "Text4", "mm", "50", true, {24, 108}},
     {KV_TR("Kelvaro", "t1-舱柜油温"), "Text2", "℃", "90", true, {430, 72}},
+    {KV_TR("Kelvaro", "δ-包扎厚度"), "Text4", "mm", "50", true, {24, 108}},
     {KV_TR("Kelvaro", "tw-环境温度"), "Text3", "℃", "", false, {430, 108}},
 };
 

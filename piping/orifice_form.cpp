@@ -16,7 +16,8 @@ namespace kelvaro::piping {
 namespace {
 
 // One known or computed quantity of a calculation frame: caption, field and
-// unit, in the frame's left or right column.
+// unit, in the frame's left or right column. Listed as a person reads the
+// frame, along its rows, which is how Tab takes them.
 struct Quantity {
   const char* captionName;
   const char* caption;
@@ -29,16 +30,16 @@ struct Quantity {
 // Pressure loss from the orifice (Frame2).
 const Quantity kLossQuantities[] = {
     {"Label4", KV_TR("Kelvaro", "管子内径D："), "Text3", "Label8", "mm", 0, 0},
-    {"Label5", KV_TR("Kelvaro", "节流孔径d："), "Text4", "Label9", "mm", 0, 1},
     {"Label6", KV_TR("Kelvaro", "流体流量Q："), "Text5", "Label10", "m³/h", 1, 0},
+    {"Label5", KV_TR("Kelvaro", "节流孔径d："), "Text4", "Label9", "mm", 0, 1},
     {"Label7", KV_TR("Kelvaro", "局部压力损失P："), "Text6", "Label11", "mWC", 1, 1},
 };
 
 // Orifice from the pressure loss (Frame3).
 const Quantity kOrificeQuantities[] = {
     {"Label12", KV_TR("Kelvaro", "管子内径D："), "Text10", "Label16", "mm", 0, 0},
-    {"Label13", KV_TR("Kelvaro", "流体流量Q："), "Text8", "Label17", "m³/h", 0, 1},
     {"Label14", KV_TR("Kelvaro", "局部压力损失P："), "Text7", "Label18", "mWC", 1, 0},
+    {"Label13", KV_TR("Kelvaro", "流体流量Q："), "Text8", "Label17", "m³/h", 0, 1},
     {"Label15", KV_TR("Kelvaro", "节流孔径d："), "Text9", "Label19", "mm", 1, 1},
 };
 
@@ -59,20 +60,14 @@ class OrificeForm : public Form {
       addText(arrayName(QStringLiteral("Text2"), i), qstring(kOrificeLossTexts[i]), cell.translated(0, 36), table)
           ->setAlignment(Qt::AlignCenter);
     }
-    std::vector<std::string> ratios, losses;
-    for (int i = 0; i < 6; ++i) {
-      ratios.push_back(arrayName(QStringLiteral("Text1"), i).toStdString());
-      losses.push_back(arrayName(QStringLiteral("Text2"), i).toStdString());
-    }
-    declareRow({.caption = "Label2", .fields = ratios});
-    declareRow({.caption = "Label3", .fields = losses});
 
     QGroupBox* loss =
         addFrame(QStringLiteral("Frame2"), KV_TR("Kelvaro", "已知节流孔径求压力损失P："), QRect(20, 166, 720, 170));
     addQuantities(loss, kLossQuantities, "Text6");
-    // The form's default button.
-    addCalculateButton(
-        *this, QStringLiteral("Command2"), QRect(560, 98, 140, 32), [this] { calculateLoss(); }, loss);
+    // The frame's own calculation, and the form's default button: Enter in
+    // the table presses it too.
+    setDefaultButton(addCalculateButton(
+        *this, QStringLiteral("Command2"), QRect(560, 98, 140, 32), [this] { calculateLoss(); }, loss));
     QLabel* formula = addLabel(qstring(kFormulaLabel), QString(), QRect(10, 134, 700, 30), loss);
     setTextColor(formula, QColor(0, 0, 255));
     formula->hide();
@@ -80,13 +75,23 @@ class OrificeForm : public Form {
     QGroupBox* orifice =
         addFrame(QStringLiteral("Frame3"), KV_TR("Kelvaro", "已知压力损失求节流孔径d："), QRect(20, 344, 720, 150));
     addQuantities(orifice, kOrificeQuantities, "Text9");
-    QPushButton* orificeButton =
-        addButton(QStringLiteral("Command1"), KV_TR("Kelvaro", "计算结果"), QRect(560, 98, 140, 32), orifice);
-    connect(orificeButton, &QPushButton::clicked, this, [this] { calculateOrifice(); });
+    addCalculateButton(
+        *this, QStringLiteral("Command1"), QRect(560, 98, 140, 32), [this] { calculateOrifice(); }, orifice);
     QLabel* note = addNotes(QStringLiteral("Label20"), KV_TR("Kelvaro", "此处计算数据仅供参考,以上面计算数据为准"),
                             QRect(10, 100, 520, 28), orifice);
     note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextColor(note, QColor(255, 0, 0));
+
+    // The table's rows after the two calculations' inputs: the form opens
+    // on the quantities it is for, and the measured points, which both
+    // calculations read and which are seldom changed, come last.
+    std::vector<std::string> ratios, losses;
+    for (int i = 0; i < 6; ++i) {
+      ratios.push_back(arrayName(QStringLiteral("Text1"), i).toStdString());
+      losses.push_back(arrayName(QStringLiteral("Text2"), i).toStdString());
+    }
+    declareRow({.caption = "Label2", .fields = ratios});
+    declareRow({.caption = "Label3", .fields = losses});
 
     addBackButton(*this, QStringLiteral("Command4"), kBackToMain, QRect(260, 540, 230, 40));
     addExitButton(*this, QStringLiteral("Command3"), QRect(510, 540, 230, 40));

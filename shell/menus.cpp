@@ -3,13 +3,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <memory>
 
 #include "kit/artwork.h"
 #include "kit/calculator_kit.h"
 #include "kit/clickable_label.h"
+#include "kit/entry_numbers.h"
 #include "kit/form.h"
 #include "base/navigation.h"
 #include "kit/picture_label.h"
@@ -76,17 +76,13 @@ void wireHover(Form& form, std::vector<HoverLabel> labels) {
   });
 }
 
-// The entries' numbers as keys: "1" to "9" press the first nine entries of
-// a menu (the picture, which has no caption, has no number).
+// The entries' numbers as keys, two-digit ones too (kit/entry_numbers.h);
+// the picture, which has no caption, has no number.
 void numberKeys(Form& form, std::string_view menu) {
-  int number = 0;
-  for (const MenuEntry& e : menuEntries(menu)) {
-    if (e.caption.empty()) continue;
-    if (++number > 9) break;
-    QWidget* control = form.control(qstring(e.control));
-    auto* key = new QShortcut(QKeySequence(Qt::Key_0 + number), &form);
-    QObject::connect(key, &QShortcut::activated, control, [control] { Form::activate(control); });
-  }
+  std::vector<QWidget*> numbered;
+  for (const MenuEntry& e : menuEntries(menu))
+    if (!e.caption.empty()) numbered.push_back(form.control(qstring(e.control)));
+  numberEntries(form, std::move(numbered));
 }
 
 // A button, a clicked label or a picture that opens `target`.

@@ -119,10 +119,11 @@ class CalendarForm : public Form {
       declareRow({.caption = row.label, .fields = {row.picker}});
       y += 38;
     }
-    // Not the default button: Enter presses nothing on this form.
-    QPushButton* days =
-        addButton(QStringLiteral("Command5"), KV_TR("Kelvaro", "计算结果"), QRect(14, y + 2, 100, 30), count);
-    connect(days, &QPushButton::clicked, this, [this] { countDays(); });
+    // The frame's own calculation, not the form's default: Enter counts
+    // the days in type2 alone. type1 has two, later and earlier, and Enter
+    // there presses neither, since it cannot tell which one is meant.
+    addCalculateButton(
+        *this, QStringLiteral("Command5"), QRect(14, y + 2, 100, 30), [this] { countDays(); }, count);
     y += 42;
     addLabel(QStringLiteral("Label5"), KV_TR("Kelvaro", "相差日期："), QRect(14, y, 90, 28), count);
     QLineEdit* difference = addText(QStringLiteral("Text3"), QString(), QRect(108, y, 200, 28), count);

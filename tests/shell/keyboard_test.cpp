@@ -9,10 +9,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -89,17 +93,22 @@ void openByClicks(DriverRun& run, std::string_view form) {
   for (const Step& s : pathTo(form)) run.say("[\"click\", " + quoted(s.entry->control) + "]");
 }
 
-// Opens `form` from the main menu by the keys alone: an entry's number, or
-// for the entries past 9, Tab from the first entry and Enter.
+// Opens `form` from the main menu by the keys alone: each entry's number,
+// digit by digit; where a longer number could still follow (1 of 13), the
+// menu waits for the next digit until its timer has run.
 void openByKeys(DriverRun& run, std::string_view form) {
   for (const Step& s : pathTo(form)) {
-    std::string keys = std::to_string(s.number);
-    if (s.number > 9) {
-      keys.clear();
-      for (int i = 1; i < s.number; ++i) keys += "Tab, ";
-      keys += "Return";
-    }
+    const std::string number = std::to_string(s.number);
+    std::string keys;
+    for (char digit : number) keys += (keys.empty() ? "" : ", ") + std::string(1, digit);
     run.say("[\"key\", \"" + keys + "\"]");
+    int entries = 0;
+    for (const MenuEntry& e : menuEntries(s.menu)) entries += e.caption.empty() ? 0 : 1;
+    for (int longer = s.number + 1; longer <= entries; ++longer)
+      if (std::to_string(longer).rfind(number, 0) == 0) {
+        run.say(R"(["tick", "EntryNumberTimer"])");
+        break;
+      }
   }
 }
 
@@ -145,19 +154,20 @@ const std::map<std::string, std::vector<std::string>> kTabOrder = {
     {"流量速度转换", {"Label9", "Label10", "Command4"}},
     {"万年历计算", {"DTPicker1", "Text1", "DTPicker2", "DTPicker3", "MonthView1"}},
     {"挠度计算", {"Text1", "Text2", "Text3", "Text4", "Option3", "Command1"}},
-    {"货油加热系统计算蒸汽", {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8",
-                              "Text35", "Text36", "Text37", "Text9",  "Text10", "Text11", "Text12", "Text13", "Text38",
-                              "Text39", "Text40", "Text14", "Text15", "Text16", "Text17", "Text18", "Combo2", "Text33",
+    // The known data along its lines, then the coil's, the names, the results.
+    {"货油加热系统计算蒸汽", {"Text1",  "Text9",  "Text22", "Text10", "Text2",  "Text11", "Text3",  "Text12", "Text4",
+                              "Text13", "Text5",  "Text38", "Text6",  "Text39", "Text7",  "Text40", "Text8",  "Text14",
+                              "Text35", "Text15", "Text36", "Text16", "Text37", "Text17", "Text18", "Combo2", "Text33",
                               "Text19", "Text20", "Text21", "Text27", "Text34", "Text28", "Text23"}},
-    {"货油加热系统计算热油", {"Text1",  "Text22", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8",
-                              "Text37", "Text38", "Text39", "Text28", "Text33", "Text34", "Text19", "Text20", "Text9",
-                              "Text10", "Text11", "Text12", "Text13", "Text40", "Text41", "Text42", "Text14", "Text15",
-                              "Text16", "Text17", "Text18", "Text21", "Text27", "Text36", "Text35", "Text23"}},
-    {"节流孔板计算", {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)", "Text2(0)",
-                      "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)", "Text2(5)", "Text3",    "Text4",
-                      "Text5",    "Text10",   "Text8",    "Text7",    "Text6",    "Command2"}},
+    {"货油加热系统计算热油", {"Text1",  "Text9",  "Text22", "Text10", "Text2",  "Text11", "Text3",  "Text12", "Text4",
+                              "Text13", "Text5",  "Text40", "Text6",  "Text41", "Text7",  "Text42", "Text8",  "Text14",
+                              "Text37", "Text15", "Text38", "Text16", "Text39", "Text17", "Text28", "Text18", "Text33",
+                              "Text21", "Text34", "Text27", "Text19", "Text20", "Text36", "Text35", "Text23"}},
+    {"节流孔板计算", {"Text3",    "Text5",    "Text4",    "Text10",   "Text7",    "Text8",    "Text1(0)",
+                      "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)", "Text2(0)", "Text2(1)",
+                      "Text2(2)", "Text2(3)", "Text2(4)", "Text2(5)", "Text6",    "Command2"}},
     {"管子绝热包扎计算", {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Command2"}},
-    {"舱柜绝热包扎计算", {"Text1", "Text4", "Text2", "Text3", "Text7", "Command2"}},
+    {"舱柜绝热包扎计算", {"Text1", "Text2", "Text4", "Text3", "Text7", "Command2"}},
     // The branch rows appear later (tests/piping/keyboard_rows.scenario).
     {"支管合并管径计算", {"Combo1", "Command2"}},
     {"科学计算器", {"Option2(0)", "Command5(0)"}},
@@ -197,6 +207,117 @@ TEST(Keyboard, EveryFormOpenedFromItsMenuFocusesItsFirstInputAndTabWalksTheInput
   }
 }
 
+// The input fields of a form, frame by frame (a field's frame is the
+// innermost frame it stands in, or the form), each frame's in reading
+// order: its lines top to bottom by their designed places, left to right
+// along a line. Only what is shown counts.
+struct Frame {
+  QWidget* frame;
+  std::vector<QWidget*> fields;
+};
+QRect placeOn(const Form* form, const QWidget* w) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); }
+// Places in reading order: a place whose middle lies within the height of
+// the line's first place stands on that line.
+template <class T>
+void sortAsRead(std::vector<T>& items, const std::function<QRect(const T&)>& place) {
+  std::stable_sort(items.begin(), items.end(), [&](const T& a, const T& b) { return place(a).top() < place(b).top(); });
+  std::vector<T> sorted;
+  for (std::size_t first = 0; first < items.size();) {
+    const QRect head = place(items[first]);
+    std::size_t end = first + 1;
+    while (end < items.size() && place(items[end]).center().y() <= head.bottom()) ++end;
+    std::vector<T> line(items.begin() + long(first), items.begin() + long(end));
+    std::stable_sort(line.begin(), line.end(),
+                     [&](const T& a, const T& b) { return place(a).left() < place(b).left(); });
+    sorted.insert(sorted.end(), line.begin(), line.end());
+    first = end;
+  }
+  items = sorted;
+}
+QWidget* frameOf(const Form* form, QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget())
+    if (qobject_cast<QGroupBox*>(p)) return p;
+  return const_cast<Form*>(form);
+}
+std::vector<Frame> inputsAsRead(Form* form) {
+  std::vector<Frame> frames;
+  for (const Row& row : form->rows()) {
+    if (row.role != Role::Input) continue;
+    for (const std::string& name : row.fields) {
+      QWidget* w = form->findControl(qstring(name));
+      if (!w || !w->isVisibleTo(form)) continue;
+      QWidget* frame = frameOf(form, w);
+      auto it = std::find_if(frames.begin(), frames.end(), [&](const Frame& f) { return f.frame == frame; });
+      if (it == frames.end()) it = frames.insert(frames.end(), Frame{frame, {}});
+      it->fields.push_back(w);
+    }
+  }
+  for (Frame& f : frames) sortAsRead<QWidget*>(f.fields, [form](QWidget* const& w) { return placeOn(form, w); });
+  return frames;
+}
+
+// A form's inputs as a person reads them: Tab takes the fields of each
+// frame along its lines, and the form opens on the first input of its main
+// frame, the one its calculate button stands in (on a form without one, the
+// frame that reads first). Every form, and each view that shows other rows.
+TEST(Keyboard, TabReadsEachFrameAlongItsLinesFromTheMainFramesFirstInput) {
+  struct Case {
+    std::string form;
+    std::string line;  // shows other rows; empty for the form as it opens
+  };
+  std::vector<Case> cases;
+  for (std::string_view form : allFormNames()) cases.push_back({std::string(form), ""});
+  cases.push_back({"流量速度转换", R"(["click", "Label10"])"});
+  cases.push_back({"流量速度转换", R"(["click", "Label9"])"});
+  cases.push_back({"支管合并管径计算", R"(["choose", "Combo1", "10根支管汇总一根总管"])"});
+  cases.push_back({"焊接直通套筒选择", R"(["choose", "Combo2", "无缝钢管外径DW89"])"});
+  int checked = 0;
+  for (const Case& c : cases) {
+    const std::string what = c.line.empty() ? c.form : c.form + " " + c.line;
+    DriverRun run;
+    run.say("[\"open\", " + quoted(std::string_view(c.form)) + "]");
+    if (!c.line.empty()) ASSERT_EQ(run.say(c.line), std::vector<std::string>{}) << what;
+    Form* form = run.shell().current();
+    ASSERT_TRUE(form) << what;
+    const std::vector<Frame> frames = inputsAsRead(form);
+    if (frames.empty()) continue;  // a menu, or the flow form's chooser
+    ++checked;
+
+    // The main frame: the calculate button's, else the frame read first.
+    std::vector<Frame> byPlace = frames;
+    sortAsRead<Frame>(byPlace, [form](const Frame& f) { return placeOn(form, f.fields.front()); });
+    const Frame* main = &byPlace.front();
+    if (QWidget* calculate = form->defaultButton())
+      for (const Frame& f : frames)
+        if (f.frame == frameOf(form, calculate)) main = &f;
+    const std::string first = main->fields.front()->objectName().toStdString();
+    // (A line that shows other rows may have moved the focus itself.)
+    if (c.line.empty()) EXPECT_EQ(run.focus(), first) << what;
+
+    // Round once; a stop of several parts counts once. The walk is read
+    // from the form's first stop on.
+    std::vector<std::string> walk{run.focus()};
+    for (int presses = 0; presses < 300; ++presses) {
+      run.say(R"(["key", "Tab"])");
+      const std::string now = run.focus();
+      if (now == walk.back()) continue;
+      if (now == walk.front()) break;
+      walk.push_back(now);
+    }
+    const auto start = std::find(walk.begin(), walk.end(), first);
+    ASSERT_NE(start, walk.end()) << what << ": Tab never reaches " << first;
+    std::rotate(walk.begin(), start, walk.end());
+    for (const Frame& f : frames) {
+      std::vector<std::string> asRead, asTabbed;
+      for (QWidget* w : f.fields) asRead.push_back(w->objectName().toStdString());
+      for (const std::string& stop : walk)
+        if (std::find(asRead.begin(), asRead.end(), stop) != asRead.end()) asTabbed.push_back(stop);
+      EXPECT_EQ(asTabbed, asRead) << what << " in " << f.frame->objectName().toStdString();
+    }
+  }
+  EXPECT_GT(checked, 30);
+}
+
 // Once a form has shown other rows (another view, more branches), Tab still
 // comes round to the first input after the last stop.
 TEST(Keyboard, TabComesRoundAgainAfterTheRowsChange) {
@@ -212,7 +333,7 @@ TEST(Keyboard, TabComesRoundAgainAfterTheRowsChange) {
   };
   for (const Case& c : cases) {
     DriverRun run;
-    run.say("[\"open\", " + quoted(c.form) + "]");
+    run.say("[\"open\", " + quoted(std::string_view(c.form)) + "]");
     run.say(c.line);
     run.say(R"(["key", "Shift+Tab"])");
     ASSERT_NE(run.focus(), c.first) << c.form << " " << c.line;
@@ -296,7 +417,7 @@ TEST(Keyboard, ControlsAreNamedByTheirCaptionsAndUnits) {
   };
   for (const Case& c : cases) {
     DriverRun run;
-    run.say("[\"open\", " + quoted(c.form) + "]");
+    run.say("[\"open\", " + quoted(std::string_view(c.form)) + "]");
     QWidget* control = run.shell().current()->findControl(QString::fromUtf8(c.control));
     ASSERT_TRUE(control) << c.form << " " << c.control;
     EXPECT_EQ(control->accessibleName().toStdString(), c.name) << c.form << " " << c.control;

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -302,26 +303,63 @@ class ShellWidgetsTest : public QObject {
     QVERIFY(!first->font().bold());
   }
 
-  void enterInEveryFieldOfEveryFormPressesItsDefaultButton() {
+  // Enter in a field presses the one button of the field's frame, where
+  // the frame has a calculation of its own (the orifice's two frames, the
+  // flow form's converters, the calendar's day count), and else the form's
+  // default button; never a button of another frame. The calendar's date
+  // shift has two, later and earlier, and Enter there presses neither.
+  void enterInEveryFieldOfEveryFormPressesItsFramesButtonOrElseTheDefault() {
     QuietShell s;
     int tried = 0;
+    // The flow form's converters show once a view is chosen.
+    const std::map<QString, QString> views = {{QStringLiteral("流量速度转换"), QStringLiteral("Label10")}};
     for (const auto& entry : s.shell.catalog().all()) {
       Form* form = s.open(entry.first);
-      QPushButton* calculate = form->defaultButton();
-      if (!calculate) continue;
-      int pressed = 0, fields = 0;
-      connect(calculate, &QPushButton::clicked, calculate, [&] { ++pressed; });
+      if (views.count(entry.first)) Form::activate(form->control(views.at(entry.first)));
+      std::map<QPushButton*, int> pressed;
+      for (QPushButton* button : form->findChildren<QPushButton*>())
+        connect(button, &QPushButton::clicked, button, [&pressed, button] { ++pressed[button]; });
       for (QWidget* control : form->controls()) {
         if (!control->isVisibleTo(form) || !(qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)))
           continue;
-        ++fields;
+        QPushButton* expected = form->defaultButton();
+        for (QWidget* w = control->parentWidget(); w != form; w = w->parentWidget()) {
+          if (!qobject_cast<QGroupBox*>(w)) continue;
+          const auto own = w->findChildren<QPushButton*>();
+          if (!own.isEmpty()) expected = own.size() == 1 ? own.front() : nullptr;
+          break;
+        }
+        pressed.clear();
         pressEnterOn(control);
+        const QByteArray where = (entry.first + QLatin1Char(' ') + control->objectName()).toUtf8();
+        QVERIFY2(s.shell.current() == form, where.constData());
+        std::map<QPushButton*, int> wanted;
+        if (expected) wanted[expected] = 1;
+        QVERIFY2(pressed == wanted, where.constData());
+        ++tried;
       }
-      QVERIFY2(s.shell.current() == form, qPrintable(entry.first));
-      QCOMPARE(pressed, fields);
-      tried += fields;
     }
     QVERIFY(tried > 100);
+  }
+
+  // Where the program's timers run: a 1 on the main menu, which could begin
+  // 10 to 13, opens entry 1 once the application's keyboard input interval
+  // has passed with no further digit, as the desktop sets it.
+  void aDigitThatCouldGoOnWaitsTheKeyboardInputInterval() {
+    struct Interval {
+      const int designed = QApplication::keyboardInputInterval();
+      Interval() { QApplication::setKeyboardInputInterval(120); }
+      ~Interval() { QApplication::setKeyboardInputInterval(designed); }
+    } interval;
+    QuietShell s;
+    s.shell.setTimersRun(true);
+    Form* menu = s.open(QString::fromUtf8(kMainMenu.data(), qsizetype(kMainMenu.size())));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    QCOMPARE(s.shell.current(), menu);
+    auto* wait = menu->findChild<QTimer*>(QStringLiteral("EntryNumberTimer"));
+    QVERIFY(wait && wait->isActive());
+    QCOMPARE(wait->interval(), 120);
+    QTRY_COMPARE(s.shell.current()->formName(), QStringLiteral("体积计算"));
   }
 
   // Enter presses the calculate button from an input field, an option
