@@ -446,13 +446,16 @@ void ScenarioDriver::set(QWidget* target, const Args& a) {
     combo->setEditText(text);
     refresh(combo->lineEdit());
   } else if (auto* picker = qobject_cast<QDateTimeEdit*>(target)) {
-    // A date alone keeps the picker's time of day.
+    // A date alone keeps the picker's time of day. A picker that shows no
+    // time of day takes a date alone, as a user can type no more into it.
     if (const QDate date = dateOf(text); date.isValid()) {
       if (date < picker->minimumDate() || date > picker->maximumDate()) return outsidePicker(a[0], picker, text);
       return picker->setDate(date);
     }
     const Moment moment = momentOf(text, "date");
     if (!moment.problem.isEmpty()) return error(moment.problem);
+    if (!(picker->displayedSections() & QDateTimeEdit::TimeSections_Mask))
+      return error(QStringLiteral("%1 holds a date only (yyyy-mm-dd): %2").arg(a[0], text));
     if (moment.at < picker->minimumDateTime() || moment.at > picker->maximumDateTime())
       return outsidePicker(a[0], picker, text);
     picker->setDateTime(moment.at);

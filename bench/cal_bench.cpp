@@ -180,8 +180,8 @@ void BM_tools_calculator(benchmark::State& state) {
 BENCHMARK(BM_tools_calculator);
 
 void BM_tools_calendar(benchmark::State& state) {
-  const auto first = *tools::dateTimeOf(2024, 2, 20, 9 * 3600000LL);
-  const auto second = *tools::dateTimeOf(1949, 10, 1);
+  const auto first = *tools::dateOf(2024, 2, 20);
+  const auto second = *tools::dateOf(1949, 10, 1);
   for (auto _ : state) {
     benchmark::DoNotOptimize(tools::shiftedDateText(first, 1000.5, tools::Shift::Later));
     benchmark::DoNotOptimize(tools::dayCountText(first, second));

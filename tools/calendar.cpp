@@ -10,19 +10,28 @@ namespace kelvaro::tools {
 namespace {
 
 using std::chrono::days;
-using std::chrono::local_days;
-using std::chrono::milliseconds;
+using std::chrono::seconds;
 
-constexpr long long kMsPerDay = 86'400'000;
+constexpr double kSecondsPerDay = 86'400;
 
-constexpr local_days kFirstDay{kFirstDate};
-constexpr local_days kLastDay{kLastDate};
+constexpr Date kFirstDay{kFirstDate};
+constexpr Date kLastDay{kLastDate};
 
-bool inRange(local_days d) { return d >= kFirstDay && d <= kLastDay; }
+bool inRange(Date d) { return d >= kFirstDay && d <= kLastDay; }
 
 // A shift longer than the whole range of writable dates lands outside it
-// from any starting date; refusing it first keeps the day numbers small.
+// from any starting date; refusing it first keeps the second counts small.
 constexpr double kLongestShift = double((kLastDay - kFirstDay).count()) + 2;
+
+// "hh:mm:ss" of a time of day, 24-hour clock.
+template <class Duration>
+std::string timeOfDayText(Duration sinceMidnight) {
+  const std::chrono::hh_mm_ss tod{sinceMidnight};
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", int(tod.hours().count()), int(tod.minutes().count()),
+                int(tod.seconds().count()));
+  return buf;
+}
 
 }  // namespace
 
@@ -50,69 +59,62 @@ TypedDate typedDate(std::string_view text) {
   }
   day = number(2, 2);
   if (!year || !month || !day || at != text.size()) return {};
-  if (!dateTimeOf(int(*year), *month, *day)) return {true, std::nullopt};
-  return {true, std::chrono::year_month_day{std::chrono::year{int(*year)}, std::chrono::month{*month},
-                                            std::chrono::day{*day}}};
+  const std::optional<Date> date = dateOf(int(*year), *month, *day);
+  if (!date) return {true, std::nullopt};
+  return {true, std::chrono::year_month_day{*date}};
 }
 
-std::optional<DateTime> dateTimeOf(int year, unsigned month, unsigned day, long long msOfDay) {
+std::optional<Date> dateOf(int year, unsigned month, unsigned day) {
   const std::chrono::year_month_day ymd{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
-  if (!ymd.ok() || msOfDay < 0 || msOfDay >= kMsPerDay) return std::nullopt;
-  const local_days d{ymd};
+  if (!ymd.ok()) return std::nullopt;
+  const Date d{ymd};
   if (!inRange(d)) return std::nullopt;
-  return DateTime{d} + milliseconds{msOfDay};
+  return d;
 }
 
-std::string dateText(DateTime t) {
-  const std::chrono::year_month_day ymd{std::chrono::floor<days>(t)};
+std::string dateText(Date d) {
+  const std::chrono::year_month_day ymd{d};
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", int(ymd.year()), unsigned(ymd.month()), unsigned(ymd.day()));
   return buf;
 }
 
-std::optional<std::string> shiftedDateText(DateTime picked, double n, Shift direction) {
+std::optional<Moment> shifted(Date picked, double n, Shift direction) {
   const double shift = direction == Shift::Later ? n : -n;
-  if (!std::isfinite(shift) || std::fabs(shift) > kLongestShift) return std::nullopt;
-
-  const local_days pickedDay = std::chrono::floor<days>(picked);
-  if (!inRange(pickedDay)) return std::nullopt;
-
-  // Whole days move the date; the fraction moves the time of day, which may
-  // cross midnight either way. Both parts are exact in a double here.
-  const double whole = std::trunc(shift);
-  const double fraction = shift - whole;
-  const double msOfDay = double((picked - pickedDay).count());
-  const double crossed = std::floor((msOfDay + fraction * double(kMsPerDay)) / double(kMsPerDay));
-
-  const local_days target = pickedDay + days{static_cast<long long>(whole) + static_cast<long long>(crossed)};
-  if (!inRange(target)) return std::nullopt;
-  return dateText(DateTime{target});
+  if (!std::isfinite(shift) || std::fabs(shift) > kLongestShift || !inRange(picked)) return std::nullopt;
+  // In seconds, to the nearest: a double holds any shift up to kLongestShift
+  // to far below a second, and rounding lets a typed third of a day
+  // (0.333333333333333) land on 08:00:00, not a hair before it.
+  const Moment at = Moment{picked} + seconds{std::llround(shift * kSecondsPerDay)};
+  if (at < Moment{kFirstDay} || at >= Moment{kLastDay + days{1}}) return std::nullopt;
+  return at;
 }
 
-std::string dayCountText(DateTime first, DateTime second) {
-  // In doubles, so that no pair of values can overflow; exact for every pair
-  // of writable dates.
-  const double ms = double(first.time_since_epoch().count()) - double(second.time_since_epoch().count());
-  return toText(std::fabs(ms) / double(kMsPerDay));
+std::string shiftedText(Moment at) {
+  const Date day = std::chrono::floor<days>(at);
+  if (at == Moment{day}) return dateText(day);
+  return dateText(day) + ' ' + timeOfDayText(at - day);
 }
 
-Effects shiftEffects(std::optional<DateTime> picked, double n, Shift direction) {
+std::optional<std::string> shiftedDateText(Date picked, double n, Shift direction) {
+  const std::optional<Moment> at = shifted(picked, n, direction);
+  if (!at) return std::nullopt;
+  return shiftedText(*at);
+}
+
+std::string dayCountText(Date first, Date second) { return toText(std::fabs(double((first - second).count()))); }
+
+Effects shiftEffects(std::optional<Date> picked, double n, Shift direction) {
   const std::optional<std::string> to = picked ? shiftedDateText(*picked, n, direction) : std::nullopt;
   if (!to) return {Effect::message(kShiftOutOfRangeMessage), Effect::emptied("Text2")};
   return {Effect::write("Text2", *to)};
 }
 
-Effects countEffects(std::optional<DateTime> first, std::optional<DateTime> second) {
+Effects countEffects(std::optional<Date> first, std::optional<Date> second) {
   return {Effect::write("Text3", first && second ? dayCountText(*first, *second) : std::string())};
 }
 
-std::string clockTime(DateTime now) {
-  const std::chrono::hh_mm_ss tod{now - std::chrono::floor<days>(now)};
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", int(tod.hours().count()), int(tod.minutes().count()),
-                int(tod.seconds().count()));
-  return buf;
-}
+std::string clockTime(DateTime now) { return timeOfDayText(now - std::chrono::floor<days>(now)); }
 
 std::string clockLine(DateTime now) { return fillIn(kClockLine, {clockTime(now)}); }
 

@@ -2,7 +2,8 @@
 // The perpetual calendar's arithmetic: a date moved forward or back by a
 // number of days, the days between two dates, and the clock line. Civil
 // (wall-clock) dates of the proleptic Gregorian calendar, with no time zone:
-// adding a day moves the calendar date by one whatever the clock does.
+// adding a day moves the calendar date by one whatever the clock does, and
+// half a day from a date's midnight is its noon.
 
 #include <chrono>
 #include <optional>
@@ -14,7 +15,14 @@
 
 namespace kelvaro::tools {
 
-// A date with a time of day, as a date picker holds it, to the millisecond.
+// A calendar date, as a date picker holds it. A date stands for its start
+// (midnight), so that a fractional shift counts from there.
+using Date = std::chrono::local_days;
+
+// Where a shift lands: a date and a time of day, to the second.
+using Moment = std::chrono::local_seconds;
+
+// The clock's reading, to the millisecond.
 using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
 
 // The dates the pattern "yyyy-mm-dd" can write: four-digit years only.
@@ -28,13 +36,12 @@ inline constexpr std::chrono::year_month_day kLastDate{std::chrono::year{9999}, 
 inline constexpr std::string_view kShiftOutOfRangeMessage =
     KV_TR("Kelvaro", "推算的日期超出计算范围（0001-01-01至9999-12-31），无法得出结果，请检查输入的天数。");
 
-// The date-time of a calendar date and a time of day in milliseconds after
-// midnight; nullopt for a date that does not exist or lies outside
-// kFirstDate..kLastDate, or a time of day outside 0..86399999.
-std::optional<DateTime> dateTimeOf(int year, unsigned month, unsigned day, long long msOfDay = 0);
+// The calendar date; nullopt for a date that does not exist or lies outside
+// kFirstDate..kLastDate.
+std::optional<Date> dateOf(int year, unsigned month, unsigned day);
 
-// The calendar date of a date-time in the pattern "yyyy-mm-dd" (leading zeros).
-std::string dateText(DateTime t);
+// A date in the pattern "yyyy-mm-dd" (leading zeros).
+std::string dateText(Date d);
 
 // A date typed into a date picker as a whole: "20240220", or "2024-02-20"
 // with "-", "/" or "." between the parts (the month may have one digit, the
@@ -52,23 +59,32 @@ enum class Shift {
   Earlier,  // "向 前": the date minus n days
 };
 
-// The calendar date of `picked` moved by n days (whole or fractional; a
-// negative n reverses the direction), as the shifted date text. nullopt when
-// the date would fall outside kFirstDate..kLastDate or n is not finite: the
-// form then shows kShiftOutOfRangeMessage.
-std::optional<std::string> shiftedDateText(DateTime picked, double n, Shift direction);
+// Where the start of `picked` moved by n days (whole or fractional; a
+// negative n reverses the direction) lands, to the nearest second. nullopt
+// when that falls outside kFirstDate..kLastDate or n is not finite: the form
+// then shows kShiftOutOfRangeMessage.
+std::optional<Moment> shifted(Date picked, double n, Shift direction);
 
-// The difference of two date-times in days, made positive, by the
-// number-to-text conversion: "365", or a fraction when the times of day differ.
-std::string dayCountText(DateTime first, DateTime second);
+// The shifted date text of a moment: "yyyy-mm-dd" at midnight, which every
+// whole shift lands on; otherwise followed by the time of day, as
+// "yyyy-mm-dd hh:mm:ss" (24-hour clock), so that a fractional shift shows
+// where in the day it lands.
+std::string shiftedText(Moment at);
+
+// shifted() as its shifted date text.
+std::optional<std::string> shiftedDateText(Date picked, double n, Shift direction);
+
+// The whole days between two dates, made positive, by the number-to-text
+// conversion.
+std::string dayCountText(Date first, Date second);
 
 // The shift buttons: the shifted date of the picked one into `Text2`; with no
 // date picked or none to reach, kShiftOutOfRangeMessage and `Text2` emptied.
-Effects shiftEffects(std::optional<DateTime> picked, double n, Shift direction);
+Effects shiftEffects(std::optional<Date> picked, double n, Shift direction);
 
 // The count button: the day count into `Text3`, emptied when a picker holds
 // no date.
-Effects countEffects(std::optional<DateTime> first, std::optional<DateTime> second);
+Effects countEffects(std::optional<Date> first, std::optional<Date> second);
 
 // "现在：" and the time of day of `now` as "hh:mm:ss" (24-hour clock).
 inline constexpr std::string_view kClockLine = KV_TR("Kelvaro", "现在：%1");

@@ -1,7 +1,7 @@
 #include "tools/calendar_form.h"
 
 #include <QCalendarWidget>
-#include <QDateTimeEdit>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,30 +44,23 @@ struct PickerRow {
   const char* picker;
 };
 
-// The pickers hold a date and a time of day, both shown, so that a fractional
-// shift and the day count work on what the user sees. Choosing another date
-// keeps the time of day.
-const QString kPickerFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+// The pickers hold dates, in the pattern of the shifted date text, so that
+// the day count is whole days and nothing the user cannot see takes part in
+// a shift: a fractional one counts from the picked date's midnight and
+// shows the time of day it lands on.
+const QString kPickerFormat = QStringLiteral("yyyy-MM-dd");
 
-// The date-time a picker shows; nullopt only outside the writable dates,
-// which the pickers' range keeps out.
-std::optional<DateTime> valueOf(const QDateTimeEdit* picker) {
-  const QDateTime t = picker->dateTime();
-  return dateTimeOf(t.date().year(), unsigned(t.date().month()), unsigned(t.date().day()),
-                    t.time().msecsSinceStartOfDay());
+// The date a picker shows; nullopt only outside the writable dates, which
+// the pickers' range keeps out.
+std::optional<Date> valueOf(const QDateEdit* picker) {
+  const QDate d = picker->date();
+  return dateOf(d.year(), unsigned(d.month()), unsigned(d.day()));
 }
 
 // The clock line needs the time of day only.
 QString clockLineAt(const QTime& time) {
   return translated(kClockLine)
       .arg(qstring(clockTime(DateTime{std::chrono::milliseconds{time.msecsSinceStartOfDay()}})));
-}
-
-// The shell's clock as the form uses it: to the whole second a picker shows.
-QDateTime moment(const FormHost& host) {
-  const QDateTime now = host.now();
-  const QTime t = now.time();
-  return QDateTime(now.date(), QTime(t.hour(), t.minute(), t.second()));
 }
 
 class CalendarForm : public Form {
@@ -152,10 +145,10 @@ class CalendarForm : public Form {
   void load() override {
     emptyFields({"Text1", "Text2", "Text3"});
     // One reading of the clock for all: untouched pickers count 0 days apart.
-    const QDateTime now = moment(host());
-    get<QCalendarWidget>(QStringLiteral("MonthView1"))->setSelectedDate(now.date());
+    const QDate today = host().now().date();
+    get<QCalendarWidget>(QStringLiteral("MonthView1"))->setSelectedDate(today);
     for (const char* name : {"DTPicker1", "DTPicker2", "DTPicker3"})
-      get<QDateTimeEdit>(QString::fromUtf8(name))->setDateTime(now);
+      get<QDateEdit>(QString::fromUtf8(name))->setDate(today);
   }
 
  private:
@@ -167,14 +160,11 @@ class CalendarForm : public Form {
     const auto date = [](std::chrono::year_month_day d) {
       return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())));
     };
-    picker->setDateTimeRange(QDateTime(date(kFirstDate), QTime(0, 0)),
-                             QDateTime(date(kLastDate), QTime(23, 59, 59, 999)));
+    picker->setDateRange(date(kFirstDate), date(kLastDate));
     addControl(picker, name, geometry, parent);
   }
 
-  std::optional<DateTime> picked(const char* name) const {
-    return valueOf(get<QDateTimeEdit>(QString::fromUtf8(name)));
-  }
+  std::optional<Date> picked(const char* name) const { return valueOf(get<QDateEdit>(QString::fromUtf8(name))); }
 
   void shiftDate(Shift direction) {
     const double n = readNumber(QStringLiteral("Text1"));

@@ -11,9 +11,29 @@
 
 namespace kelvaro::tools {
 
-DatePicker::DatePicker(QWidget* parent) : QDateTimeEdit(parent) {
+DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
   setCalendarPopup(true);
   lineEdit()->installEventFilter(this);
+}
+
+bool DatePicker::event(QEvent* event) {
+  // Qt's date field walks its own sections on Tab and leaves only from the
+  // last one; here Tab and Shift+Tab go straight to the next or the previous
+  // control of the form, as from a text box. Ctrl+Left and Ctrl+Right, and
+  // a separator typed, still walk the sections, through the field's own
+  // focusNextPrevChild.
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers others = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && others == Qt::NoModifier) {
+      typed_.clear();
+      const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+      QWidget::focusNextPrevChild(forward);
+      event->accept();
+      return true;
+    }
+  }
+  return QDateEdit::event(event);
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
@@ -37,31 +57,34 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
                              !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (!dateCharacter) {
     typed_.clear();
-    QDateTimeEdit::keyPressEvent(event);
+    QDateEdit::keyPressEvent(event);
     return;
   }
-  if (typed_.isEmpty()) before_ = dateTime();
+  if (typed_.isEmpty()) before_ = date();
   typed_ += t;
   if (const TypedDate read = typedDate(typed_.toStdString()); read.whole) {
     // The sections took the keys one by one on the way, into whichever
-    // section they reached: the whole date and the time of day before them,
-    // or, for a day that does not exist, the value before them.
+    // section they reached: the whole date, or, for a day that does not
+    // exist, the date before them.
     typed_.clear();
     if (const auto& d = read.date)
-      setDateTime(QDateTime(QDate(int(d->year()), int(unsigned(d->month())), int(unsigned(d->day()))), before_.time()));
+      setDate(QDate(int(d->year()), int(unsigned(d->month())), int(unsigned(d->day()))));
     else
-      setDateTime(before_);
-    setSelectedSection(DaySection);
+      setDate(before_);
+    // The date is complete, as after its last section typed: the cursor
+    // after the day and nothing selected, so that digits typed next (an
+    // hour after the date) are refused rather than taken for the day.
+    lineEdit()->setCursorPosition(int(lineEdit()->text().size()));
     event->accept();
     return;
   }
   if (typed_.size() > 10) typed_ = t;  // no whole date any more: begin again here
-  QDateTimeEdit::keyPressEvent(event);
+  QDateEdit::keyPressEvent(event);
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event) {
   typed_.clear();
-  QDateTimeEdit::focusOutEvent(event);
+  QDateEdit::focusOutEvent(event);
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
@@ -77,7 +100,7 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
           },
           Qt::QueuedConnection);
   }
-  return QDateTimeEdit::eventFilter(watched, event);
+  return QDateEdit::eventFilter(watched, event);
 }
 
 }  // namespace kelvaro::tools

@@ -200,17 +200,21 @@ TEST(DriverLines, ALineTooLongIsAnErrorAndTheRunGoesOnWithTheNext) {
 }
 
 // `set` on a date picker and `now` take a whole date or moment, or answer an
-// error and change nothing; a date alone keeps the picker's time of day.
+// error and change nothing; the calendar's pickers, which show dates, take a
+// date alone.
 TEST(DriverDates, PickersAndTheClockTakeWholeMomentsOnly) {
   const struct {
     const char* line;
     std::optional<std::string> error;  // nullopt: carried out
-    const char* picked;                // what DTPicker1 then holds
+    const char* picked;                // the date DTPicker1 then holds
   } cases[] = {
-      {R"(["set", "DTPicker1", "2024-01-01"])", std::nullopt, "2024-01-01T09:05:03"},
-      {R"(["set", "DTPicker1", "2024-01-01T10:20:30"])", std::nullopt, "2024-01-01T10:20:30"},
-      {R"(["set", "DTPicker1", "0001-01-01"])", std::nullopt, "0001-01-01T09:05:03"},
-      {R"(["set", "DTPicker1", "9999-12-31T23:59:59"])", std::nullopt, "9999-12-31T23:59:59"},
+      {R"(["set", "DTPicker1", "2024-01-01"])", std::nullopt, "2024-01-01"},
+      {R"(["set", "DTPicker1", "0001-01-01"])", std::nullopt, "0001-01-01"},
+      {R"(["set", "DTPicker1", "9999-12-31"])", std::nullopt, "9999-12-31"},
+      {R"(["set", "DTPicker1", "2024-01-01T10:20:30"])",
+       "DTPicker1 holds a date only (yyyy-mm-dd): 2024-01-01T10:20:30", nullptr},
+      {R"(["set", "DTPicker1", "2024-01-01T00:30:00+01:00"])",
+       "DTPicker1 holds a date only (yyyy-mm-dd): 2024-01-01T00:30:00+01:00", nullptr},
       {R"(["set", "DTPicker1", "2024-01-01T25:61:00"])", "not a date: 2024-01-01T25:61:00", nullptr},
       {R"(["set", "DTPicker1", "2024-01-01Tgarbage"])", "not a date: 2024-01-01Tgarbage", nullptr},
       {R"(["set", "DTPicker1", "2024-01-01 junk"])", "not a date: 2024-01-01 junk", nullptr},
@@ -219,14 +223,13 @@ TEST(DriverDates, PickersAndTheClockTakeWholeMomentsOnly) {
       {R"(["set", "DTPicker1", ""])", "not a date: ", nullptr},
       {R"(["set", "DTPicker1", "2024-03-31T02:30:00"])",
        "no such moment on the local clock, which skips it for daylight saving time: 2024-03-31T02:30:00", nullptr},
-      {R"(["set", "DTPicker1", "9999-12-31T23:59:59-01:00"])",
-       "DTPicker1 holds 0001-01-01T00:00:00 to 9999-12-31T23:59:59 only: 9999-12-31T23:59:59-01:00", nullptr},
       {R"(["now", "2024-01-01T25:61:00"])", "not a moment: 2024-01-01T25:61:00", nullptr},
       {R"(["now", "2024-01-01 junk"])", "not a moment: 2024-01-01 junk", nullptr},
       {R"(["now", "2024-03-31T02:30:00"])",
        "no such moment on the local clock, which skips it for daylight saving time: 2024-03-31T02:30:00", nullptr},
   };
   const QString before = QStringLiteral("2024-02-20T09:05:03");
+  const QString pickedBefore = QStringLiteral("2024-02-20");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     Shell shell(allForms());
@@ -237,10 +240,10 @@ TEST(DriverDates, PickersAndTheClockTakeWholeMomentsOnly) {
     out.str({});
     driver.step(QString::fromUtf8(c.line));
     const auto* picker = qobject_cast<QDateTimeEdit*>(shell.current()->control(QStringLiteral("DTPicker1")));
-    const QString picked = picker->dateTime().toString(Qt::ISODate);
+    const QString picked = picker->date().toString(Qt::ISODate);
     if (c.error) {
       EXPECT_EQ(out.str(), "{\"error\": \"" + *c.error + "\"}\n");
-      EXPECT_EQ(picked, before);
+      EXPECT_EQ(picked, pickedBefore);
       EXPECT_EQ(shell.now(), QDateTime::fromString(before, Qt::ISODate));
     } else {
       EXPECT_EQ(out.str(), "");

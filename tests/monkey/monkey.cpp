@@ -353,14 +353,18 @@ QString Monkey::nextLine() {
     if (in(0, 340) && !typeable.empty()) {
       QWidget* c = any(typeable);
       QString text;
-      if (qobject_cast<QDateTimeEdit*>(c)) {
+      if (auto* picker = qobject_cast<QDateTimeEdit*>(c)) {
         const QDate day = QDate(1900, 1, 1).addDays(static_cast<qint64>(pick(365 * 250)));
         text = day.toString(Qt::ISODate);
-        if (chance(0.5))
-          text += QStringLiteral("T%1:%2:%3")
-                      .arg(pick(24), 2, 10, QChar('0'))
-                      .arg(pick(60), 2, 10, QChar('0'))
-                      .arg(pick(60), 2, 10, QChar('0'));
+        // The time of day is drawn whether or not the picker shows one, so
+        // that a seed draws the same run.
+        if (chance(0.5)) {
+          const QString time = QStringLiteral("T%1:%2:%3")
+                                   .arg(pick(24), 2, 10, QChar('0'))
+                                   .arg(pick(60), 2, 10, QChar('0'))
+                                   .arg(pick(60), 2, 10, QChar('0'));
+          if (picker->displayedSections() & QDateTimeEdit::TimeSections_Mask) text += time;
+        }
       } else {
         text = randomText();
       }

@@ -416,7 +416,7 @@ class ShellWidgetsTest : public QObject {
   }
 
   // A date picker drops its month calendar down by keyboard (F4, Alt+Down),
-  // and a date chosen there keeps the time of day.
+  // and shows the date chosen there.
   void datePickersOpenTheirCalendarByKeyboard() {
     for (const auto key : {QKeyCombination(Qt::AltModifier, Qt::Key_Down), QKeyCombination(Qt::Key_F4)}) {
       QuietShell quiet;
@@ -429,7 +429,8 @@ class ShellWidgetsTest : public QObject {
       QVERIFY2(calendar->isVisible() && calendar->window() == QApplication::activePopupWidget(),
                qPrintable(QKeySequence(key).toString()));
       emit calendar->clicked(QDate(2024, 2, 20));
-      QCOMPARE(picker->dateTime(), QDateTime(QDate(2024, 2, 20), QTime(9, 5, 3)));
+      QCOMPARE(picker->date(), QDate(2024, 2, 20));
+      QCOMPARE(picker->text(), QStringLiteral("2024-02-20"));
       if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
     }
   }

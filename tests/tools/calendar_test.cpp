@@ -13,19 +13,24 @@ using kelvaro::Effects;
 
 namespace {
 
-// The date-time of "yyyy-mm-dd" at hh:mm:ss.
-DateTime at(const std::string& date, int h = 0, int m = 0, int s = 0, int ms = 0) {
+// The date "yyyy-mm-dd".
+Date on(const std::string& date) {
   int y = 0;
   unsigned mo = 0, d = 0;
   EXPECT_EQ(std::sscanf(date.c_str(), "%d-%u-%u", &y, &mo, &d), 3) << date;
-  auto t = dateTimeOf(y, mo, d, ((h * 60LL + m) * 60 + s) * 1000 + ms);
+  auto t = dateOf(y, mo, d);
   EXPECT_TRUE(t.has_value()) << date;
-  return t.value_or(DateTime{});
+  return t.value_or(Date{});
+}
+
+// The clock's reading on "yyyy-mm-dd" at hh:mm:ss.
+DateTime at(const std::string& date, int h = 0, int m = 0, int s = 0, int ms = 0) {
+  return DateTime{on(date)} + std::chrono::milliseconds{((h * 60LL + m) * 60 + s) * 1000 + ms};
 }
 
 struct ShiftCase {
   const char* name;
-  DateTime picked;
+  Date picked;
   double n;
   Shift direction;
   const char* expected;
@@ -33,62 +38,68 @@ struct ShiftCase {
 
 TEST(DateShift, MovesTheCalendarDate) {
   const ShiftCase cases[] = {
-      {"into March of a leap year", at("2024-02-20"), 10, Shift::Later, "2024-03-01"},
-      {"into March of a common year", at("2023-02-20"), 10, Shift::Later, "2023-03-02"},
-      {"back four weeks", at("2024-02-20"), 28, Shift::Earlier, "2024-01-23"},
-      {"2100 is not a leap year", at("2100-02-28"), 1, Shift::Later, "2100-03-01"},
-      {"2000 is a leap year", at("2000-02-28"), 1, Shift::Later, "2000-02-29"},
-      {"1900 is not a leap year", at("1900-03-01"), 1, Shift::Earlier, "1900-02-28"},
-      {"a negative n with later goes back", at("2024-02-20"), -5, Shift::Later, "2024-02-15"},
-      {"a negative n with earlier goes on", at("2024-02-20"), -5, Shift::Earlier, "2024-02-25"},
-      {"zero days later keeps the date", at("2024-02-20", 13, 45), 0, Shift::Later, "2024-02-20"},
-      {"zero days earlier keeps the date", at("2024-02-20", 13, 45), 0, Shift::Earlier, "2024-02-20"},
-      {"over the end of a year", at("2023-12-31", 23, 59, 59), 1, Shift::Later, "2024-01-01"},
-      {"before the Gregorian reform, proleptically", at("1582-10-15"), 1, Shift::Earlier, "1582-10-14"},
-      {"leading zeros of a small year", at("0099-12-31"), 1, Shift::Later, "0100-01-01"},
-      {"to the first writable date", at("9999-12-31"), 3652058, Shift::Earlier, "0001-01-01"},
-      {"to the last writable date", at("0001-01-01"), 3652058, Shift::Later, "9999-12-31"},
+      {"into March of a leap year", on("2024-02-20"), 10, Shift::Later, "2024-03-01"},
+      {"into March of a common year", on("2023-02-20"), 10, Shift::Later, "2023-03-02"},
+      {"back four weeks", on("2024-02-20"), 28, Shift::Earlier, "2024-01-23"},
+      {"2100 is not a leap year", on("2100-02-28"), 1, Shift::Later, "2100-03-01"},
+      {"2000 is a leap year", on("2000-02-28"), 1, Shift::Later, "2000-02-29"},
+      {"1900 is not a leap year", on("1900-03-01"), 1, Shift::Earlier, "1900-02-28"},
+      {"a negative n with later goes back", on("2024-02-20"), -5, Shift::Later, "2024-02-15"},
+      {"a negative n with earlier goes on", on("2024-02-20"), -5, Shift::Earlier, "2024-02-25"},
+      {"zero days later keeps the date", on("2024-02-20"), 0, Shift::Later, "2024-02-20"},
+      {"zero days earlier keeps the date", on("2024-02-20"), 0, Shift::Earlier, "2024-02-20"},
+      {"over the end of a year", on("2023-12-31"), 1, Shift::Later, "2024-01-01"},
+      {"before the Gregorian reform, proleptically", on("1582-10-15"), 1, Shift::Earlier, "1582-10-14"},
+      {"leading zeros of a small year", on("0099-12-31"), 1, Shift::Later, "0100-01-01"},
+      {"to the first writable date", on("9999-12-31"), 3652058, Shift::Earlier, "0001-01-01"},
+      {"to the last writable date", on("0001-01-01"), 3652058, Shift::Later, "9999-12-31"},
   };
   for (const auto& c : cases) EXPECT_EQ(shiftedDateText(c.picked, c.n, c.direction), c.expected) << c.name;
 }
 
-// A fraction of a day moves the time of day the picker holds, and the date
-// changes only where that crosses midnight.
-TEST(DateShift, FractionalDaysMoveTheTimeOfDay) {
+// A fraction of a day counts from the picked date's midnight and shows the
+// time of day it lands on, to the nearest second; what rounds to a midnight
+// shows the date alone, as a whole shift does.
+TEST(DateShift, FractionalDaysShowWhereInTheDayTheyLand) {
   const ShiftCase cases[] = {
-      {"half a day from the morning stays", at("2024-02-20", 9), 0.5, Shift::Later, "2024-02-20"},
-      {"half a day from the evening crosses midnight", at("2024-02-20", 18), 0.5, Shift::Later, "2024-02-21"},
-      {"half a day from noon lands on midnight", at("2024-02-20", 12), 0.5, Shift::Later, "2024-02-21"},
-      {"half a day back from the morning crosses midnight", at("2024-02-20", 9), 0.5, Shift::Earlier, "2024-02-19"},
-      {"half a day back from the evening stays", at("2024-02-20", 18), 0.5, Shift::Earlier, "2024-02-20"},
-      {"any time back from midnight is the day before", at("2024-03-01"), 1e-9, Shift::Earlier, "2024-02-29"},
-      {"a negative fraction with later", at("2024-03-01", 6), -0.3, Shift::Later, "2024-02-29"},
-      {"whole and fraction together", at("2024-02-20", 20), 9.25, Shift::Later, "2024-03-01"},
-      {"whole and fraction back", at("2024-02-20", 4), 9.25, Shift::Earlier, "2024-02-10"},
+      {"half a day is noon", on("2024-02-20"), 0.5, Shift::Later, "2024-02-20 12:00:00"},
+      {"a day and a half", on("2024-02-20"), 1.5, Shift::Later, "2024-02-21 12:00:00"},
+      {"half a day back is the noon before", on("2024-02-20"), 0.5, Shift::Earlier, "2024-02-19 12:00:00"},
+      {"back into a leap day", on("2024-03-01"), 0.25, Shift::Earlier, "2024-02-29 18:00:00"},
+      {"a negative fraction with later", on("2024-03-01"), -0.3, Shift::Later, "2024-02-29 16:48:00"},
+      {"a third of a day as typed digits", on("2024-02-20"), 0.333333333333333, Shift::Later, "2024-02-20 08:00:00"},
+      {"a fraction of a second rounds to the second", on("2024-02-20"), 0.00001, Shift::Later, "2024-02-20 00:00:01"},
+      {"less than half a second is the date itself", on("2024-03-01"), 1e-9, Shift::Earlier, "2024-03-01"},
+      {"a hair short of whole days is whole", on("2024-02-20"), 1.9999999999, Shift::Later, "2024-02-22"},
+      {"the last second of the range", on("9999-12-31"), 0.99999, Shift::Later, "9999-12-31 23:59:59"},
+      {"the first date's noon", on("0001-01-02"), 0.5, Shift::Earlier, "0001-01-01 12:00:00"},
   };
   for (const auto& c : cases) EXPECT_EQ(shiftedDateText(c.picked, c.n, c.direction), c.expected) << c.name;
 }
 
 TEST(DateShift, BeyondTheWritableDatesHasNoDate) {
   const ShiftCase cases[] = {
-      {"a day after the last date", at("9999-12-31"), 1, Shift::Later, nullptr},
-      {"a day before the first date", at("0001-01-01"), 1, Shift::Earlier, nullptr},
-      {"the evening of the last date plus half a day", at("9999-12-31", 18), 0.5, Shift::Later, nullptr},
-      {"a negative n past the first date", at("0001-01-01", 6), -0.3, Shift::Later, nullptr},
-      {"more days than the range holds", at("2024-02-20"), 1e7, Shift::Later, nullptr},
-      {"a huge n", at("2024-02-20"), 1e300, Shift::Earlier, nullptr},
-      {"an n beyond the range of a double", at("2024-02-20"), HUGE_VAL, Shift::Later, nullptr},
-      {"a negative n beyond the range of a double", at("2024-02-20"), -HUGE_VAL, Shift::Later, nullptr},
-      {"an n just beyond the 64-bit integers", at("2024-02-20"), 9.3e18, Shift::Later, nullptr},
+      {"a day after the last date", on("9999-12-31"), 1, Shift::Later, nullptr},
+      {"a day before the first date", on("0001-01-01"), 1, Shift::Earlier, nullptr},
+      {"half a day before the first date", on("0001-01-01"), 0.5, Shift::Earlier, nullptr},
+      {"a negative n past the first date", on("0001-01-01"), -0.3, Shift::Later, nullptr},
+      {"the last date plus what rounds to a day", on("9999-12-31"), 0.999999999, Shift::Later, nullptr},
+      {"more days than the range holds", on("2024-02-20"), 1e7, Shift::Later, nullptr},
+      {"a huge n", on("2024-02-20"), 1e300, Shift::Earlier, nullptr},
+      {"a huge negative n", on("2024-02-20"), -1e300, Shift::Earlier, nullptr},
+      {"an n beyond the range of a double", on("2024-02-20"), HUGE_VAL, Shift::Later, nullptr},
+      {"a negative n beyond the range of a double", on("2024-02-20"), -HUGE_VAL, Shift::Later, nullptr},
+      {"an n just beyond the 64-bit integers", on("2024-02-20"), 9.3e18, Shift::Later, nullptr},
   };
   for (const auto& c : cases) EXPECT_EQ(shiftedDateText(c.picked, c.n, c.direction), std::nullopt) << c.name;
-  EXPECT_EQ(shiftedDateText(at("9999-12-31"), std::nan(""), Shift::Later), std::nullopt);
+  EXPECT_EQ(shiftedDateText(on("9999-12-31"), std::nan(""), Shift::Later), std::nullopt);
 }
 
 TEST(DateShift, TheFormShowsTheDateOrSaysThereIsNone) {
-  EXPECT_EQ(shiftEffects(at("2024-02-20"), 10, Shift::Later), Effects{Effect::write("Text2", "2024-03-01")});
+  EXPECT_EQ(shiftEffects(on("2024-02-20"), 10, Shift::Later), Effects{Effect::write("Text2", "2024-03-01")});
+  EXPECT_EQ(shiftEffects(on("2024-02-20"), 1.5, Shift::Later), Effects{Effect::write("Text2", "2024-02-21 12:00:00")});
   const Effects none{Effect::message(kShiftOutOfRangeMessage), Effect::emptied("Text2")};
-  EXPECT_EQ(shiftEffects(at("9999-12-31"), 1, Shift::Later), none);
+  EXPECT_EQ(shiftEffects(on("9999-12-31"), 1, Shift::Later), none);
   EXPECT_EQ(shiftEffects(std::nullopt, 1, Shift::Later), none) << "a picker without a date";
 }
 
@@ -104,38 +115,35 @@ const ReferenceShift kReferenceShifts[] = {
 TEST(DateShift, AgreesWithAnIndependentCalendar) {
   for (const auto& r : kReferenceShifts) {
     const double n = double(r.n);
-    // The time of day does not matter for a whole number of days.
-    EXPECT_EQ(shiftedDateText(at(r.picked), n, Shift::Later), r.expected) << r.picked << " " << n;
-    EXPECT_EQ(shiftedDateText(at(r.picked, 23, 59, 59), -n, Shift::Earlier), r.expected) << r.picked << " " << n;
-    EXPECT_EQ(shiftedDateText(at(r.expected, 12), n, Shift::Earlier), r.picked) << r.expected << " " << n;
+    EXPECT_EQ(shiftedDateText(on(r.picked), n, Shift::Later), r.expected) << r.picked << " " << n;
+    EXPECT_EQ(shiftedDateText(on(r.picked), -n, Shift::Earlier), r.expected) << r.picked << " " << n;
+    EXPECT_EQ(shiftedDateText(on(r.expected), n, Shift::Earlier), r.picked) << r.expected << " " << n;
   }
 }
 
 struct CountCase {
   const char* name;
-  DateTime first;
-  DateTime second;
+  Date first;
+  Date second;
   const char* expected;
 };
 
 TEST(DayCount, IsTheDistanceInDays) {
   const CountCase cases[] = {
-      {"a leap year", at("2024-01-01"), at("2024-12-31"), "365"},
-      {"the two dates swapped", at("2024-12-31"), at("2024-01-01"), "365"},
-      {"two equal dates", at("2024-05-06", 10, 11, 12), at("2024-05-06", 10, 11, 12), "0"},
-      {"a common year", at("2023-01-01"), at("2023-12-31"), "364"},
-      {"over the end of February 2100", at("2100-02-28"), at("2100-03-01"), "1"},
-      {"the whole range of dates", at("0001-01-01"), at("9999-12-31"), "3652058"},
-      {"half a day apart", at("2024-05-06", 12), at("2024-05-07"), "0.5"},
-      {"one second apart", at("2024-05-06", 0, 0, 1), at("2024-05-06"), "1.15740740740741E-05"},
+      {"a leap year", on("2024-01-01"), on("2024-12-31"), "365"},
+      {"the two dates swapped", on("2024-12-31"), on("2024-01-01"), "365"},
+      {"two equal dates", on("2024-05-06"), on("2024-05-06"), "0"},
+      {"a common year", on("2023-01-01"), on("2023-12-31"), "364"},
+      {"over the end of February 2100", on("2100-02-28"), on("2100-03-01"), "1"},
+      {"the whole range of dates", on("0001-01-01"), on("9999-12-31"), "3652058"},
   };
   for (const auto& c : cases) EXPECT_EQ(dayCountText(c.first, c.second), c.expected) << c.name;
 }
 
 TEST(DayCount, TheFormShowsTheCountOrNothing) {
-  EXPECT_EQ(countEffects(at("2024-01-01"), at("2024-12-31")), Effects{Effect::write("Text3", "365")});
-  EXPECT_EQ(countEffects(at("2024-01-01"), std::nullopt), Effects{Effect::emptied("Text3")});
-  EXPECT_EQ(countEffects(std::nullopt, at("2024-01-01")), Effects{Effect::emptied("Text3")});
+  EXPECT_EQ(countEffects(on("2024-01-01"), on("2024-12-31")), Effects{Effect::write("Text3", "365")});
+  EXPECT_EQ(countEffects(on("2024-01-01"), std::nullopt), Effects{Effect::emptied("Text3")});
+  EXPECT_EQ(countEffects(std::nullopt, on("2024-01-01")), Effects{Effect::emptied("Text3")});
 }
 
 struct ReferenceCount {
@@ -149,22 +157,20 @@ const ReferenceCount kReferenceCounts[] = {
 
 TEST(DayCount, AgreesWithAnIndependentCalendar) {
   for (const auto& r : kReferenceCounts)
-    EXPECT_EQ(dayCountText(at(r.first, 8), at(r.second, 8)), std::to_string(r.days)) << r.first << " " << r.second;
+    EXPECT_EQ(dayCountText(on(r.first), on(r.second)), std::to_string(r.days)) << r.first << " " << r.second;
 }
 
-TEST(DateTimeOf, AcceptsOnlyRealWritableDates) {
-  EXPECT_TRUE(dateTimeOf(2024, 2, 29));
-  EXPECT_TRUE(dateTimeOf(2000, 2, 29));
-  EXPECT_TRUE(dateTimeOf(1, 1, 1));
-  EXPECT_TRUE(dateTimeOf(9999, 12, 31, 86'399'999));
-  EXPECT_FALSE(dateTimeOf(2023, 2, 29));
-  EXPECT_FALSE(dateTimeOf(2100, 2, 29));
-  EXPECT_FALSE(dateTimeOf(2024, 13, 1));
-  EXPECT_FALSE(dateTimeOf(2024, 4, 31));
-  EXPECT_FALSE(dateTimeOf(0, 12, 31));
-  EXPECT_FALSE(dateTimeOf(10000, 1, 1));
-  EXPECT_FALSE(dateTimeOf(2024, 1, 1, -1));
-  EXPECT_FALSE(dateTimeOf(2024, 1, 1, 86'400'000));
+TEST(DateOf, AcceptsOnlyRealWritableDates) {
+  EXPECT_TRUE(dateOf(2024, 2, 29));
+  EXPECT_TRUE(dateOf(2000, 2, 29));
+  EXPECT_TRUE(dateOf(1, 1, 1));
+  EXPECT_TRUE(dateOf(9999, 12, 31));
+  EXPECT_FALSE(dateOf(2023, 2, 29));
+  EXPECT_FALSE(dateOf(2100, 2, 29));
+  EXPECT_FALSE(dateOf(2024, 13, 1));
+  EXPECT_FALSE(dateOf(2024, 4, 31));
+  EXPECT_FALSE(dateOf(0, 12, 31));
+  EXPECT_FALSE(dateOf(10000, 1, 1));
 }
 
 TEST(TypedDate, WholeDatesInTheUsualWays) {
