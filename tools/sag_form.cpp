@@ -50,7 +50,9 @@ class SagForm : public Form {
                 .role = Role::Result});
 
     y = 312;
-    addLabel(QStringLiteral("Label10"), qstring(sag::kPlacesCaption), QRect(20, y, 170, 26));
+    // The caption stops short of the first option: a translated caption
+    // that grows keeps a gap before it.
+    addLabel(QStringLiteral("Label10"), qstring(sag::kPlacesCaption), QRect(20, y, 160, 26));
     std::vector<PlacesOption> options;
     int x = 190;
     for (int places : sag::kPlaces) {
