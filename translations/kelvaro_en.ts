@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>直角三角板 重量计算</source>
-        <translation>Right-angled triangular plate weight</translation>
+        <translation>Right-triangle plate weight</translation>
     </message>
     <message>
         <source>  圆柱体  重量计算</source>
@@ -1392,11 +1392,11 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>绝热材料导热系数，W/mK，通常取0.074～0.082；</source>
-        <translation>insulation thermal conductivity, W/(m·K), usually 0.074–0.082;</translation>
+        <translation>insulation conductivity, W/(m·K), 0.074–0.082;</translation>
     </message>
     <message>
         <source>外表面传热系数，W/m²K，通常取5～60；</source>
-        <translation>surface heat transfer coeff., W/(m²·K), usually 5–60;</translation>
+        <translation>surface heat transfer coeff., W/(m²·K), 5–60;</translation>
     </message>
     <message>
         <source>管内介质温度，℃；</source>
