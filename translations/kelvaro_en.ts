@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>1、公式及参考值参照《船舶设计实用手册》轮机分     册P612-P614，国防工业出版社出版。</source>
-        <translation>1. Formulas and reference values from the Practical Ship Design Handbook, marine engineering volume, pp. 612-614 (National Defence Industry Press).</translation>
+        <translation>1. Formulas and reference values from the Practical Ship Design Handbook, marine engineering volume, pp. 612–614 (National Defence Industry Press).</translation>
     </message>
     <message>
         <source>2、程序中所列出的公式为估算公式，因此计算结果     仅供参考。</source>
@@ -997,7 +997,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>1、公式及相关参数参考人民交通出版社《轮机工程手册》下   ，第1253页、第1254页，及中国船舶工业总公司出版的《    船舶设计手机》-轮机分册第265-266页，第328-331页。</source>
-        <translation>1. Formulas and parameters from the Marine Engineering Handbook, vol. 2, pp. 1253-1254 (China Communications Press) and the Ship Design Handbook, marine engineering volume, pp. 265-266 and 328-331 (CSSC).</translation>
+        <translation>1. Formulas and parameters from the Marine Engineering Handbook, vol. 2, pp. 1253–1254 (China Communications Press) and the Ship Design Handbook, marine engineering volume, pp. 265–266 and 328–331 (CSSC).</translation>
     </message>
     <message>
         <source>2、计算程序表框中红色的输入值为常用推荐值，根据计算的    实际情况，可以修改。</source>
@@ -1065,7 +1065,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source> 需查表，原油约为2</source>
-        <translation> see tables; crude oil ≈2</translation>
+        <translation> see tables; crude oil ≈ 2</translation>
     </message>
     <message>
         <source>油加温时间t</source>
@@ -1328,7 +1328,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>清 除 计 算 数 据</source>
-        <translation>Clear the data</translation>
+        <translation>Clear data</translation>
     </message>
     <message>
         <source>输入值有错误 </source>
@@ -1648,19 +1648,19 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>1、type1中是已知某一天日期，计算其之前或之后     X天时的日期。</source>
-        <translation>1. type1 gives the date X days before or after a known date.</translation>
+        <translation>1. Type 1 gives the date X days before or after a known date.</translation>
     </message>
     <message>
         <source>2、type1中操作简单，先选择日期或输入日期，然     后输入天数，点击“向后”按钮及可算出之后的    日期，点击“向前”及可得出之前的日期。</source>
-        <translation>2. In type1 choose or type a date, type the number of days, then click &quot;Later&quot; for the date after or &quot;Earlier&quot; for the date before.</translation>
+        <translation>2. In type 1 choose or type a date, type the number of days, then click &quot;Later&quot; for the date after or &quot;Earlier&quot; for the date before.</translation>
     </message>
     <message>
         <source>3、type2中是已知某两个日期，计算其之间相差的     天数。</source>
-        <translation>3. type2 gives the number of days between two known dates.</translation>
+        <translation>3. Type 2 gives the number of days between two known dates.</translation>
     </message>
     <message>
         <source>4、type2中操作简单，选择或输入两个日期，然后     单击“计算结果”按钮及可得两日期相差的天数。</source>
-        <translation>4. In type2 choose or type two dates, then click &quot;Calculate&quot; for the days between them.</translation>
+        <translation>4. In type 2 choose or type two dates, then click &quot;Calculate&quot; for the days between them.</translation>
     </message>
     <message>
         <source>万 年 历 计 算</source>
