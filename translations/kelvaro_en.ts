@@ -1982,5 +1982,21 @@ Please open this file in a spreadsheet application.</translation>
         <source>BACK UP</source>
         <translation>Back to main menu</translation>
     </message>
+    <message>
+        <source>type1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>type2</source>
+        <translation>Type 2</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>SCIENTIFIC</source>
+        <translation>Scientific</translation>
+    </message>
 </context>
 </TS>

@@ -183,7 +183,8 @@ class EnglishFormsTest : public QObject {
   }
 
   // One rule for every title, the windows' and the forms' own, the menus
-  // and their entries: sentence case, names and abbreviations aside.
+  // and their entries, the frames: sentence case, names and abbreviations
+  // aside.
   void titlesAreInSentenceCase() {
     // The first word (after an entry's number) starts with a capital.
     const QRegularExpression first(QStringLiteral("^\\s*(\\d+\\.\\s*)?\\S+"));
@@ -200,6 +201,11 @@ class EnglishFormsTest : public QObject {
       QStringList titles{form->windowTitle()};
       for (const QLabel* label : form->findChildren<QLabel*>())
         if (label->font().pointSizeF() >= 18) titles << label->text();
+      for (const QGroupBox* frame : form->findChildren<QGroupBox*>()) {
+        titles << frame->title();
+        if (!frame->title().isEmpty() && !frame->title().at(0).isUpper())
+          faults << QStringLiteral("%1: %2").arg(entry.first, frame->title());
+      }
       for (const QString& title : titles)
         for (auto it = capitalised.globalMatch(QString(title).remove(first)); it.hasNext();)
           if (const QString word = it.next().captured(1); !names.contains(word))
