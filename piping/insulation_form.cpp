@@ -41,7 +41,10 @@ void addRows(Form& form, std::span<const Row> rows, int captionWidth, int fieldW
   int k = 0;
   for (const Row& row : rows) {
     const QRect caption(row.at, QSize(captionWidth, kRowHeight));
-    form.addLabel(arrayName(QStringLiteral("Label3"), k), QString::fromUtf8(row.caption), caption);
+    // The caption stops short of its field: a translated caption that grows
+    // keeps a gap before it.
+    form.addLabel(arrayName(QStringLiteral("Label3"), k), QString::fromUtf8(row.caption),
+                  caption.adjusted(0, 0, -6, 0));
     QLineEdit* field = form.addText(QString::fromUtf8(row.field), QString::fromUtf8(row.designed),
                                     QRect(caption.right() + 6, row.at.y(), fieldWidth, kRowHeight));
     if (row.recommended) Form::setTextColor(field, kRecommended);

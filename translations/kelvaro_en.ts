@@ -1224,11 +1224,11 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>货油加热系统计算蒸汽</source>
-        <translation>Cargo oil heating by steam</translation>
+        <translation>Cargo oil heating (steam)</translation>
     </message>
     <message>
         <source>货油加热系统计算热油</source>
-        <translation>Cargo oil heating by thermal oil</translation>
+        <translation>Cargo oil heating (thermal oil)</translation>
     </message>
     <message>
         <source>货油加热系统计算（热油）</source>
