@@ -28,6 +28,7 @@
 #include "family/family_drawings.h"
 #include "kit/programming_error.h"
 #include "shell/shell.h"
+#include "tools/sag_drawing.h"
 
 using namespace kelvaro;
 
@@ -236,9 +237,10 @@ class EnglishFormsTest : public QObject {
     }
   }
 
-  // Every English name of every drawing stands whole on the drawing's canvas
-  // (which the picture shows whole) and clear of every line, outline and
-  // arrowhead of the figure, by the ink of its glyphs in the drawing's font.
+  // Every English name of every drawing, the family's and the wire sag's,
+  // stands whole on the drawing's canvas (which the picture shows whole)
+  // and clear of every line, outline and arrowhead of the figure, by the
+  // ink of its glyphs in the drawing's font.
   void drawingNamesStandWholeAndClear() {
     using family::Drawing;
     QStringList faults;
@@ -259,6 +261,16 @@ class EnglishFormsTest : public QObject {
                           .arg(ink.right())
                           .arg(ink.bottom());
       }
+    }
+    const tools::SagPlan sag = tools::sagPlan();
+    QCOMPARE(sag.names.size(), std::size_t(4));
+    for (std::size_t l = 0; l < sag.names.size(); ++l) {
+      const QRectF ink = sag.names[l];
+      if (!QRectF(0, 0, 320, 200).contains(ink))
+        faults << QStringLiteral("the sag's name %1 is cut at the edge").arg(l);
+      for (std::size_t k = 0; k < sag.strokes.size(); ++k)
+        if (sag.strokes[k].intersects(ink.adjusted(-1, -1, 1, 1)))
+          faults << QStringLiteral("the sag's name %1 runs over stroke %2").arg(l).arg(k);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
