@@ -9,6 +9,8 @@
 #include "kit/language.h"
 #include "base/texts.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 namespace kelvaro::family {
@@ -31,6 +33,11 @@ QPen dimensionPen() { return QPen(kDimension, 1.0); }
 // a line.
 class Sketch {
  public:
+  // Another place for a name, beside the point `at` towards `away`.
+  struct Place {
+    QPointF at, away;
+  };
+
   Sketch(QSize size, qreal ratio) : pixmap_(artwork::canvas(size, ratio, Qt::white)) {
     p_.begin(&pixmap_);
     p_.setRenderHint(QPainter::Antialiasing);
@@ -120,14 +127,15 @@ class Sketch {
   // lines back to the measured points; its name beside the dimension line,
   // on the far side from the measured edge and beyond the extension lines
   // (read upwards when `upright`).
-  void dimension(QPointF a, QPointF b, QPointF offset, const QString& name, bool upright = false) {
+  void dimension(QPointF a, QPointF b, QPointF offset, const QString& name, bool upright = false,
+                 std::initializer_list<Place> elsewhere = {}) {
     const QPointF a2 = a + offset, b2 = b + offset;
     const double len = std::hypot(offset.x(), offset.y());
     const QPointF overshoot = offset / len * 4;
     line(a + offset / len * 3, a2 + overshoot, dimensionPen());
     line(b + offset / len * 3, b2 + overshoot, dimensionPen());
     arrow(a2, b2, true);
-    if (!name.isEmpty()) label((a2 + b2) / 2 + overshoot, name, offset, upright);
+    if (!name.isEmpty()) label((a2 + b2) / 2 + overshoot, name, offset, upright, elsewhere);
   }
 
   // A name on a leader line from `from` to `to`, beside `to` in the
@@ -139,28 +147,65 @@ class Sketch {
 
   // A name set beside the point `at`, towards `away`, a small gap clear of
   // it: its extent is the ink of its glyphs in the drawing's font, so it
-  // never reaches back over the point whatever the face.
-  void label(QPointF at, const QString& name, QPointF away, bool upright = false) {
+  // never reaches back over the point whatever the face. A name too long
+  // for its place (a translated one) moves: into the canvas where it would
+  // leave it, else to the first of the places `elsewhere` where it stands
+  // whole and clear of every line drawn so far.
+  void label(QPointF at, const QString& name, QPointF away, bool upright = false,
+             std::initializer_list<Place> elsewhere = {}) {
     QPainterPath glyphs;
     glyphs.addText(QPointF(0, 0), p_.font(), name);
     const QRectF ink = glyphs.boundingRect();
     const QSizeF extent = upright ? ink.size().transposed() : ink.size();
-    const double len = std::hypot(away.x(), away.y());
-    const QPointF unit = len > 0 ? away / len : QPointF(0, -1);
-    const double reach = kLabelGap + std::abs(unit.x()) * extent.width() / 2 + std::abs(unit.y()) * extent.height() / 2;
-    const QPointF centre = at + unit * reach;
+    const auto placed = [&](QPointF point, QPointF towards) {
+      const double len = std::hypot(towards.x(), towards.y());
+      const QPointF unit = len > 0 ? towards / len : QPointF(0, -1);
+      const double reach =
+          kLabelGap + std::abs(unit.x()) * extent.width() / 2 + std::abs(unit.y()) * extent.height() / 2;
+      return point + unit * reach;
+    };
+    const auto extentAt = [&](QPointF centre) {
+      return QRectF(QPointF(0, 0), extent).translated(centre - QPointF(extent.width(), extent.height()) / 2);
+    };
+    QPointF centre = placed(at, away);
+    if (!standsClear(extentAt(centre))) {
+      std::vector<QPointF> tries{intoCanvas(extentAt(centre))};
+      for (const Place& place : elsewhere) {
+        tries.push_back(placed(place.at, place.away));
+        tries.push_back(intoCanvas(extentAt(tries.back())));
+      }
+      const auto clear = std::find_if(tries.begin(), tries.end(), [&](QPointF c) { return standsClear(extentAt(c)); });
+      centre = clear != tries.end() ? *clear : tries.front();
+    }
     p_.save();
     p_.setPen(kDimension);
     p_.translate(centre);
     if (upright) p_.rotate(-90);
     p_.drawText(-ink.center(), name);
     p_.restore();
-    plan_.labels.push_back(
-        QRectF(QPointF(0, 0), extent).translated(centre - QPointF(extent.width(), extent.height()) / 2));
+    plan_.labels.push_back(extentAt(centre));
   }
 
  private:
   static constexpr double kLabelGap = 3;
+  static constexpr QRectF kCanvas{0, 0, 300, 230};
+
+  // On the canvas, and clear of every stroke drawn so far.
+  bool standsClear(const QRectF& extent) const {
+    if (!kCanvas.contains(extent)) return false;
+    const QRectF room = extent.adjusted(-1, -1, 1, 1);
+    return std::none_of(plan_.strokes.begin(), plan_.strokes.end(),
+                        [&](const QPainterPath& stroke) { return stroke.intersects(room); });
+  }
+
+  // The centre of `extent` moved the least that puts it on the canvas, a
+  // unit from its edges.
+  static QPointF intoCanvas(const QRectF& extent) {
+    const QRectF room = kCanvas.adjusted(1, 1, -1, -1);
+    const double dx = std::max(0.0, room.left() - extent.left()) - std::max(0.0, extent.right() - room.right());
+    const double dy = std::max(0.0, room.top() - extent.top()) - std::max(0.0, extent.bottom() - room.bottom());
+    return extent.center() + QPointF(dx, dy);
+  }
   QPixmap pixmap_;
   QPainter p_;
   DrawingPlan plan_;
@@ -266,7 +311,9 @@ void torus(Sketch& s) {
   }
   s.halfEllipse(c, mid, mid, true, hidden());
   s.arrow(c, QPointF(c.x() + r, c.y()));
-  s.label(QPointF(c.x() + r / 2 - 6, c.y()), t(KV_TR("Kelvaro", "内半径 r")), kUp);  // over the shaft, not the head
+  // Over the shaft, not the head; a longer name higher up in the ring's opening.
+  s.label(QPointF(c.x() + r / 2 - 6, c.y()), t(KV_TR("Kelvaro", "内半径 r")), kUp, false,
+          {{QPointF(c.x(), c.y() - 24), kUp}});
   s.arrow(QPointF(c.x(), c.y() + 40), QPointF(c.x() + R, c.y() + 40));
   s.line(QPointF(c.x() + R, c.y() + 3), QPointF(c.x() + R, c.y() + 44), dimensionPen());
   s.line(c, QPointF(c.x(), c.y() + 44), dimensionPen());
@@ -339,7 +386,9 @@ void trianglePlate(Sketch& s) {
   s.path(square, QPen(kInk, 1.0));
   s.dimension(o + thick, aEnd + thick, QPointF(0, 14), t(KV_TR("Kelvaro", "直角边 a")));
   s.dimension(bEnd, o, QPointF(-18, 0), t(KV_TR("Kelvaro", "直角边 b")), true);
-  s.dimension(aEnd, aEnd + thick, QPointF(16, 0), t(KV_TR("Kelvaro", "厚度 t")));
+  // A longer name over the thickness, clear of the sloping edge.
+  s.dimension(aEnd, aEnd + thick, QPointF(16, 0), t(KV_TR("Kelvaro", "厚度 t")), false,
+              {{aEnd + QPointF(30, -4), kUp}});
 }
 
 void webPlate(Sketch& s) {

@@ -68,18 +68,18 @@ struct UnitLook {
 
 const UnitLook kUnits[] = {
     {Unit::None, ""},
-    {Unit::Celsius, "℃"},
+    {Unit::Celsius, KV_TR("Kelvaro", "℃")},
     {Unit::Hours, "h"},
     {Unit::Millimetres, "mm"},
     {Unit::Metres, "m"},
     {Unit::Density, "kg/m", "kg/m", "3"},
     {Unit::Volume, " m", " m", "3"},
     {Unit::Area, " m", " m", "2"},
-    {Unit::Coefficient, " w/(m .K)", " w/(m", "2"},
+    {Unit::Coefficient, KV_TR("Kelvaro", " w/(m .K)"), " w/(m", "2"},
     {Unit::AreaPerVolume, "m /m", "m", "2", "m /m", "3"},
-    {Unit::SpecificHeat, "KJ/kg.K"},
-    {Unit::HeatPerHour, "KJ/h"},
-    {Unit::Kilowatts, "KW"},
+    {Unit::SpecificHeat, KV_TR("Kelvaro", "KJ/kg.K")},
+    {Unit::HeatPerHour, KV_TR("Kelvaro", "KJ/h")},
+    {Unit::Kilowatts, KV_TR("Kelvaro", "KW")},
     {Unit::MassFlow, "kg/h"},
 };
 
@@ -195,8 +195,9 @@ int HeatingForm::placeRows(QWidget* parent, QPoint origin, const std::vector<Fie
                       QRect(origin.x() + 20, y - 4, captionWidth + fieldWidth + kUnitWidth, kRowHeight), parent);
       y += kRowPitch - 4;
     } else {
-      // Beside the unit, over the free right-hand part of the row.
-      hint = addLabel(nextLabel(), row.hint, QRect(unitX + kUnitWidth - 8, y - kRowPitch, 130, kRowHeight), parent);
+      // Beside the unit, over the free right-hand part of the row, short of
+      // the next column: a translated hint that grows keeps a gap before it.
+      hint = addLabel(nextLabel(), row.hint, QRect(unitX + kUnitWidth - 8, y - kRowPitch, 122, kRowHeight), parent);
     }
     // A screen reader says the hint after the field's name.
     field->setAccessibleDescription(hint->text().simplified());
@@ -250,7 +251,7 @@ void HeatingForm::addExportNames(QRect geometry) {
               .fields = {look_.shipControl.toStdString()},
               .quantity = quantity(look_.shipControl)});
   const QString tank = nextLabel();
-  addLabel(tank, QStringLiteral("OIL TK NAME:"), QRect(8, 24 + kRowPitch, 96, kRowHeight), frame);
+  addLabel(tank, KV_TR("Kelvaro", "OIL TK NAME:"), QRect(8, 24 + kRowPitch, 96, kRowHeight), frame);
   addText(look_.tankNameControl, QStringLiteral("NO.1 H.F.O.DEEP TK."),
           QRect(108, 24 + kRowPitch, fieldWidth, kRowHeight), frame);
   declareRow({.caption = tank.toStdString(),
@@ -261,7 +262,7 @@ void HeatingForm::addExportNames(QRect geometry) {
 void HeatingForm::addButtons(QRect calculateAt, QRect clearAt, QRect exportAt, QRect backAt, QRect exitAt) {
   addCalculateButton(*this, QStringLiteral("Command11"), calculateAt, [this] { calculate(); });
   addClearButton(*this, QStringLiteral("Command12"), KV_TR("Kelvaro", "清空数据"), clearAt, [this] { clear(); });
-  QPushButton* exporter = addButton(QStringLiteral("Command5"), QStringLiteral("EXPORT EXCEL IN ENGLISH"), exportAt);
+  QPushButton* exporter = addButton(QStringLiteral("Command5"), KV_TR("Kelvaro", "EXPORT EXCEL IN ENGLISH"), exportAt);
   exporter->setIcon(artwork::exportPicture());
   QObject::connect(exporter, &QPushButton::clicked, this, [this] { exportSheet(); });
   addBackButton(*this, QStringLiteral("Command4"), kBackToMain, backAt);

@@ -72,7 +72,7 @@ class OptionButton : public QRadioButton {
 QString arrayName(const QString& array, int index) { return QStringLiteral("%1(%2)").arg(array).arg(index); }
 
 QFont formFont(const QString& family, double points, bool bold) {
-  QFont font(family);
+  QFont font(faceFor(family));
   font.setPointSizeF(points);
   font.setBold(bold);
 #ifdef _WIN32

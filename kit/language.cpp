@@ -1,6 +1,7 @@
 #include "kit/language.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -11,6 +12,13 @@ namespace kelvaro {
 namespace {
 
 Language chosen = Language::Chinese;
+
+// The English title face, an alias resolved as the design's Windows faces
+// are (shell's prepareApplication): Debian's Noto Serif CJK SC (a dependency
+// of the package, and among the faces the Windows tests run with), then the
+// serif faces every Windows has. None of them is a face whose l and 1 look
+// alike.
+const QString kEnglishTitleFace = QStringLiteral("Kelvaro English Title");
 
 // Loads `file` from `folder` into a translator of the application's; false
 // when there is no such file.
@@ -37,6 +45,8 @@ void useLanguage(Language language) {
   if (language == Language::English) {
     // The point stays "." either way: the forms write numbers by their own rules.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QFont::insertSubstitutions(kEnglishTitleFace, {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Cambria"),
+                                                   QStringLiteral("Georgia"), QStringLiteral("Times New Roman")});
     install(QStringLiteral("qtbase_en"), qtTexts);
     install(QStringLiteral("kelvaro_en"), QStringLiteral(":/translations"));
   } else {
@@ -46,6 +56,11 @@ void useLanguage(Language language) {
 }
 
 Language currentLanguage() { return chosen; }
+
+QString faceFor(const QString& designed) {
+  if (chosen == Language::English && designed == QStringLiteral("华文新魏")) return kEnglishTitleFace;
+  return designed;
+}
 
 QString translated(const QString& source) {
   if (chosen == Language::Chinese || source.isEmpty()) return source;

@@ -24,6 +24,14 @@ QString languageNames();
 void useLanguage(Language language);
 Language currentLanguage();
 
+// The face a text asks for where the design names `designed`. In English
+// the calligraphic 华文新魏 of the titles gives way to a serif title face
+// whose l and 1 differ: its Latin letters are a typewriter's, in which
+// "Hot-rolled channel" reads "Hot-ro11ed channe1" (on Debian, and on a
+// Windows with Office's 华文新魏 as well). Every other face, and every face in
+// Chinese, stays as designed.
+QString faceFor(const QString& designed);
+
 // A designed text in the interface language: its translation, or the text
 // itself when there is none (a number, a unit, a name).
 QString translated(const QString& source);

@@ -46,8 +46,8 @@ class ExpansionForm : public Form {
       const char* quantity;  // as the calculation and the sheets name it
     };
     const Line inputs[] = {
-        {"Label2", KV_TR("Kelvaro", "t2--管子的最高温度"), "Text1", 0, "℃", "t2"},
-        {"Label3", KV_TR("Kelvaro", "t1--管子的最低温度"), "Text2", 1, "℃", "t1"},
+        {"Label2", KV_TR("Kelvaro", "t2--管子的最高温度"), "Text1", 0, KV_TR("Kelvaro", "℃"), "t2"},
+        {"Label3", KV_TR("Kelvaro", "t1--管子的最低温度"), "Text2", 1, KV_TR("Kelvaro", "℃"), "t1"},
         {"Label4", KV_TR("Kelvaro", "L--管子的计算长度"), "Text3", 2, "m", "length"},
     };
     const auto declare = [this](const Line& line, Role role) {
@@ -75,7 +75,7 @@ class ExpansionForm : public Form {
 
     y += 44;
     const Line results[] = {
-        {"Label9", KV_TR("Kelvaro", "△t--温差"), "Text6", 4, "℃", "difference"},
+        {"Label9", KV_TR("Kelvaro", "△t--温差"), "Text6", 4, KV_TR("Kelvaro", "℃"), "difference"},
         {"Label6", KV_TR("Kelvaro", "               △L--膨胀量"), "Text4", 3, "mm", "expansion"},
     };
     for (const Line& line : results) {
@@ -98,7 +98,7 @@ class ExpansionForm : public Form {
     y += 40;
 
     QPushButton* english =
-        addButton(QStringLiteral("Command5"), QStringLiteral("EXPORT EXCEL IN ENGLISH"), QRect(40, y, 200, 36));
+        addButton(QStringLiteral("Command5"), KV_TR("Kelvaro", "EXPORT EXCEL IN ENGLISH"), QRect(40, y, 200, 36));
     QPushButton* chinese =
         addButton(QStringLiteral("Command4"), KV_TR("Kelvaro", "中文导出EXCEL"), QRect(250, y, 150, 36));
     for (QPushButton* b : {english, chinese}) b->setIcon(artwork::exportPicture());

@@ -43,7 +43,8 @@ class HeaderForm : public Form {
                               {KV_TR("Kelvaro", "总管选择通径DN："), "Label4", "Text3", "Label6"}};
     int y = 176;
     for (const Result& r : results) {
-      addLabel(QString::fromUtf8(r.captionName), QString::fromUtf8(r.caption), QRect(20, y, 140, 28));
+      // Short of the field: a translated caption that grows keeps a gap.
+      addLabel(QString::fromUtf8(r.captionName), QString::fromUtf8(r.caption), QRect(20, y, 134, 28));
       addText(QString::fromUtf8(r.field), QString(), QRect(160, y, 100, 28));
       addLabel(QString::fromUtf8(r.unitName), QStringLiteral("mm"), QRect(266, y, 40, 28));
       declareRow({.caption = r.captionName, .fields = {r.field}, .unit = r.unitName, .role = Role::Result});

@@ -41,14 +41,20 @@ void addRows(Form& form, std::span<const Row> rows, int captionWidth, int fieldW
   int k = 0;
   for (const Row& row : rows) {
     const QRect caption(row.at, QSize(captionWidth, kRowHeight));
-    form.addLabel(arrayName(QStringLiteral("Label3"), k), QString::fromUtf8(row.caption), caption);
+    // The caption stops short of its field: a translated caption that grows
+    // keeps a gap before it.
+    form.addLabel(arrayName(QStringLiteral("Label3"), k), QString::fromUtf8(row.caption),
+                  caption.adjusted(0, 0, -6, 0));
     QLineEdit* field = form.addText(QString::fromUtf8(row.field), QString::fromUtf8(row.designed),
                                     QRect(caption.right() + 6, row.at.y(), fieldWidth, kRowHeight));
     if (row.recommended) Form::setTextColor(field, kRecommended);
     UnitLabel* unit = form.addUnit(arrayName(QStringLiteral("Label5"), k), QString::fromUtf8(row.unit),
                                    QRect(field->geometry().right() + 6, row.at.y(), 70, kRowHeight));
-    // "W/m K": the 2 in the blank after the m.
-    if (row.squared) form.addRaised(arrayName(QStringLiteral("Label6"), k), QStringLiteral("2"), unit, 3);
+    // "W/m K": the 2 in the blank after the m, wherever the translation
+    // ("W/(m ·K)") leaves it.
+    if (row.squared)
+      form.addRaised(arrayName(QStringLiteral("Label6"), k), QStringLiteral("2"), unit,
+                     static_cast<int>(unit->text().indexOf(QLatin1Char(' '))));
     form.declareRow({.caption = arrayName(QStringLiteral("Label3"), k).toStdString(),
                      .fields = {row.field},
                      .unit = unit->objectName().toStdString()});
@@ -75,11 +81,11 @@ double readField(const Form& form, const char* field) { return form.readNumber(Q
 // ---------------------------------------------------------------- 管子绝热包扎计算
 
 const Row kPipeRows[] = {
-    {KV_TR("Kelvaro", "kis-导热系数"), "Text1", "W/mK", "0.074", true, {24, 70}},
-    {KV_TR("Kelvaro", "his-传热系数"), "Text2", "W/m K", "20", true, {24, 106}, true},
-    {KV_TR("Kelvaro", "tp-管内介质温度"), "Text3", "℃", "", false, {24, 142}},
-    {KV_TR("Kelvaro", "tis-包扎后温度"), "Text4", "℃", "50", true, {24, 178}},
-    {KV_TR("Kelvaro", "ta-环境温度"), "Text5", "℃", "32", true, {24, 214}},
+    {KV_TR("Kelvaro", "kis-导热系数"), "Text1", KV_TR("Kelvaro", "W/mK"), "0.074", true, {24, 70}},
+    {KV_TR("Kelvaro", "his-传热系数"), "Text2", KV_TR("Kelvaro", "W/m K"), "20", true, {24, 106}, true},
+    {KV_TR("Kelvaro", "tp-管内介质温度"), "Text3", KV_TR("Kelvaro", "℃"), "", false, {24, 142}},
+    {KV_TR("Kelvaro", "tis-包扎后温度"), "Text4", KV_TR("Kelvaro", "℃"), "50", true, {24, 178}},
+    {KV_TR("Kelvaro", "ta-环境温度"), "Text5", KV_TR("Kelvaro", "℃"), "32", true, {24, 214}},
     {KV_TR("Kelvaro", "D0-管子外径"), "Text6", "mm", "", false, {24, 250}},
 };
 
@@ -126,10 +132,10 @@ class PipeInsulationForm : public Form {
 // α and δ in the left column, t1 and tw in the right one; listed as they
 // read, along the lines, which is how Tab takes them.
 const Row kTankRows[] = {
-    {KV_TR("Kelvaro", "α-包扎外表面换热系数"), "Text1", "W/m K", "4.5", true, {24, 72}, true},
-    {KV_TR("Kelvaro", "t1-舱柜油温"), "Text2", "℃", "90", true, {430, 72}},
+    {KV_TR("Kelvaro", "α-包扎外表面换热系数"), "Text1", KV_TR("Kelvaro", "W/m K"), "4.5", true, {24, 72}, true},
+    {KV_TR("Kelvaro", "t1-舱柜油温"), "Text2", KV_TR("Kelvaro", "℃"), "90", true, {430, 72}},
     {KV_TR("Kelvaro", "δ-包扎厚度"), "Text4", "mm", "50", true, {24, 108}},
-    {KV_TR("Kelvaro", "tw-环境温度"), "Text3", "℃", "", false, {430, 108}},
+    {KV_TR("Kelvaro", "tw-环境温度"), "Text3", KV_TR("Kelvaro", "℃"), "", false, {430, 108}},
 };
 
 class TankInsulationForm : public Form {
@@ -138,7 +144,7 @@ class TankInsulationForm : public Form {
       : Form(host, {qstring(kTankInsulationForm), qstring(kTankInsulationForm), QSize(820, 540)}) {
     addTitle(KV_TR("Kelvaro", "舱柜绝热包扎计算"), QRect(0, 10, width(), 44));
     addRows(*this, kTankRows, 170, 110);
-    addResult(*this, KV_TR("Kelvaro", "外表面温度"), KV_TR("Kelvaro", "外表面温度t："), QStringLiteral("℃"),
+    addResult(*this, KV_TR("Kelvaro", "外表面温度"), KV_TR("Kelvaro", "外表面温度t："), KV_TR("Kelvaro", "℃"),
               QPoint(24, 150), 170, 110);
 
     addCalculateButton(*this, QStringLiteral("Command2"), QRect(430, 180, 150, 40), [this] { calculate(); });

@@ -341,7 +341,8 @@ class AboutForm : public Form {
       previous = label;
     }
 
-    ClickableLabel* back = addClickable(QStringLiteral("Label11"), QStringLiteral("BACK UP"), QRect(16, 396, 140, 36));
+    ClickableLabel* back =
+        addClickable(QStringLiteral("Label11"), KV_TR("Kelvaro", "BACK UP"), QRect(16, 396, 140, 36));
     back->setFont(formFont(QStringLiteral("华文新魏"), 18, true));
     setTextColor(back, QColor(0, 128, 0));
     backOnClick(*this, back);

@@ -81,7 +81,7 @@ class CalculatorForm : public Form {
     display_->setPalette(pal);
     setTextColor(display_, QColor(0, 255, 0));
 
-    QGroupBox* angle = addFrame(QStringLiteral("Frame3"), QStringLiteral("angle"), QRect(10, 102, 270, 50));
+    QGroupBox* angle = addFrame(QStringLiteral("Frame3"), KV_TR("Kelvaro", "angle"), QRect(10, 102, 270, 50));
     for (const AngleOption& option : kAngleOptions) {
       QRadioButton* button = addOption(arrayName(QStringLiteral("Option2"), option.index), qstring(option.caption),
                                        QRect(12 + option.index * 84, 20, 78, 24), angle);
@@ -90,7 +90,7 @@ class CalculatorForm : public Form {
       connect(button, &QRadioButton::clicked, this, [this, unit] { calculator_.setAngle(unit); });
     }
 
-    QGroupBox* keys = addFrame(QStringLiteral("Frame1"), QStringLiteral("SCIENTIFIC"), QRect(10, 158, 740, 282));
+    QGroupBox* keys = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "SCIENTIFIC"), QRect(10, 158, 740, 282));
     auto* left = new DashedBox(QColor(0, 160, 0));
     addControl(left, QStringLiteral("Shape1"), boxAround(kLeftKeys, 6, 6), keys);
     auto* right = new DashedBox(QColor(255, 0, 0));

@@ -81,7 +81,7 @@ class CalendarForm : public Form {
     setTextColor(clock, QColor(128, 0, 0));
 
     // type1: the date shift.
-    QGroupBox* shift = addFrame(QStringLiteral("Frame1"), QStringLiteral("type1"), QRect(370, 60, 370, 150));
+    QGroupBox* shift = addFrame(QStringLiteral("Frame1"), KV_TR("Kelvaro", "type1"), QRect(370, 60, 370, 150));
     addLabel(QStringLiteral("Label3"), KV_TR("Kelvaro", "日期："), QRect(14, 26, 90, 28), shift);
     addPicker(QStringLiteral("DTPicker1"), QRect(108, 26, 200, 28), shift);
     declareRow({.caption = "Label3", .fields = {"DTPicker1"}});
@@ -100,7 +100,7 @@ class CalendarForm : public Form {
     connect(earlier, &QPushButton::clicked, this, [this] { shiftDate(Shift::Earlier); });
 
     // type2: the day count.
-    QGroupBox* count = addFrame(QStringLiteral("Frame2"), QStringLiteral("type2"), QRect(370, 220, 370, 186));
+    QGroupBox* count = addFrame(QStringLiteral("Frame2"), KV_TR("Kelvaro", "type2"), QRect(370, 220, 370, 186));
     const PickerRow rows[] = {
         {"Label6", KV_TR("Kelvaro", "第一日期："), "DTPicker2"},
         {"Label8", KV_TR("Kelvaro", "第二日期："), "DTPicker3"},

@@ -37,7 +37,7 @@ inline constexpr std::array<Input, 4> kInputs{{
     {"Label8", KV_TR("Kelvaro", "d--钢丝直径"), "Text1", "0", 2, "mm"},
     {"Label9", KV_TR("Kelvaro", "x--任意点到端点距离"), "Text2", "0", 5, "m"},
     {"Label2", KV_TR("Kelvaro", "L--两端点的距离"), "Text3", "0", 0, "m"},
-    {"Label3", KV_TR("Kelvaro", "G--重锤重量"), "Text4", "1", 3, "Kg"},
+    {"Label3", KV_TR("Kelvaro", "G--重锤重量"), "Text4", "1", 3, KV_TR("Kelvaro", "Kg")},
 }};
 
 inline constexpr std::string_view kFormName = KV_TR("Kelvaro", "挠度计算");

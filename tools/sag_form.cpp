@@ -50,11 +50,13 @@ class SagForm : public Form {
                 .role = Role::Result});
 
     y = 312;
-    addLabel(QStringLiteral("Label10"), qstring(sag::kPlacesCaption), QRect(20, y, 170, 26));
+    // The caption and each option stop short of the next option: a
+    // translated text that grows keeps a gap before what follows.
+    addLabel(QStringLiteral("Label10"), qstring(sag::kPlacesCaption), QRect(20, y, 160, 26));
     std::vector<PlacesOption> options;
     int x = 190;
     for (int places : sag::kPlaces) {
-      options.push_back({QStringLiteral("Option%1").arg(options.size() + 1), places, QRect(x, y, 115, 26)});
+      options.push_back({QStringLiteral("Option%1").arg(options.size() + 1), places, QRect(x, y, 105, 26)});
       x += 120;
     }
     places_ = std::make_unique<PlacesGroup>(*this, options, Places{sag::kStartPlaces});

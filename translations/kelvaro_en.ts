@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>体积计算界面 BACK UP</source>
-        <translation>BACK UP to volumes</translation>
+        <translation>Back to volumes</translation>
     </message>
     <message>
         <source>重量计算界面 BACK UP</source>
-        <translation>BACK UP to weights</translation>
+        <translation>Back to weights</translation>
     </message>
     <message>
         <source>说明：</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>13、焊接直通套筒选择</source>
-        <translation>13. Welded straight sleeve</translation>
+        <translation>13. Welded sleeve coupling</translation>
     </message>
     <message>
         <source>圆柱体体积计算</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>直角三角板 重量计算</source>
-        <translation>Triangular plate weight</translation>
+        <translation>Right-triangle plate weight</translation>
     </message>
     <message>
         <source>  圆柱体  重量计算</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>流 量 速 度 转 换</source>
-        <translation>Flow and Velocity</translation>
+        <translation>Flow and velocity</translation>
     </message>
     <message>
         <source>请选择设备：</source>
@@ -229,23 +229,23 @@
     </message>
     <message>
         <source>切换至&quot;风道&quot;  流量速度转换</source>
-        <translation>Switch to &quot;duct&quot;  flow and velocity</translation>
+        <translation>Switch to duct flow and velocity</translation>
     </message>
     <message>
         <source>切换至&quot;管子&quot;  流量速度转换</source>
-        <translation>Switch to &quot;pipe&quot;  flow and velocity</translation>
+        <translation>Switch to pipe flow and velocity</translation>
     </message>
     <message>
         <source>管 子 流 量 速 度 转 换</source>
-        <translation>Pipe Flow and Velocity</translation>
+        <translation>Pipe flow and velocity</translation>
     </message>
     <message>
         <source>风 道 流 量 速 度 转 换</source>
-        <translation>Duct Flow and Velocity</translation>
+        <translation>Duct flow and velocity</translation>
     </message>
     <message>
         <source>支管合并管径计算</source>
-        <translation>Branch Pipe Header Diameter</translation>
+        <translation>Branch pipe header diameter</translation>
     </message>
     <message>
         <source>清  除</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>总管理论通径DN：</source>
-        <translation>Header theoretical DN:</translation>
+        <translation>Header theoretical bore:</translation>
     </message>
     <message>
         <source>总管选择通径DN：</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>1、本程序主要用于计算2-10根支管汇总成一根总管时，不改变汇总后管内流体的流通面积（流速）时的总管的通径。</source>
-        <translation>1. This form gives the nominal diameter of a header that gathers 2 to 10 branch pipes without changing the flow area (velocity) of the fluid.</translation>
+        <translation>1. This form gives the bore of a header that gathers 2 to 10 branch pipes without changing the flow area (velocity) of the fluid.</translation>
     </message>
     <message>
         <source>kis-导热系数</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>1、公式及参考值参照《船舶设计实用手册》轮机分     册P612-P614，国防工业出版社出版。</source>
-        <translation>1. Formulas and reference values from the Practical Ship Design Handbook, marine engineering volume, pp. 612-614 (National Defence Industry Press).</translation>
+        <translation>1. Formulas and reference values from the Practical Ship Design Handbook, marine engineering volume, pp. 612–614 (National Defence Industry Press).</translation>
     </message>
     <message>
         <source>2、程序中所列出的公式为估算公式，因此计算结果     仅供参考。</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>α-包扎外表面换热系数</source>
-        <translation>α - lagging surface coeff.</translation>
+        <translation>α - surface heat transfer coeff.</translation>
     </message>
     <message>
         <source>δ-包扎厚度</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>节 流 孔 板 计 算</source>
-        <translation>Orifice Plate</translation>
+        <translation>Orifice plate</translation>
     </message>
     <message>
         <source>实验数据：</source>
@@ -389,107 +389,107 @@
     </message>
     <message>
         <source>无缝钢管通径DN15</source>
-        <translation>Seamless pipe bore DN15</translation>
+        <translation>Seamless pipe DN15</translation>
     </message>
     <message>
         <source>无缝钢管外径DW22</source>
-        <translation>Seamless pipe OD DW22</translation>
+        <translation>Seamless pipe OD 22 mm</translation>
     </message>
     <message>
         <source>无缝钢管通径DN20</source>
-        <translation>Seamless pipe bore DN20</translation>
+        <translation>Seamless pipe DN20</translation>
     </message>
     <message>
         <source>无缝钢管外径DW27</source>
-        <translation>Seamless pipe OD DW27</translation>
+        <translation>Seamless pipe OD 27 mm</translation>
     </message>
     <message>
         <source>无缝钢管通径DN25</source>
-        <translation>Seamless pipe bore DN25</translation>
+        <translation>Seamless pipe DN25</translation>
     </message>
     <message>
         <source>无缝钢管外径DW34</source>
-        <translation>Seamless pipe OD DW34</translation>
+        <translation>Seamless pipe OD 34 mm</translation>
     </message>
     <message>
         <source>无缝钢管通径DN32</source>
-        <translation>Seamless pipe bore DN32</translation>
+        <translation>Seamless pipe DN32</translation>
     </message>
     <message>
         <source>无缝钢管外径DW42</source>
-        <translation>Seamless pipe OD DW42</translation>
+        <translation>Seamless pipe OD 42 mm</translation>
     </message>
     <message>
         <source>无缝钢管通径DN40</source>
-        <translation>Seamless pipe bore DN40</translation>
+        <translation>Seamless pipe DN40</translation>
     </message>
     <message>
         <source>无缝钢管外径DW48</source>
-        <translation>Seamless pipe OD DW48</translation>
+        <translation>Seamless pipe OD 48 mm</translation>
     </message>
     <message>
         <source>无缝钢管通径DN50</source>
-        <translation>Seamless pipe bore DN50</translation>
+        <translation>Seamless pipe DN50</translation>
     </message>
     <message>
         <source>无缝钢管外径DW60</source>
-        <translation>Seamless pipe OD DW60</translation>
+        <translation>Seamless pipe OD 60 mm</translation>
     </message>
     <message>
         <source>无缝钢管通径DN65</source>
-        <translation>Seamless pipe bore DN65</translation>
+        <translation>Seamless pipe DN65</translation>
     </message>
     <message>
         <source>无缝钢管外径DW76</source>
-        <translation>Seamless pipe OD DW76</translation>
+        <translation>Seamless pipe OD 76 mm</translation>
     </message>
     <message>
         <source>无缝钢管通径DN80</source>
-        <translation>Seamless pipe bore DN80</translation>
+        <translation>Seamless pipe DN80</translation>
     </message>
     <message>
         <source>无缝钢管外径DW89</source>
-        <translation>Seamless pipe OD DW89</translation>
+        <translation>Seamless pipe OD 89 mm</translation>
     </message>
     <message>
         <source>无缝钢管通径DN100</source>
-        <translation>Seamless pipe bore DN100</translation>
+        <translation>Seamless pipe DN100</translation>
     </message>
     <message>
         <source>无缝钢管外径DW114</source>
-        <translation>Seamless pipe OD DW114</translation>
+        <translation>Seamless pipe OD 114 mm</translation>
     </message>
     <message>
         <source>无缝钢管通径DN125</source>
-        <translation>Seamless pipe bore DN125</translation>
+        <translation>Seamless pipe DN125</translation>
     </message>
     <message>
         <source>无缝钢管外径DW140</source>
-        <translation>Seamless pipe OD DW140</translation>
+        <translation>Seamless pipe OD 140 mm</translation>
     </message>
     <message>
         <source>无缝钢管通径DN150</source>
-        <translation>Seamless pipe bore DN150</translation>
+        <translation>Seamless pipe DN150</translation>
     </message>
     <message>
         <source>无缝钢管外径DW168</source>
-        <translation>Seamless pipe OD DW168</translation>
+        <translation>Seamless pipe OD 168 mm</translation>
     </message>
     <message>
         <source>无缝钢管通径DN200</source>
-        <translation>Seamless pipe bore DN200</translation>
+        <translation>Seamless pipe DN200</translation>
     </message>
     <message>
         <source>无缝钢管外径DW219</source>
-        <translation>Seamless pipe OD DW219</translation>
+        <translation>Seamless pipe OD 219 mm</translation>
     </message>
     <message>
         <source>无缝钢管通径DN250</source>
-        <translation>Seamless pipe bore DN250</translation>
+        <translation>Seamless pipe DN250</translation>
     </message>
     <message>
         <source>无缝钢管外径DW273</source>
-        <translation>Seamless pipe OD DW273</translation>
+        <translation>Seamless pipe OD 273 mm</translation>
     </message>
     <message>
         <source>D--外径:</source>
@@ -513,11 +513,11 @@
     </message>
     <message>
         <source>焊接直通套筒选择</source>
-        <translation>Welded straight sleeve</translation>
+        <translation>Welded sleeve coupling</translation>
     </message>
     <message>
         <source>所需直通套筒:</source>
-        <translation>Sleeve required:</translation>
+        <translation>Sleeve coupling required:</translation>
     </message>
     <message>
         <source>计算结果数据小数位数</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>钢的密度为7.85*10**3  kg/m**3</source>
-        <translation>Steel density 7.85*10**3 kg/m**3</translation>
+        <translation>Steel density 7.85×10³ kg/m³</translation>
     </message>
     <message>
         <source>体  积</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>直角三角板重量计算</source>
-        <translation>Triangular plate weight</translation>
+        <translation>Right-angled triangular plate weight</translation>
     </message>
     <message>
         <source>t--厚度</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>科 学 计 算 器</source>
-        <translation>Scientific Calculator</translation>
+        <translation>Scientific calculator</translation>
     </message>
     <message>
         <source>d--钢丝直径</source>
@@ -875,7 +875,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>返回主界面 BACK UP</source>
-        <translation>BACK UP to menu</translation>
+        <translation>Back to main menu</translation>
     </message>
     <message>
         <source>数值超出计算范围，无法得出结果，请检查输入的数据。</source>
@@ -903,7 +903,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>返回主界面BACK UP</source>
-        <translation>BACK UP to menu</translation>
+        <translation>Back to main menu</translation>
     </message>
     <message>
         <source>版体信息</source>
@@ -973,7 +973,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>绝   热   计   算</source>
-        <translation>Insulation Lagging</translation>
+        <translation>Insulation lagging</translation>
     </message>
     <message>
         <source>请选择计算类型：</source>
@@ -985,7 +985,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>货油加热系统计算</source>
-        <translation>Cargo Oil Heating</translation>
+        <translation>Cargo oil heating</translation>
     </message>
     <message>
         <source>请选择加热工质：</source>
@@ -997,7 +997,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>1、公式及相关参数参考人民交通出版社《轮机工程手册》下   ，第1253页、第1254页，及中国船舶工业总公司出版的《    船舶设计手机》-轮机分册第265-266页，第328-331页。</source>
-        <translation>1. Formulas and parameters from the Marine Engineering Handbook, vol. 2, pp. 1253-1254 (China Communications Press) and the Ship Design Handbook, marine engineering volume, pp. 265-266 and 328-331 (CSSC).</translation>
+        <translation>1. Formulas and parameters from the Marine Engineering Handbook, vol. 2, pp. 1253–1254 (China Communications Press) and the Ship Design Handbook, marine engineering volume, pp. 265–266 and 328–331 (CSSC).</translation>
     </message>
     <message>
         <source>2、计算程序表框中红色的输入值为常用推荐值，根据计算的    实际情况，可以修改。</source>
@@ -1025,7 +1025,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>蒸汽凝水温度取值在100℃-150℃之间，否则计算错误</source>
-        <translation>The condensate temperature must lie between 100℃ and 150℃, or the calculation is wrong</translation>
+        <translation>The condensate temperature must lie between 100 °C and 150 °C, or the calculation is wrong</translation>
     </message>
     <message>
         <source>热媒油的进出口温度输入有误  </source>
@@ -1065,7 +1065,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source> 需查表，原油约为2</source>
-        <translation> see tables; crude oil ≈2</translation>
+        <translation> see tables; crude oil ≈ 2</translation>
     </message>
     <message>
         <source>油加温时间t</source>
@@ -1081,19 +1081,19 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>NO.1邻舱温度t3</source>
-        <translation>NO.1 adjacent tank t3</translation>
+        <translation>Adjacent tank No. 1 temp. t3</translation>
     </message>
     <message>
         <source>NO.2邻舱温度t4</source>
-        <translation>NO.2 adjacent tank t4</translation>
+        <translation>Adjacent tank No. 2 temp. t4</translation>
     </message>
     <message>
         <source>NO.3邻舱温度t5</source>
-        <translation>NO.3 adjacent tank t5</translation>
+        <translation>Adjacent tank No. 3 temp. t5</translation>
     </message>
     <message>
         <source>NO.4邻舱温度t6</source>
-        <translation>NO.4 adjacent tank t6</translation>
+        <translation>Adjacent tank No. 4 temp. t6</translation>
     </message>
     <message>
         <source>油接触水线下舷板面积F1</source>
@@ -1113,19 +1113,19 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>油与NO.1邻舱接触面积F5</source>
-        <translation>NO.1 adjacent tank F5</translation>
+        <translation>Contact area with adjacent tank No. 1, F5</translation>
     </message>
     <message>
         <source>油与NO.2邻舱接触面积F6</source>
-        <translation>NO.2 adjacent tank F6</translation>
+        <translation>Contact area with adjacent tank No. 2, F6</translation>
     </message>
     <message>
         <source>油与NO.3邻舱接触面积F7</source>
-        <translation>NO.3 adjacent tank F7</translation>
+        <translation>Contact area with adjacent tank No. 3, F7</translation>
     </message>
     <message>
         <source>油与NO.4邻舱接触面积F8</source>
-        <translation>NO.4 adjacent tank F8</translation>
+        <translation>Contact area with adjacent tank No. 4, F8</translation>
     </message>
     <message>
         <source>油与水线下舷板面传热系数k1</source>
@@ -1152,10 +1152,11 @@ Please open this file in a spreadsheet application.</translation>
 &#x3000;&#x3000;&#x3000;2、红色的输入值为常用推荐值，可根据实际情况修改。
 &#x3000;&#x3000;&#x3000;3、与计算无关的邻舱，其温度和面积可以不填写。
 &#x3000;&#x3000;&#x3000;4、导出EXCEL前，必须用英文填写船名和油舱名。</source>
-        <translation>Notes: 1. Formulas and parameters from the Marine Engineering Handbook and the Practical Ship Design Handbook, marine engineering volume.
-          2. Values in red are the usual recommended values; change them to suit the case.
-          3. Adjacent tanks that do not apply may be left empty.
-          4. Before exporting to Excel, fill in the ship name and tank name in English.</translation>
+        <translation>Notes:
+1. Formulas and parameters from the Marine Engineering Handbook and the Practical Ship Design Handbook, marine engineering volume.
+2. Values in red are the usual recommended values; change them to suit the case.
+3. Adjacent tanks that do not apply may be left empty.
+4. Before exporting to Excel, fill in the ship name and tank name in English.</translation>
     </message>
     <message>
         <source>加温盘管外径d</source>
@@ -1171,11 +1172,11 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>加热盘传热系数k</source>
-        <translation>Coil coefficient k</translation>
+        <translation>Coil heat transfer coeff. k</translation>
     </message>
     <message>
         <source>对钢管:k=100-120,铝黄铜管:k=200-220</source>
-        <translation>Steel pipe: k=100-120, aluminium brass: k=200-220</translation>
+        <translation>Steel pipe: k=100–120; aluminium brass: k=200–220</translation>
     </message>
     <message>
         <source>计算结果：</source>
@@ -1215,7 +1216,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>SHIP NAME：</source>
-        <translation>SHIP NAME:</translation>
+        <translation>Ship name:</translation>
     </message>
     <message>
         <source>清空数据</source>
@@ -1223,15 +1224,15 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>货油加热系统计算蒸汽</source>
-        <translation>Cargo oil heating by steam</translation>
+        <translation>Cargo oil heating (steam)</translation>
     </message>
     <message>
         <source>货油加热系统计算热油</source>
-        <translation>Cargo oil heating by thermal oil</translation>
+        <translation>Cargo oil heating (thermal oil)</translation>
     </message>
     <message>
         <source>货油加热系统计算（热油）</source>
-        <translation>Cargo Oil Heating (thermal oil)</translation>
+        <translation>Cargo oil heating (thermal oil)</translation>
     </message>
     <message>
         <source>货油加热系统计算(热油)</source>
@@ -1263,7 +1264,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>货油加热系统计算（蒸汽）</source>
-        <translation>Cargo Oil Heating (steam)</translation>
+        <translation>Cargo oil heating (steam)</translation>
     </message>
     <message>
         <source>货油加热系统计算(蒸汽)</source>
@@ -1311,11 +1312,11 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>△t--温差</source>
-        <translation>△t--temperature rise</translation>
+        <translation>Δt--temperature difference</translation>
     </message>
     <message>
         <source>               △L--膨胀量</source>
-        <translation>               △L--expansion</translation>
+        <translation>               ΔL--expansion</translation>
     </message>
     <message>
         <source>膨胀量值小数位数</source>
@@ -1327,7 +1328,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>清 除 计 算 数 据</source>
-        <translation>Clear the data</translation>
+        <translation>Clear data</translation>
     </message>
     <message>
         <source>输入值有错误 </source>
@@ -1355,7 +1356,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>环境温度请选择0~45度内   </source>
-        <translation>The ambient temperature must lie within 0~45 degrees</translation>
+        <translation>The ambient temperature must lie between 0 and 45 °C</translation>
     </message>
     <message>
         <source>环境温度不能与包扎后的温度为同一值   </source>
@@ -1391,23 +1392,23 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>绝热材料导热系数，W/mK，通常取0.074～0.082；</source>
-        <translation>insulation conductivity, W/mK, 0.074~0.082;</translation>
+        <translation>insulation conductivity, W/(m·K), 0.074–0.082;</translation>
     </message>
     <message>
         <source>外表面传热系数，W/m²K，通常取5～60；</source>
-        <translation>surface coefficient, W/m²K, 5~60;</translation>
+        <translation>surface heat transfer coeff., W/(m²·K), 5–60;</translation>
     </message>
     <message>
         <source>管内介质温度，℃；</source>
-        <translation>medium temperature, ℃;</translation>
+        <translation>medium temperature, °C;</translation>
     </message>
     <message>
         <source>包扎后外表面温度，℃，通常不大于50℃；</source>
-        <translation>lagging surface temp., ℃, ≤ 50℃;</translation>
+        <translation>lagging surface temp., °C, usually ≤ 50 °C;</translation>
     </message>
     <message>
         <source>环境温度，℃。</source>
-        <translation>ambient temperature, ℃.</translation>
+        <translation>ambient temperature, °C.</translation>
     </message>
     <message>
         <source>式中：</source>
@@ -1459,7 +1460,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>α取3～15 W/(m²·℃)，</source>
-        <translation>α = 3~15 W/(m²·℃),</translation>
+        <translation>α = 3–15 W/(m²·K),</translation>
     </message>
     <message>
         <source>通风条件越好取值越大；</source>
@@ -1467,7 +1468,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>空气层按 Nu = 1.3～1.5 计算；</source>
-        <translation>air gap with Nu = 1.3~1.5;</translation>
+        <translation>air gap with Nu = 1.3–1.5;</translation>
     </message>
     <message>
         <source>钢隔条的导热忽略不计。</source>
@@ -1511,11 +1512,11 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>请选择无缝钢管通径DN</source>
-        <translation>Choose the seamless pipe bore DN</translation>
+        <translation>Choose the seamless pipe DN</translation>
     </message>
     <message>
         <source>请选择无缝钢管外径DW</source>
-        <translation>Choose the seamless pipe OD DW</translation>
+        <translation>Choose the seamless pipe OD</translation>
     </message>
     <message>
         <source>保留1位小数</source>
@@ -1647,23 +1648,23 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>1、type1中是已知某一天日期，计算其之前或之后     X天时的日期。</source>
-        <translation>1. type1 gives the date X days before or after a known date.</translation>
+        <translation>1. Type 1 gives the date X days before or after a known date.</translation>
     </message>
     <message>
         <source>2、type1中操作简单，先选择日期或输入日期，然     后输入天数，点击“向后”按钮及可算出之后的    日期，点击“向前”及可得出之前的日期。</source>
-        <translation>2. In type1 choose or type a date, type the number of days, then click &quot;Later&quot; for the date after or &quot;Earlier&quot; for the date before.</translation>
+        <translation>2. In type 1 choose or type a date, type the number of days, then click &quot;Later&quot; for the date after or &quot;Earlier&quot; for the date before.</translation>
     </message>
     <message>
         <source>3、type2中是已知某两个日期，计算其之间相差的     天数。</source>
-        <translation>3. type2 gives the number of days between two known dates.</translation>
+        <translation>3. Type 2 gives the number of days between two known dates.</translation>
     </message>
     <message>
         <source>4、type2中操作简单，选择或输入两个日期，然后     单击“计算结果”按钮及可得两日期相差的天数。</source>
-        <translation>4. In type2 choose or type two dates, then click &quot;Calculate&quot; for the days between them.</translation>
+        <translation>4. In type 2 choose or type two dates, then click &quot;Calculate&quot; for the days between them.</translation>
     </message>
     <message>
         <source>万 年 历 计 算</source>
-        <translation>Perpetual Calendar</translation>
+        <translation>Perpetual calendar</translation>
     </message>
     <message>
         <source>日期：</source>
@@ -1707,7 +1708,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>拉 线 挠 度 计 算</source>
-        <translation>Wire Sag</translation>
+        <translation>Wire sag</translation>
     </message>
     <message>
         <source>挠度值</source>
@@ -1715,7 +1716,7 @@ Please open this file in a spreadsheet application.</translation>
     </message>
     <message>
         <source>钢丝的密度为7.85*10**3  kg/m**3</source>
-        <translation>Steel wire density 7.85*10**3 kg/m**3</translation>
+        <translation>Steel wire density 7.85×10³ kg/m³</translation>
     </message>
     <message>
         <source>未输入重锤的重量，请输入重锤的重量,且重锤的重量必须大于零  </source>
@@ -1936,6 +1937,66 @@ Please open this file in a spreadsheet application.</translation>
     <message>
         <source>按 %1 计算</source>
         <translation>Calculated with %1</translation>
+    </message>
+    <message>
+        <source>℃</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source> w/(m .K)</source>
+        <translation> W/(m ·K)</translation>
+    </message>
+    <message>
+        <source>KJ/kg.K</source>
+        <translation>kJ/(kg·K)</translation>
+    </message>
+    <message>
+        <source>KJ/h</source>
+        <translation>kJ/h</translation>
+    </message>
+    <message>
+        <source>KW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <source>OIL TK NAME:</source>
+        <translation>Tank name:</translation>
+    </message>
+    <message>
+        <source>EXPORT EXCEL IN ENGLISH</source>
+        <translation>Excel sheet in English</translation>
+    </message>
+    <message>
+        <source>W/mK</source>
+        <translation>W/(m·K)</translation>
+    </message>
+    <message>
+        <source>W/m K</source>
+        <translation>W/(m ·K)</translation>
+    </message>
+    <message>
+        <source>Kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>BACK UP</source>
+        <translation>Back to main menu</translation>
+    </message>
+    <message>
+        <source>type1</source>
+        <translation>Type 1</translation>
+    </message>
+    <message>
+        <source>type2</source>
+        <translation>Type 2</translation>
+    </message>
+    <message>
+        <source>angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>SCIENTIFIC</source>
+        <translation>Scientific</translation>
     </message>
 </context>
 </TS>
