@@ -424,7 +424,8 @@ QGroupBox* Form::frameOf(const QWidget* control) const {
   return nullptr;
 }
 
-CalculationRecord Form::snapshot(const Calculation& calculation, bool results) const {
+CalculationRecord Form::snapshot(const Calculation& calculation, bool results,
+                                 const std::vector<QString>& written) const {
   // A frame with results of its own belongs to the calculation that writes
   // them; one without goes with every calculation.
   const auto hasResults = [this](const QGroupBox* frame) {
@@ -466,16 +467,19 @@ CalculationRecord Form::snapshot(const Calculation& calculation, bool results) c
   const auto* asked = calculation.frame.isEmpty() ? nullptr : findChild<QGroupBox*>(calculation.frame);
   for (const auto& [caption, choice] : calculation.choices)
     add(RecordRow::Kind::Option, asked, copiedRow(caption.toStdString(), {choice.toStdString()}, {}));
+  // A note only as this calculation wrote it: one left from an earlier
+  // calculation may speak of other data (a formula fitted to another table).
   if (results)
     for (const NoteControl& note : notes_)
-      if (covered(note.frame) && note.label->isVisibleTo(this) && !note.label->text().trimmed().isEmpty())
+      if (covered(note.frame) && note.label->isVisibleTo(this) && !note.label->text().trimmed().isEmpty() &&
+          std::find(written.begin(), written.end(), note.label->objectName()) != written.end())
         add(RecordRow::Kind::Note, note.frame, {note.label->text().trimmed().toStdString()});
   return record;
 }
 
 void Form::recordCalculation(const Calculation& calculation, std::vector<std::string> messages,
                              const std::vector<QString>& written) {
-  CalculationRecord record = snapshot(calculation, true);
+  CalculationRecord record = snapshot(calculation, true, written);
   // Stopped: a message, and none of the calculation's results written.
   bool wroteResult = false;
   for (const RowControls& row : rowControls_) {

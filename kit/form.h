@@ -282,8 +282,9 @@ class Form : public QWidget {
   // The frame `control` was made in; nullptr for one made on the form.
   QGroupBox* frameOf(const QWidget* control) const;
   // The form's rows as they stand now, those of `calculation`'s part, with
-  // or without the results.
-  CalculationRecord snapshot(const Calculation& calculation, bool results) const;
+  // or without the results; the notes among them that `written` names.
+  CalculationRecord snapshot(const Calculation& calculation, bool results,
+                             const std::vector<QString>& written = {}) const;
 
   FormHost& host_;
   QString name_;
