@@ -34,16 +34,11 @@ TEST(CalculationRecord, CopiedFrameByFrameUnderTheirCaptions) {
     return CopiedRow{.caption = std::move(caption), .kind = CopiedRow::Kind::Heading};
   };
   const std::vector<CopiedRow> expected = {
-      heading("A："),
-      {"D", {"100"}},
-      {"d", {"50"}},
-      {"小数位数", {"保留2位小数"}},
-      {"P", {"0.723"}},
-      {.caption = "Y=1+2*X", .values = {""}, .kind = CopiedRow::Kind::Note},
-      heading("B："),
-      {"Q", {"20"}},
-      {"d", {"51.7"}},
-      {"名称", {"x"}},
+      heading("A："),   {"D", {"100"}},
+      {"d", {"50"}},    {"小数位数", {"保留2位小数"}},
+      {"P", {"0.723"}}, {.caption = "Y=1+2*X", .values = {""}, .kind = CopiedRow::Kind::Note},
+      heading("B："),   {"Q", {"20"}},
+      {"d", {"51.7"}},  {"名称", {"x"}},
   };
   EXPECT_EQ(copiedRows(twoFrames()), expected);
   EXPECT_TRUE(copiedRows({"空"}).empty());
