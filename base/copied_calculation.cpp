@@ -89,6 +89,10 @@ std::string copiedText(std::string_view title, const std::vector<CopiedRow>& row
   std::string s = cell(title) + "\n";
   for (const CopiedRow& row : rows) {
     s += cell(row.caption);
+    if (row.kind != CopiedRow::Kind::Quantity) {
+      s += "\n";
+      continue;
+    }
     for (const std::string& v : row.values) s += "\t" + cell(v);
     s += "\t" + cell(row.unit) + "\n";
   }
@@ -101,6 +105,12 @@ std::string copiedHtml(std::string_view title, const std::vector<CopiedRow>& row
   std::string s = "<meta charset=\"utf-8\"><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
   s += "<tr><th colspan=\"" + std::to_string(columns) + "\">" + escaped(title) + "</th></tr>\n";
   for (const CopiedRow& row : rows) {
+    if (row.kind != CopiedRow::Kind::Quantity) {
+      const char* tag = row.kind == CopiedRow::Kind::Heading ? "th" : "td";
+      s += std::string("<tr><") + tag + " colspan=\"" + std::to_string(columns) + "\">" + escaped(row.caption) + "</" +
+           tag + "></tr>\n";
+      continue;
+    }
     s += "<tr><td>" + escaped(row.caption) + "</td>";
     for (const std::string& v : row.values) s += "<td>" + escaped(v) + "</td>";
     s += "<td>" + row.unitHtml + "</td></tr>\n";

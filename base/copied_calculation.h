@@ -1,8 +1,10 @@
 #pragma once
 // A calculation as the user copies it into a report: the form's title, then
-// one row per input and per result (caption, value as shown, unit), as
-// plain text with tabs (which a spreadsheet pastes as columns) and as an
-// HTML table. The rows are the form's declared rows (base/rows.h).
+// one row per input and per result (caption, value as shown, unit), under
+// the headings of the frames they stand in, as plain text with tabs (which
+// a spreadsheet pastes as columns) and as an HTML table. The rows are the
+// form's declared rows (base/rows.h), as the calculation record keeps them
+// (base/calculation_record.h).
 
 #include <string>
 #include <string_view>
@@ -11,10 +13,16 @@
 namespace kelvaro {
 
 struct CopiedRow {
+  enum class Kind {
+    Quantity,  // caption, values, unit
+    Heading,   // a frame's caption, over the rows that stand in it
+    Note,      // a line of text alone: a formula, whether the copy was calculated
+  };
   std::string caption;
-  std::vector<std::string> values;  // a line of several fields (a table's row) has one each
-  std::string unit;                 // a raised digit written as a superscript ("m³")
-  std::string unitHtml;             // the same in HTML ("m<sup>3</sup>")
+  std::vector<std::string> values{};  // a line of several fields (a table's row) has one each
+  std::string unit{};                 // a raised digit written as a superscript ("m³")
+  std::string unitHtml{};             // the same in HTML ("m<sup>3</sup>")
+  Kind kind = Kind::Quantity;         // a heading or a note is its caption alone
 
   bool operator==(const CopiedRow&) const = default;
 };
@@ -42,11 +50,13 @@ std::string captionText(std::string_view label);
 CopiedRow copiedRow(std::string_view caption, std::vector<std::string> values, const ShownUnit& unit);
 
 // The title line, then one line per row: caption, values and unit between
-// tabs (an empty unit still has its column); tabs and line breaks inside a
-// cell become blanks. Every line ends in a line feed.
+// tabs (an empty unit still has its column), a heading or a note alone;
+// tabs and line breaks inside a cell become blanks. Every line ends in a
+// line feed.
 std::string copiedText(std::string_view title, const std::vector<CopiedRow>& rows);
 
-// The same as an HTML table (UTF-8): the title as its heading row.
+// The same as an HTML table (UTF-8): the title as its heading row, a
+// frame's heading and a note across the whole table.
 std::string copiedHtml(std::string_view title, const std::vector<CopiedRow>& rows);
 
 }  // namespace kelvaro

@@ -24,6 +24,20 @@ struct Row {
   // The calculation's own name of the quantity ("t2", "length"), where the
   // calculation names it.
   std::string quantity{};
+  // The frame the row stands in (its control name): the copy and the record
+  // put the row under the frame's caption. Left empty, it is the frame the
+  // row's first field was made in, none for a field made on the form itself.
+  std::string frame{};
+  // The caption of a row the form draws no caption label for (a designed
+  // text, marked for translation): the copy and the screen reader say it.
+  std::string title{};
+};
+
+// A group of options the form declares: its caption label and the option
+// buttons, as they read; the copy and the record give the one chosen.
+struct OptionRow {
+  std::string caption{};
+  std::vector<std::string> options{};
 };
 
 }  // namespace kelvaro

@@ -89,6 +89,7 @@ class FamilyForm : public Form {
                          QRect(kMargin + 10 + column * 150, y + row * 30, 140, 26)});
     }
     places_ = std::make_unique<PlacesGroup>(*this, options, Options::placesOf(d_.options.start));
+    declareOptions({.caption = d_.options.caption.control, .options = d_.options.controls});
     places_->onClick([this](Places places) { run(places, false); });
     y += optionRows(d_) * 30 + 8;
 

@@ -130,16 +130,21 @@ QString shownText(const Effect& e) {
   return text;
 }
 
-void applyEffects(Form& form, const Effects& effects) {
+void applyEffects(Form& form, const Effects& effects, const Form::Calculation& calculation) {
+  std::vector<std::string> messages;
+  std::vector<QString> written;
   for (const Effect& e : effects) {
     switch (e.kind) {
       case Effect::Kind::Message:
+        messages.push_back(translated(shownText(e)).toStdString());  // as the box shows it
         form.host().message(shownText(e));
         break;
       case Effect::Kind::Write:
+        written.push_back(qstring(e.control));
         form.setText(qstring(e.control), shownText(e));
         break;
       case Effect::Kind::Show:
+        written.push_back(qstring(e.control));
         form.setText(qstring(e.control), shownText(e));
         // A name the form lacks has been reported by setText already.
         if (QWidget* control = form.control(qstring(e.control))) control->show();
@@ -148,6 +153,8 @@ void applyEffects(Form& form, const Effects& effects) {
   }
   form.markUnread();
   form.calculated();
+  // The record of what the calculation left on the form, once it is all there.
+  form.recordCalculation(calculation, std::move(messages), written);
 }
 
 }  // namespace kelvaro

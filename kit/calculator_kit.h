@@ -78,7 +78,9 @@ inline const QString kBackToWeights = KV_TR("Kelvaro", "重量计算界面 BACK 
 // Carries out what a calculation found, in the list's order: message boxes
 // through the shell, texts into the named controls; then marks what the
 // lenient reading left unread in the fields the calculation read, and lets
-// go of the selection the form opened with (Form::calculated).
-void applyEffects(Form& form, const Effects& effects);
+// go of the selection the form opened with (Form::calculated), and records
+// the calculation (Form::recordCalculation): `calculation` says which one
+// ran on a form with several.
+void applyEffects(Form& form, const Effects& effects, const Form::Calculation& calculation = {});
 
 }  // namespace kelvaro

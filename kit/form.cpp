@@ -1,6 +1,7 @@
 #include "kit/form.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAccessible>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -372,6 +373,10 @@ void Form::declareRow(Row row) {
   for (const std::string& field : row.fields)
     if (QWidget* w = control(qstring(field))) controls.fields.push_back(w);
   if (!row.unit.empty()) controls.unit = get<QLabel>(qstring(row.unit));
+  if (row.frame.empty() && !controls.fields.empty())
+    if (QGroupBox* frame = frameOf(controls.fields.front())) row.frame = frame->objectName().toStdString();
+  if (!row.frame.empty()) controls.frame = get<QGroupBox>(qstring(row.frame));
+  if (!row.title.empty()) controls.title = translated(qstring(row.title));
   rows_.push_back(std::move(row));
   rowControls_.push_back(std::move(controls));
   // Each caption is its row's first field's buddy: the label a screen
@@ -409,25 +414,118 @@ ShownUnit Form::shownUnit(const QLabel* label) {
   return unit;
 }
 
-void Form::copyCalculation() {
-  // The inputs as declared, then the results; of a row, the fields shown.
-  std::vector<CopiedRow> copied;
-  for (const Role role : {Role::Input, Role::Result}) {
-    for (const RowControls& row : rowControls_) {
-      if (row.role != role) continue;
-      std::vector<std::string> values;
-      for (QWidget* w : row.fields) {
-        if (!w->isVisibleTo(this)) continue;
-        QString shown = text(w->objectName());
-        if (auto* picker = qobject_cast<QDateTimeEdit*>(w)) shown = picker->text();
-        values.push_back(shown.toStdString());
-      }
-      if (values.empty()) continue;
-      const std::string caption = row.caption ? row.caption->text().toStdString() : std::string();
-      copied.push_back(copiedRow(caption, std::move(values), shownUnit(row.unit)));
+void Form::declareOptions(OptionRow options) {
+  OptionControls controls;
+  if (!options.caption.empty()) controls.caption = get<QLabel>(qstring(options.caption));
+  for (const std::string& name : options.options)
+    if (auto* option = get<QRadioButton>(qstring(name))) controls.options.push_back(option);
+  if (!controls.options.empty()) controls.frame = frameOf(controls.options.front());
+  optionControls_.push_back(std::move(controls));
+}
+
+void Form::declareNote(const std::string& label) {
+  if (auto* shown = get<QLabel>(qstring(label))) notes_.push_back({shown, frameOf(shown)});
+}
+
+QGroupBox* Form::frameOf(const QWidget* control) const {
+  for (QWidget* w = control ? control->parentWidget() : nullptr; w && w != this; w = w->parentWidget())
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) return frame;
+  return nullptr;
+}
+
+CalculationRecord Form::snapshot(const Calculation& calculation, bool results,
+                                 const std::vector<QString>& written) const {
+  // A frame with results of its own belongs to the calculation that writes
+  // them; one without goes with every calculation.
+  const auto hasResults = [this](const QGroupBox* frame) {
+    for (const RowControls& row : rowControls_)
+      if (row.role == Role::Result && row.frame == frame) return true;
+    return std::any_of(notes_.begin(), notes_.end(), [frame](const NoteControl& n) { return n.frame == frame; });
+  };
+  const auto covered = [&](const QGroupBox* frame) {
+    return calculation.frame.isEmpty() || (frame && frame->objectName() == calculation.frame) || !hasResults(frame);
+  };
+  CalculationRecord record{windowTitle().toStdString()};
+  const auto add = [&record](RecordRow::Kind kind, const QGroupBox* frame, CopiedRow shown) {
+    record.rows.push_back({kind, frame ? frame->objectName().toStdString() : std::string(),
+                           frame ? frame->title().trimmed().toStdString() : std::string(), std::move(shown)});
+  };
+  // Of a row, the fields shown.
+  for (const RowControls& row : rowControls_) {
+    if (!covered(row.frame) || (row.role == Role::Result && !results)) continue;
+    std::vector<std::string> values;
+    for (QWidget* w : row.fields) {
+      if (!w->isVisibleTo(this)) continue;
+      QString shown = text(w->objectName());
+      if (auto* picker = qobject_cast<QDateTimeEdit*>(w)) shown = picker->text();
+      values.push_back(shown.toStdString());
+    }
+    if (values.empty()) continue;
+    const QString caption = row.caption ? row.caption->text() : row.title;
+    add(row.role == Role::Result ? RecordRow::Kind::Result : RecordRow::Kind::Input, row.frame,
+        copiedRow(caption.toStdString(), std::move(values), shownUnit(row.unit)));
+  }
+  for (const OptionControls& group : optionControls_) {
+    if (!covered(group.frame)) continue;
+    for (const QRadioButton* option : group.options) {
+      if (!option->isChecked() || !option->isVisibleTo(this)) continue;
+      const std::string caption = group.caption ? group.caption->text().toStdString() : std::string();
+      add(RecordRow::Kind::Option, group.frame, copiedRow(caption, {option->text().toStdString()}, {}));
     }
   }
+  const auto* asked = calculation.frame.isEmpty() ? nullptr : findChild<QGroupBox*>(calculation.frame);
+  for (const auto& [caption, choice] : calculation.choices)
+    add(RecordRow::Kind::Option, asked, copiedRow(caption.toStdString(), {choice.toStdString()}, {}));
+  // A note only as this calculation wrote it: one left from an earlier
+  // calculation may speak of other data (a formula fitted to another table).
+  if (results)
+    for (const NoteControl& note : notes_)
+      if (covered(note.frame) && note.label->isVisibleTo(this) && !note.label->text().trimmed().isEmpty() &&
+          std::find(written.begin(), written.end(), note.label->objectName()) != written.end())
+        add(RecordRow::Kind::Note, note.frame, {note.label->text().trimmed().toStdString()});
+  return record;
+}
+
+void Form::recordCalculation(const Calculation& calculation, std::vector<std::string> messages,
+                             const std::vector<QString>& written) {
+  CalculationRecord record = snapshot(calculation, true, written);
+  // Stopped: a message, and none of the calculation's results written.
+  bool wroteResult = false;
+  for (const RowControls& row : rowControls_) {
+    if (row.role != Role::Result) continue;
+    for (const QWidget* field : row.fields)
+      if (std::find(written.begin(), written.end(), field->objectName()) != written.end()) wroteResult = true;
+  }
+  record.stopped = !messages.empty() && !wroteResult;
+  if (record.stopped)
+    std::erase_if(record.rows, [](const RecordRow& row) {
+      return row.kind == RecordRow::Kind::Result || row.kind == RecordRow::Kind::Note;
+    });
+  record.messages = std::move(messages);
+  record_ = std::move(record);
+  recorded_ = calculation;
+}
+
+QKeySequence Form::copyCalculationKey() { return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C); }
+
+void Form::copyCalculation() {
+  std::vector<CopiedRow> copied;
+  std::vector<CopiedRow> said;  // what the copy says of itself, under the title
+  const auto say = [&said](const QString& line) {
+    said.push_back({.caption = line.toStdString(), .kind = CopiedRow::Kind::Note});
+  };
+  if (record_) {
+    copied = copiedRows(*record_);
+    if (record_->stopped) say(translated(KV_TR("Kelvaro", "计算因提示中止，未得出结果")));
+    for (const std::string& message : record_->messages)
+      say(translated(KV_TR("Kelvaro", "提示：%1")).arg(qstring(message).trimmed()));
+    if (!sameInputs(*record_, snapshot(recorded_, false))) say(translated(KV_TR("Kelvaro", "输入已改动，未重新计算")));
+  } else {
+    copied = copiedRows(snapshot({}, false));
+    say(translated(KV_TR("Kelvaro", "未计算")));
+  }
   if (copied.empty()) return;
+  copied.insert(copied.begin(), said.begin(), said.end());
   const std::string title = windowTitle().toStdString();
   auto* data = new QMimeData;
   data->setText(qstring(copiedText(title, copied)));
@@ -506,7 +604,10 @@ void Form::contextMenuEvent(QContextMenuEvent* event) {
   if (!hasField) return QWidget::contextMenuEvent(event);
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->addAction(translated(KV_TR("Kelvaro", "复制计算内容")), this, &Form::copyCalculation);
+  QAction* copy = menu->addAction(translated(KV_TR("Kelvaro", "复制计算内容")), this, &Form::copyCalculation);
+  // Shown beside the entry: the key is the form's own (keyPressEvent).
+  copy->setShortcut(copyCalculationKey());
+  copy->setShortcutVisibleInContextMenu(true);
   menu->popup(event->globalPos());
 }
 
@@ -516,7 +617,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // Ctrl+C where no text is selected: on a button, an option, the form.
-  if (event->matches(QKeySequence::Copy)) {
+  if (event->matches(QKeySequence::Copy) || QKeySequence(event->keyCombination()) == copyCalculationKey()) {
     copyCalculation();
     return;
   }
@@ -572,6 +673,11 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
       if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) {
         // Enter in an input field presses the default button, as in a dialog.
         pressEnter(qobject_cast<QWidget*>(watched));
+        return true;
+      }
+      // Ctrl+Shift+C copies the calculation, whatever is selected.
+      if (QKeySequence(key->keyCombination()) == copyCalculationKey()) {
+        copyCalculation();
         return true;
       }
       // Ctrl+C in a field with no text selected copies the calculation;

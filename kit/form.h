@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "kit/qt_private/unit_label.h"
 #include "kit/artwork.h"
 #include "kit/notes_label.h"
+#include "base/calculation_record.h"
 #include "base/rows.h"
 
 class QComboBox;
@@ -127,6 +129,29 @@ class Form : public QWidget {
   // first field.
   void declareRow(Row row);
   const std::vector<Row>& rows() const { return rows_; }
+  // A group of options (the decimal places), whose choice the calculation
+  // record and the copy keep; and a label the calculation writes beside its
+  // results (a fitted formula), which they keep while it is shown.
+  void declareOptions(OptionRow options);
+  void declareNote(const std::string& label);
+
+  // Which of a form's calculations ran, on a form with several: the frame
+  // its rows stand in (a frame without results, such as a table of data,
+  // goes with every calculation of the form), and what it was asked
+  // besides its fields, each as a caption and the choice as shown (the
+  // direction of a shift). The default is the one calculation of the form.
+  struct Calculation {
+    QString frame{};
+    std::vector<std::pair<QString, QString>> choices{};
+  };
+  // A calculation has written its results (applyEffects): the form keeps
+  // its record, the rows as they stand now, until the next one. `messages`
+  // are the messages it showed, `written` the controls it wrote; a message
+  // that left every result of the calculation unwritten stopped it.
+  void recordCalculation(const Calculation& calculation, std::vector<std::string> messages,
+                         const std::vector<QString>& written);
+  // The record of the last calculation since the form opened.
+  const std::optional<CalculationRecord>& lastCalculation() const { return record_; }
 
   // The texts of text boxes, editable lists, labels and buttons (and a
   // frame's caption), by control name; other controls have none. Writing to
@@ -176,12 +201,15 @@ class Form : public QWidget {
   // What Enter does while `focus` has the keyboard focus.
   void pressEnter(QWidget* focus);
 
-  // The whole calculation onto the clipboard, as plain text with tabs and
-  // as an HTML table (base/copied_calculation.h): what Ctrl+C copies when
-  // no text is selected, and the background's menu entry "复制计算内容".
-  // A form without fields (the menus) copies nothing and leaves the
-  // clipboard as it was.
+  // The last calculation onto the clipboard, as plain text with tabs and
+  // as an HTML table (base/copied_calculation.h): its record, and a line
+  // saying so when the inputs have been changed since; before any
+  // calculation, the inputs alone, marked as not calculated. What
+  // Ctrl+Shift+C copies wherever the focus is, Ctrl+C when no text is
+  // selected, and the menu entry "复制计算内容". A form without fields (the
+  // menus) copies nothing and leaves the clipboard as it was.
   void copyCalculation();
+  static QKeySequence copyCalculationKey();
 
   // A calculation has run: the text the program selected in the first
   // field when the form opened, so that typing replaces it, is no longer
@@ -247,7 +275,24 @@ class Form : public QWidget {
     std::vector<QWidget*> fields;
     QLabel* unit = nullptr;
     Role role = Role::Input;
+    QGroupBox* frame = nullptr;
+    QString title;  // the caption, where no label draws it
   };
+  struct OptionControls {
+    QLabel* caption = nullptr;
+    std::vector<QRadioButton*> options;
+    QGroupBox* frame = nullptr;
+  };
+  struct NoteControl {
+    QLabel* label = nullptr;
+    QGroupBox* frame = nullptr;
+  };
+  // The frame `control` was made in; nullptr for one made on the form.
+  QGroupBox* frameOf(const QWidget* control) const;
+  // The form's rows as they stand now, those of `calculation`'s part, with
+  // or without the results; the notes among them that `written` names.
+  CalculationRecord snapshot(const Calculation& calculation, bool results,
+                             const std::vector<QString>& written = {}) const;
 
   FormHost& host_;
   QString name_;
@@ -257,7 +302,11 @@ class Form : public QWidget {
   std::vector<Row> rows_;
   std::vector<std::pair<QWidget*, QList<QKeySequence>>> controlKeys_;
   std::vector<RowControls> rowControls_;  // rows_, control by control
-  mutable std::vector<QString> read_;     // fields read as numbers, for markUnread
+  std::vector<OptionControls> optionControls_;
+  std::vector<NoteControl> notes_;
+  std::optional<CalculationRecord> record_;  // the last calculation
+  Calculation recorded_;                     // which one it was
+  mutable std::vector<QString> read_;        // fields read as numbers, for markUnread
   std::function<void()> backgroundHover_;
   QPushButton* defaultButton_ = nullptr;
   std::vector<std::pair<QWidget*, QPushButton*>> frameButtons_;  // frame, its calculate button

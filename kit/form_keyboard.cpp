@@ -46,7 +46,7 @@ void Form::nameControls() {
     // The caption and the unit as the copy writes them (a unit with its
     // raised digits, where it has any).
     const QString caption =
-        row.caption ? qstring(captionText(row.caption->text().toStdString())).simplified() : QString();
+        row.caption ? qstring(captionText(row.caption->text().toStdString())).simplified() : row.title.simplified();
     QString unit;
     if (qobject_cast<const UnitLabel*>(row.unit))
       unit = qstring(copiedRow({}, {}, shownUnit(row.unit)).unit).simplified();

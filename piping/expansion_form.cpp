@@ -95,6 +95,7 @@ class ExpansionForm : public Form {
                                                                 {QStringLiteral("Option3"), 3, QRect(470, y, 120, 26)}},
                                       Places{2});
     places_->onClick([this](Places places) { calculate(places, false); });
+    declareOptions({.caption = "Label10", .options = {"Option1", "Option2", "Option3"}});
     y += 40;
 
     QPushButton* english =

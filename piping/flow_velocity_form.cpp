@@ -194,7 +194,8 @@ class FlowVelocityForm : public Form {
   double read(const char* name) const { return readNumber(QString::fromUtf8(name)); }
 
   void convert(const Converter& c) {
-    applyEffects(*this, c.convert(read(c.inputs[0].name), read(c.inputs[1].name), read(c.inputs[2].name)));
+    applyEffects(*this, c.convert(read(c.inputs[0].name), read(c.inputs[1].name), read(c.inputs[2].name)),
+                 {QString::fromUtf8(c.frame)});
   }
 
   void showView(bool pipe) {

@@ -71,6 +71,7 @@ class OrificeForm : public Form {
     QLabel* formula = addLabel(qstring(kFormulaLabel), QString(), QRect(10, 134, 700, 30), loss);
     setTextColor(formula, QColor(0, 0, 255));
     formula->hide();
+    declareNote(std::string(kFormulaLabel));
 
     QGroupBox* orifice =
         addFrame(QStringLiteral("Frame3"), KV_TR("Kelvaro", "已知压力损失求节流孔径d："), QRect(20, 344, 720, 150));
@@ -129,13 +130,17 @@ class OrificeForm : public Form {
   }
 
   void calculateLoss() {
-    applyEffects(*this, pressureLoss(read(QStringLiteral("Text5")), read(QStringLiteral("Text4")),
-                                     read(QStringLiteral("Text3")), table()));
+    applyEffects(*this,
+                 pressureLoss(read(QStringLiteral("Text5")), read(QStringLiteral("Text4")),
+                              read(QStringLiteral("Text3")), table()),
+                 {QStringLiteral("Frame2")});
   }
 
   void calculateOrifice() {
-    applyEffects(*this, orificeDiameter(read(QStringLiteral("Text8")), read(QStringLiteral("Text7")),
-                                        read(QStringLiteral("Text10")), table()));
+    applyEffects(*this,
+                 orificeDiameter(read(QStringLiteral("Text8")), read(QStringLiteral("Text7")),
+                                 read(QStringLiteral("Text10")), table()),
+                 {QStringLiteral("Frame3")});
   }
 };
 

@@ -89,7 +89,7 @@ class CalendarForm : public Form {
     addText(QStringLiteral("Text1"), QStringLiteral("28"), QRect(108, 67, 110, 28), shift)
         ->setAlignment(Qt::AlignCenter);
     addLabel(QStringLiteral("Label2"), KV_TR("Kelvaro", "天"), QRect(224, 67, 30, 28), shift);
-    declareRow({.fields = {"Text1"}, .unit = "Label2"});
+    declareRow({.fields = {"Text1"}, .unit = "Label2", .title = KV_TR("Kelvaro", "天数")});
     QPushButton* earlier =
         addButton(QStringLiteral("Command2"), KV_TR("Kelvaro", "向 前"), QRect(266, 66, 80, 30), shift);
     addLabel(QStringLiteral("Label4"), KV_TR("Kelvaro", "结果日期："), QRect(14, 108, 90, 28), shift);
@@ -168,10 +168,15 @@ class CalendarForm : public Form {
 
   void shiftDate(Shift direction) {
     const double n = readNumber(QStringLiteral("Text1"));
-    applyEffects(*this, shiftEffects(picked("DTPicker1"), n, direction));
+    // The record names the button pressed, which the fields do not show.
+    const QString pressed = text(QString::fromUtf8(direction == Shift::Later ? "Command1" : "Command2"));
+    applyEffects(*this, shiftEffects(picked("DTPicker1"), n, direction),
+                 {QStringLiteral("Frame1"), {{translated(KV_TR("Kelvaro", "推算方向")), pressed}}});
   }
 
-  void countDays() { applyEffects(*this, countEffects(picked("DTPicker2"), picked("DTPicker3"))); }
+  void countDays() {
+    applyEffects(*this, countEffects(picked("DTPicker2"), picked("DTPicker3")), {QStringLiteral("Frame2")});
+  }
 };
 
 }  // namespace

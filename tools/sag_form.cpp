@@ -60,6 +60,7 @@ class SagForm : public Form {
       x += 120;
     }
     places_ = std::make_unique<PlacesGroup>(*this, options, Places{sag::kStartPlaces});
+    declareOptions({.caption = "Label10", .options = {"Option1", "Option2", "Option3"}});
     places_->onClick([this](Places places) { calculate(places, false); });
 
     QGroupBox* note = addFrame(QStringLiteral("Frame2"), qstring(sag::kNoteFrame), QRect(20, 352, 400, 96));

@@ -1998,5 +1998,29 @@ Please open this file in a spreadsheet application.</translation>
         <source>SCIENTIFIC</source>
         <translation>Scientific</translation>
     </message>
+    <message>
+        <source>计算因提示中止，未得出结果</source>
+        <translation>Stopped by a message: no results</translation>
+    </message>
+    <message>
+        <source>提示：%1</source>
+        <translation>Message: %1</translation>
+    </message>
+    <message>
+        <source>输入已改动，未重新计算</source>
+        <translation>Inputs changed since this calculation</translation>
+    </message>
+    <message>
+        <source>未计算</source>
+        <translation>Not calculated</translation>
+    </message>
+    <message>
+        <source>天数</source>
+        <translation>Number of days</translation>
+    </message>
+    <message>
+        <source>推算方向</source>
+        <translation>Direction</translation>
+    </message>
 </context>
 </TS>

@@ -144,10 +144,10 @@ const char* const kAwkwardTexts[] = {"0",
 // Keys as the keyboard presses them on whatever has the focus. Enter and
 // Space press a focused button; Tab and the arrows move the focus; F4 and
 // Alt+Down open a list; the Ctrl keys edit through the clipboard.
-const char* const kKeys[] = {"Tab",       "Shift+Tab", "Tab, Tab", "Return", "Enter",    "Esc",    "Space",
-                             "Backspace", "Del",       "Up",       "Down",   "Left",     "Right",  "PgUp",
-                             "PgDown",    "Home",      "End",      "F4",     "Alt+Down", "Ctrl+A", "Ctrl+C",
-                             "Ctrl+V",    "Ctrl+X",    "Ctrl+Z",   "5",      ".",        "-",      "+"};
+const char* const kKeys[] = {"Tab", "Shift+Tab", "Tab, Tab", "Return", "Enter",       "Esc",    "Space",  "Backspace",
+                             "Del", "Up",        "Down",     "Left",   "Right",       "PgUp",   "PgDown", "Home",
+                             "End", "F4",        "Alt+Down", "Ctrl+A", "Ctrl+C",      "Ctrl+V", "Ctrl+X", "Ctrl+Z",
+                             "5",   ".",         "-",        "+",      "Ctrl+Shift+C"};
 
 // What a text box or an editable list shows, or nothing for other controls.
 std::optional<QString> fieldText(QWidget* c) {

@@ -413,7 +413,7 @@ TEST(Keyboard, ControlsAreNamedByTheirCaptionsAndUnits) {
       {"支管合并管径计算", "Text1(9)", "支管10通径DN10 (mm)"},
       {"焊接直通套筒选择", "Text5", "标准号"},
       {"万年历计算", "DTPicker2", "第一日期"},
-      {"万年历计算", "Text1", "天"},
+      {"万年历计算", "Text1", "天数 (天)"},
   };
   for (const Case& c : cases) {
     DriverRun run;

@@ -436,11 +436,13 @@ class ShellWidgetsTest : public QObject {
   }
 
   // The background's menu copies the calculation, as plain text and as an
-  // HTML table; a form without fields has no such menu.
+  // HTML table, and names the key that copies it wherever the focus is; a
+  // form without fields has no such menu.
   void backgroundMenuCopiesTheCalculation() {
     QuietShell quiet;
     Form* form = quiet.open(QStringLiteral("圆柱体体积计算"));
     form->setText(QStringLiteral("Text1"), QStringLiteral("1000"));
+    form->get<QPushButton>(QStringLiteral("Command2"))->click();
     const QPoint corner(4, form->height() - 4);
     QVERIFY(!form->childAt(corner));
     QContextMenuEvent event(QContextMenuEvent::Mouse, corner, form->mapToGlobal(corner));
@@ -449,11 +451,14 @@ class ShellWidgetsTest : public QObject {
     QVERIFY(menu);
     QCOMPARE(menu->actions().size(), 1);
     QCOMPARE(menu->actions().front()->text(), QStringLiteral("复制计算内容"));
+    QCOMPARE(menu->actions().front()->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QVERIFY(menu->actions().front()->isShortcutVisibleInContextMenu());
     menu->actions().front()->trigger();
     menu->close();
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
-    QCOMPARE(copied->text(), QStringLiteral("圆柱体体积计算\nD--直径\t1000\tmm\nH--高度\t\tmm\n体  积\t\tm³\n"));
-    QVERIFY2(copied->html().contains(QStringLiteral("<tr><td>体  积</td><td></td><td>m<sup>3</sup></td></tr>")),
+    QCOMPARE(copied->text(), QStringLiteral("圆柱体体积计算\nD--直径\t1000\tmm\nH--高度\t\tmm\n"
+                                            "计算结果数据小数位数\t保留N位小数\t\n体  积\t0\tm³\n"));
+    QVERIFY2(copied->html().contains(QStringLiteral("<tr><td>体  积</td><td>0</td><td>m<sup>3</sup></td></tr>")),
              qPrintable(copied->html()));
 
     Form* menuForm = quiet.open(QStringLiteral("Kelvaro"));
