@@ -396,8 +396,8 @@ class ShellWidgetsTest : public QObject {
     }
   }
 
-  // The background's menu copies the calculation, as plain text and as an
-  // HTML table; a form without fields has no such menu.
+  // The background's menu copies the calculation, as plain text, as an
+  // HTML table and as a workbook; a form without fields has no such menu.
   void backgroundMenuCopiesTheCalculation() {
     QuietShell quiet;
     Form* form = quiet.open(QStringLiteral("圆柱体体积计算"));
@@ -414,8 +414,13 @@ class ShellWidgetsTest : public QObject {
     menu->close();
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(copied->text(), QStringLiteral("圆柱体体积计算\nD--直径\t1000\tmm\nH--高度\t\tmm\n体  积\t\tm³\n"));
-    QVERIFY2(copied->html().contains(QStringLiteral("<tr><td>体  积</td><td></td><td>m<sup>3</sup></td></tr>")),
+    const QString text = QStringLiteral(" x:str sdnum=\"1033;1033;@\" style=\"mso-number-format:'\\@'\"");
+    QVERIFY2(copied->html().contains(QStringLiteral("<tr><td%1>体  积</td><td></td><td%1>m³</td></tr>").arg(text)),
              qPrintable(copied->html()));
+#ifndef Q_OS_WIN
+    // And as a workbook, which Calc takes without asking (a compound file).
+    QVERIFY(copied->data(QString::fromLatin1(kWorkbookMimeType)).startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
+#endif
 
     Form* menuForm = quiet.open(QStringLiteral("Kelvaro"));
     QContextMenuEvent onMenu(QContextMenuEvent::Mouse, QPoint(4, 4), menuForm->mapToGlobal(QPoint(4, 4)));
