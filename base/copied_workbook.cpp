@@ -8,7 +8,7 @@
 
 // The least of BIFF8 ([MS-XLS]) that Calc and Excel read: the globals (code
 // page, window, fonts, the number formats the cells use, the cell formats,
-// the normal style, one sheet) and the sheet's cells as LABEL and NUMBER
+// one sheet) and the sheet's cells as LABEL and NUMBER
 // records; wrapped in a compound file ([MS-CFB], version 3) holding the one
 // stream "Workbook".
 
@@ -176,11 +176,9 @@ std::string workbookStream(const std::vector<Cell>& cells) {
   xf(out, 0, false, 0x00);
   xf(out, 49, false, 0x04);
   for (const auto& [format, index] : formats) xf(out, index, false, 0x04);
-  Bytes style;
-  style.u16(0x8000);  // the built-in normal style, on cell format 0
-  style.u8(0);
-  style.u8(0xFF);
-  record(out, 0x0293, style);
+  // No STYLE record: Calc pastes through a document that shares the target's
+  // styles, and would make its default style this workbook's normal style
+  // (font and all); without one, the pasted cells keep the sheet's font.
   const std::size_t sheetOffsetAt = out.size() + 4;
   Bytes sheetEntry;
   sheetEntry.u32(0);  // the sheet's offset, set below
@@ -265,8 +263,7 @@ std::string compoundFile(std::string stream) {
   Bytes fat;
   for (std::size_t i = 0; i < fatSectors; ++i) fat.u32(kFatSector);
   fat.u32(kEnd);
-  for (std::size_t i = 0; i < streamSectors; ++i)
-    fat.u32(i + 1 < streamSectors ? first + std::uint32_t(i) + 1 : kEnd);
+  for (std::size_t i = 0; i < streamSectors; ++i) fat.u32(i + 1 < streamSectors ? first + std::uint32_t(i) + 1 : kEnd);
   while (fat.size() < fatSectors * kSector) fat.u32(kFree);
 
   Bytes entries;

@@ -11,8 +11,10 @@ clipboard (rich_paste_source) as its argument. Two pastes into a new sheet:
 Each must land without a dialog (a paste that does not come back within
 its time counts as one), every cell as the form showed it: its text, and
 whether it is a number (with the format that shows it so) or a text; never
-a formula. Exit 0 passed, 1 failed, 77 skipped (no Calc, no Python bridge).
-KELVARO_PASTE_SCREENSHOT=file.png keeps a picture of the pasted sheet.
+a formula; the workbook's cells in the sheet's own face, the sheet's
+default style untouched. Exit 0 passed, 1 failed, 77 skipped (no Calc, no Python bridge).
+KELVARO_PASTE_SCREENSHOT=file.png keeps a picture of the pasted sheet (and
+file-html-format.png of the second).
 """
 
 import os
@@ -154,6 +156,15 @@ def check(name, got):
     return False
 
 
+def keeps_font(name, sheet, font):
+    """The pasted cells in the sheet's own face, and the sheet's style left so."""
+    faces = {sheet.getCellByPosition(c, r).CharFontName for r in range(len(EXPECTED) + 1) for c in range(8)}
+    if faces == {font}:
+        return True
+    print("%s: the sheet's face %r became %r" % (name, font, sorted(faces - {font})))
+    return False
+
+
 def new_sheet(desktop):
     doc = desktop.loadComponentFromURL("private:factory/scalc", "_blank", 0, ())
     sheet = doc.getSheets().getByIndex(0)
@@ -181,6 +192,7 @@ def main():
         desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
 
         doc, sheet = new_sheet(desktop)
+        font = sheet.getCellByPosition(0, 0).CharFontName
         pasted = paste(context, doc.getCurrentController().getFrame())
         shot = os.environ.get("KELVARO_PASTE_SCREENSHOT")
         if shot:
@@ -190,6 +202,7 @@ def main():
             print("Kelvaro's clipboard: the paste did not come back (Calc asked a question)")
             return 1
         ok = check("Kelvaro's clipboard", cells(doc, sheet))
+        ok = keeps_font("Kelvaro's clipboard", sheet, font) and ok
 
         # Windows' "HTML Format", from the copy's text/html.
         clipboard = context.ServiceManager.createInstanceWithContext(
@@ -205,9 +218,14 @@ def main():
             Transferable('application/x-openoffice-html-simple;windows_formatname="HTML Format"',
                          windows_html_format(data)), None)
         doc2, sheet2 = new_sheet(desktop)
-        if not paste(context, doc2.getCurrentController().getFrame()):
+        pasted = paste(context, doc2.getCurrentController().getFrame())
+        if shot:
+            time.sleep(2)
+            subprocess.run(["import", "-window", "root", shot.replace(".png", "-html-format.png")], check=False)
+        if not pasted:
             print("Windows' HTML Format: the paste did not come back (Calc asked a question)")
             return 1
+        # (Calc's HTML import sets its own face for HTML; that is Calc's.)
         ok = check("Windows' HTML Format", cells(doc2, sheet2)) and ok
         for d in (doc, doc2):
             d.setModified(False)

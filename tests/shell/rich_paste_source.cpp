@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   shell.setMessageSink([](const QString&, const QString&) {});
   shell.open(QStringLiteral("管子绝热包扎计算"));
   Form* form = shell.current();
-  const char* values[][2] = {{"Text1", "0.074"}, {"Text2", "=SUM(1,2)"}, {"Text3", "+7"},  {"Text4", "-5.50"},
+  const char* values[][2] = {{"Text1", "0.074"}, {"Text2", "=SUM(1,2)"}, {"Text3", "+7"},   {"Text4", "-5.50"},
                              {"Text5", "@home"}, {"Text6", "157.00"},    {"Text7", "1E-05"}};
   for (const auto& [name, value] : values) form->setText(QString::fromLatin1(name), QString::fromUtf8(value));
   form->copyCalculation();
