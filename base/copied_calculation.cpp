@@ -108,8 +108,9 @@ CopiedRow copiedRow(std::string_view caption, std::vector<std::string> values, c
   std::size_t grown = 0, grownHtml = 0;
   for (const ShownUnit::Digit& digit : raised) {
     const std::string digits = trimmed(digit.digits);
-    const std::optional<std::string> raised = superscript(digits);
-    const std::string sup = raised.value_or(digits), supHtml = raised ? *raised : "<sup>" + escaped(digits) + "</sup>";
+    const std::optional<std::string> characters = superscript(digits);
+    const std::string sup = characters.value_or(digits);
+    const std::string supHtml = characters ? *characters : "<sup>" + escaped(digits) + "</sup>";
     const std::size_t before = std::min(digit.before, unit.text.size());
     const std::size_t at = before + grown;
     const std::size_t atHtml = escaped(unit.text.substr(0, before)).size() + grownHtml;
@@ -138,7 +139,8 @@ std::optional<ShownNumber> shownNumber(std::string_view text) {
   std::size_t at = whole, places = 0;
   if (at < s.size() && s[at] == '.') {
     places = digitsFrom(at + 1);
-    if (places == 0) return std::nullopt;
+    // Excel's number formats have at most 30 places.
+    if (places == 0 || places > 30) return std::nullopt;
     at += 1 + places;
   }
   const std::size_t mantissa = at;

@@ -51,8 +51,8 @@ std::string copiedText(std::string_view title, const std::vector<CopiedRow>& row
 // A cell's text as a number a spreadsheet shows again exactly as it stands:
 // the value and the number format that writes it so ("0.00", "0.0E+00").
 // Only the texts the number rules write qualify: an optional "-", digits
-// without a leading zero, "." and digits, an exponent "E+05"; at most 15
-// significant digits, and no negative zero. Anything else ("+7", "007",
+// without a leading zero, "." and up to 30 digits, an exponent "E+05"; at
+// most 15 significant digits, and no negative zero. Anything else ("+7", "007",
 // ".5", "1e3", "=1+2") is text, and lands as the text shown.
 struct ShownNumber {
   double value = 0;

@@ -120,6 +120,8 @@ TEST(CopiedCalculation, ShownNumbers) {
       {"0E+00", std::nullopt},
       {"1E+999", std::nullopt},
       {"1234567890123456", std::nullopt},
+      {"0.000000000000000000000000000001", ShownNumber{1e-30, "0.000000000000000000000000000000"}},
+      {"0.0000000000000000000000000000001", std::nullopt},
       {"1 000", std::nullopt},
       {"12abc", std::nullopt},
       {"", std::nullopt},
