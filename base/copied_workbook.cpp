@@ -6,11 +6,11 @@
 #include <map>
 #include <optional>
 
-// The least of BIFF8 ([MS-XLS]) that Calc and Excel read: the globals (code
-// page, window, fonts, the number formats the cells use, the cell formats,
-// one sheet) and the sheet's cells as LABEL and NUMBER
-// records; wrapped in a compound file ([MS-CFB], version 3) holding the one
-// stream "Workbook".
+// The least of Excel 97's BIFF8 that a reader of such workbooks takes:
+// the globals (code page, window, fonts, the number formats the cells use,
+// the cell formats, one sheet) and the sheet's cells as LABEL and NUMBER
+// records; wrapped in an OLE compound file (version 3, 512-byte sectors)
+// holding the one stream "Workbook".
 
 namespace kelvaro {
 namespace {
