@@ -194,7 +194,7 @@ def main():
         doc, sheet = new_sheet(desktop)
         font = sheet.getCellByPosition(0, 0).CharFontName
         pasted = paste(context, doc.getCurrentController().getFrame())
-        shot = os.environ.get("KELVARO_PASTE_SCREENSHOT")
+        shot = os.environ.get("KELVARO_PASTE_SCREENSHOT") if shutil.which("import") else None  # ImageMagick
         if shot:
             time.sleep(2)
             subprocess.run(["import", "-window", "root", shot], check=False)
