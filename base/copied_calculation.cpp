@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
+
 namespace kelvaro {
 namespace {
 
@@ -12,10 +14,23 @@ std::string trimmed(std::string_view s) {
   return std::string(s);
 }
 
-std::string superscript(std::string_view digits) {
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Raised text in superscript characters, where Unicode has one for each of
+// its characters.
+std::optional<std::string> superscript(std::string_view raised) {
   static constexpr const char* kRaised[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
   std::string s;
-  for (char c : digits) s += (c >= '0' && c <= '9') ? kRaised[c - '0'] : std::string(1, c);
+  for (char c : raised) {
+    if (isDigit(c))
+      s += kRaised[c - '0'];
+    else if (c == '+')
+      s += "⁺";
+    else if (c == '-')
+      s += "⁻";
+    else
+      return std::nullopt;
+  }
   return s;
 }
 
@@ -40,6 +55,29 @@ std::string escaped(std::string_view text) {
     }
   }
   return s;
+}
+
+// Excel reads a number format in CSS with its points and signs escaped, as
+// it writes them itself ("0\.00").
+std::string msoFormat(std::string_view format) {
+  std::string s;
+  for (char c : format) {
+    if (c == '.' || c == '+' || c == '-') s += '\\';
+    s += c;
+  }
+  return s;
+}
+
+// A table cell: a number with its value and format, any other text marked
+// as text; an empty cell plain.
+std::string htmlCell(std::string_view tag, std::string_view text, std::string_view html, std::string_view more = {}) {
+  std::string s = "<" + std::string(tag) + std::string(more);
+  if (const std::optional<ShownNumber> number = shownNumber(text))
+    s += " x:num=\"" + std::string(text) + "\" sdval=\"" + std::string(text) + "\" sdnum=\"1033;1033;" +
+         number->format + "\" style=\"mso-number-format:'" + msoFormat(number->format) + "'\"";
+  else if (!text.empty())
+    s += " x:str sdnum=\"1033;1033;@\" style=\"mso-number-format:'\\@'\"";
+  return s + ">" + std::string(html) + "</" + std::string(tag) + ">";
 }
 
 std::string cell(std::string_view text) {
@@ -70,7 +108,9 @@ CopiedRow copiedRow(std::string_view caption, std::vector<std::string> values, c
   std::size_t grown = 0, grownHtml = 0;
   for (const ShownUnit::Digit& digit : raised) {
     const std::string digits = trimmed(digit.digits);
-    const std::string sup = superscript(digits), supHtml = "<sup>" + escaped(digits) + "</sup>";
+    const std::optional<std::string> characters = superscript(digits);
+    const std::string sup = characters.value_or(digits);
+    const std::string supHtml = characters ? *characters : "<sup>" + escaped(digits) + "</sup>";
     const std::size_t before = std::min(digit.before, unit.text.size());
     const std::size_t at = before + grown;
     const std::size_t atHtml = escaped(unit.text.substr(0, before)).size() + grownHtml;
@@ -83,6 +123,52 @@ CopiedRow copiedRow(std::string_view caption, std::vector<std::string> values, c
   row.unit = trimmed(row.unit);
   row.unitHtml = trimmed(row.unitHtml);
   return row;
+}
+
+std::optional<ShownNumber> shownNumber(std::string_view text) {
+  std::string_view s = text;
+  const bool negative = !s.empty() && s.front() == '-';
+  if (negative) s.remove_prefix(1);
+  const auto digitsFrom = [&s](std::size_t from) {
+    std::size_t to = from;
+    while (to < s.size() && isDigit(s[to])) ++to;
+    return to - from;
+  };
+  const std::size_t whole = digitsFrom(0);
+  if (whole == 0 || (whole > 1 && s[0] == '0')) return std::nullopt;
+  std::size_t at = whole, places = 0;
+  if (at < s.size() && s[at] == '.') {
+    places = digitsFrom(at + 1);
+    // Excel's number formats have at most 30 places.
+    if (places == 0 || places > 30) return std::nullopt;
+    at += 1 + places;
+  }
+  const std::size_t mantissa = at;
+  bool exponent = false;
+  if (at < s.size() && s[at] == 'E') {
+    // The exponent form of the number-to-text conversion: one digit before
+    // the point, a signed exponent of at least two digits.
+    if (whole != 1 || at + 1 >= s.size() || (s[at + 1] != '+' && s[at + 1] != '-')) return std::nullopt;
+    const std::size_t digits = digitsFrom(at + 2);
+    if (digits < 2 || (digits > 2 && s[at + 2] == '0')) return std::nullopt;
+    at += 2 + digits;
+    exponent = true;
+  }
+  if (at != s.size()) return std::nullopt;
+  // A spreadsheet keeps 15 significant digits exactly; a negative zero it
+  // would show without its sign, a zero in exponent form not at all so.
+  std::string significant;
+  for (char c : s.substr(0, mantissa))
+    if (isDigit(c)) significant += c;
+  significant.erase(0, std::min(significant.find_first_not_of('0'), significant.size()));
+  while (!significant.empty() && significant.back() == '0') significant.pop_back();
+  if (significant.size() > 15 || (significant.empty() && (negative || exponent))) return std::nullopt;
+  const double value = readStrict(text);
+  if (!isShowable(value) || (exponent && value == 0)) return std::nullopt;
+  std::string format = "0";
+  if (places > 0) format += "." + std::string(places, '0');
+  if (exponent) format += "E+00";
+  return ShownNumber{value, format};
 }
 
 std::string copiedText(std::string_view title, const std::vector<CopiedRow>& rows) {
@@ -102,20 +188,29 @@ std::string copiedText(std::string_view title, const std::vector<CopiedRow>& row
 std::string copiedHtml(std::string_view title, const std::vector<CopiedRow>& rows) {
   std::size_t columns = 3;
   for (const CopiedRow& row : rows) columns = std::max(columns, row.values.size() + 2);
-  std::string s = "<meta charset=\"utf-8\"><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
-  s += "<tr><th colspan=\"" + std::to_string(columns) + "\">" + escaped(title) + "</th></tr>\n";
+  // A whole document with its fragment marked, so that Qt's Windows
+  // clipboard ("HTML Format") takes the table as the fragment and the
+  // namespace of Excel's x: attributes stands outside it.
+  std::string s =
+      "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n"
+      "<head><meta charset=\"utf-8\"></head>\n<body>\n"
+      "<!--StartFragment--><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
+  const std::string heading = cell(title);
+  s += "<tr>" + htmlCell("th", heading, escaped(heading), " colspan=\"" + std::to_string(columns) + "\"") + "</tr>\n";
   for (const CopiedRow& row : rows) {
     if (row.kind != CopiedRow::Kind::Quantity) {
       const char* tag = row.kind == CopiedRow::Kind::Heading ? "th" : "td";
-      s += std::string("<tr><") + tag + " colspan=\"" + std::to_string(columns) + "\">" + escaped(row.caption) + "</" +
-           tag + "></tr>\n";
+      s += "<tr>" + htmlCell(tag, cell(row.caption), escaped(row.caption), " colspan=\"" + std::to_string(columns) + "\"") +
+           "</tr>
+";
       continue;
     }
-    s += "<tr><td>" + escaped(row.caption) + "</td>";
-    for (const std::string& v : row.values) s += "<td>" + escaped(v) + "</td>";
-    s += "<td>" + row.unitHtml + "</td></tr>\n";
+    s += "<tr>" + htmlCell("td", cell(row.caption), escaped(row.caption));
+    for (const std::string& v : row.values) s += htmlCell("td", cell(v), escaped(v));
+    s += htmlCell("td", cell(row.unit), row.unitHtml) + "</tr>
+";
   }
-  return s + "</table>\n";
+  return s + "</table><!--EndFragment-->\n</body>\n</html>\n";
 }
 
 }  // namespace kelvaro

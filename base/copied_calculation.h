@@ -6,6 +6,7 @@
 // form's declared rows (base/rows.h), as the calculation record keeps them
 // (base/calculation_record.h).
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,7 @@ struct CopiedRow {
   std::string caption;
   std::vector<std::string> values{};  // a line of several fields (a table's row) has one each
   std::string unit{};                 // a raised digit written as a superscript ("m³")
-  std::string unitHtml{};             // the same in HTML ("m<sup>3</sup>")
+  std::string unitHtml{};             // the same in HTML; <sup> only for what has no superscript character
   Kind kind = Kind::Quantity;         // a heading or a note is its caption alone
 
   bool operator==(const CopiedRow&) const = default;
@@ -46,7 +47,8 @@ std::string captionText(std::string_view label);
 // colon that ends it on the form ("单件重量:"), the values as shown, and the
 // unit with its raised digits as superscripts. A digit standing over a blank
 // takes the blank's place ("W/m K" and 2: "W/m²K"), else it comes between
-// two letters ("m/h" and 3: "m³/h").
+// two letters ("m/h" and 3: "m³/h"). Raised text that has no superscript
+// characters stays as it is in the text and becomes <sup> in the HTML.
 CopiedRow copiedRow(std::string_view caption, std::vector<std::string> values, const ShownUnit& unit);
 
 // The title line, then one line per row: caption, values and unit between
@@ -55,8 +57,27 @@ CopiedRow copiedRow(std::string_view caption, std::vector<std::string> values, c
 // line feed.
 std::string copiedText(std::string_view title, const std::vector<CopiedRow>& rows);
 
-// The same as an HTML table (UTF-8): the title as its heading row, a
-// frame's heading and a note across the whole table.
+// A cell's text as a number a spreadsheet shows again exactly as it stands:
+// the value and the number format that writes it so ("0.00", "0.0E+00").
+// Only the texts the number rules write qualify: an optional "-", digits
+// without a leading zero, "." and up to 30 digits, an exponent "E+05"; at
+// most 15 significant digits, and no negative zero. Anything else ("+7", "007",
+// ".5", "1e3", "=1+2") is text, and lands as the text shown.
+struct ShownNumber {
+  double value = 0;
+  std::string format;
+
+  bool operator==(const ShownNumber&) const = default;
+};
+std::optional<ShownNumber> shownNumber(std::string_view text);
+
+// The same as an HTML document (UTF-8) with the table as its fragment, the
+// title as its heading row, a frame's heading and a note across the whole
+// table. Each cell says what it is to the spreadsheets
+// that read HTML: a number carries its value and format (sdval and sdnum
+// for LibreOffice, x:num and mso-number-format for Excel and WPS), every
+// other cell is marked text ("@"), so that no cell becomes a formula and
+// none loses the decimals the form shows.
 std::string copiedHtml(std::string_view title, const std::vector<CopiedRow>& rows);
 
 }  // namespace kelvaro

@@ -15,7 +15,12 @@
 //  - the fixed-decimal formatting of any text is empty (an empty text, or
 //    one whose number is not finite) or an optional minus, digits, and for n
 //    places a point and exactly n digits, never "-0.00", within half a unit
-//    of the last place of the 15-digit value.
+//    of the last place of the 15-digit value;
+//  - a text the copy takes for a number (shownNumber) is shown again as it
+//    stands by the format it gets: the fixed-decimal formatting of its value
+//    to the format's places gives the text back, and an exponent form's
+//    value has the text's 15-digit conversion; and any text makes a
+//    workbook of the copy, whole sectors of a compound file.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +30,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/copied_calculation.h"
+#include "base/copied_workbook.h"
 #include "base/numbers.h"
 
 namespace {
@@ -136,6 +143,21 @@ void checkFixed(std::string_view text, int places) {
 
 }  // namespace
 
+void checkShownNumber(std::string_view text) {
+  const std::optional<ShownNumber> number = shownNumber(text);
+  if (!number) return;
+  const std::size_t point = number->format.find('.'), e = number->format.find('E');
+  if (e == std::string::npos) {
+    const int places = point == std::string::npos ? 0 : int(number->format.size() - point - 1);
+    if (formatFixedValue(number->value, places) != text) broken("a copied number is not shown as its text", text);
+  } else if (readStrict(toText(number->value)) != readStrict(text)) {
+    broken("a copied number in exponent form is not its text's value", text);
+  }
+  const std::string workbook = copiedWorkbook(text, {copiedRow(text, {std::string(text)}, {std::string(text)})});
+  if (workbook.size() % 512 != 0 || workbook.size() < 512 + 2 * 512 + 4096)
+    broken("a copy's workbook is not whole sectors", text);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
@@ -170,5 +192,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int places = size > 0 ? data[0] % 16 : 2;
   checkFixed(text, places);
+  checkShownNumber(text);
   return 0;
 }

@@ -32,6 +32,7 @@
 #include "kit/qt_private/display_label.h"
 #include "kit/qt_private/field.h"
 #include "base/copied_calculation.h"
+#include "base/copied_workbook.h"
 #include "kit/language.h"
 #include "kit/notes_label.h"
 #include "base/numbers.h"
@@ -530,6 +531,14 @@ void Form::copyCalculation() {
   auto* data = new QMimeData;
   data->setText(qstring(copiedText(title, copied)));
   data->setHtml(qstring(copiedHtml(title, copied)));
+#ifndef Q_OS_WIN
+  // LibreOffice Calc reads the HTML only after asking its import options;
+  // its own workbook format it takes first, and as written. On Windows Qt
+  // offers the HTML as "HTML Format", which Excel and WPS read with their
+  // number formats and Calc without a question, so that is all there.
+  const std::string workbook = copiedWorkbook(title, copied);
+  data->setData(QString::fromLatin1(kWorkbookMimeType), QByteArray(workbook.data(), qsizetype(workbook.size())));
+#endif
   QGuiApplication::clipboard()->setMimeData(data);
 }
 

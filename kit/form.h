@@ -52,6 +52,10 @@ QString arrayName(const QString& array, int index);
 // (Form::addRaised).
 inline constexpr const char* kRaisedProperty = "kelvaroRaised";
 
+// The clipboard format of the copied calculation as a workbook
+// (base/copied_workbook.h): LibreOffice's name for Excel 97's "Biff8".
+inline constexpr const char* kWorkbookMimeType = "application/x-openoffice-biff-8;windows_formatname=\"Biff8\"";
+
 // A font as the forms name it ("宋体", 14.25 pt, bold); the Windows family
 // names are mapped to installed CJK fonts when the program starts.
 QFont formFont(const QString& family, double points, bool bold = false);
@@ -201,13 +205,14 @@ class Form : public QWidget {
   // What Enter does while `focus` has the keyboard focus.
   void pressEnter(QWidget* focus);
 
-  // The last calculation onto the clipboard, as plain text with tabs and
-  // as an HTML table (base/copied_calculation.h): its record, and a line
-  // saying so when the inputs have been changed since; before any
-  // calculation, the inputs alone, marked as not calculated. What
-  // Ctrl+Shift+C copies wherever the focus is, Ctrl+C when no text is
-  // selected, and the menu entry "复制计算内容". A form without fields (the
-  // menus) copies nothing and leaves the clipboard as it was.
+  // The last calculation onto the clipboard, as plain text with tabs, as an
+  // HTML table (base/copied_calculation.h) and, but on Windows, as a
+  // workbook (base/copied_workbook.h): its record, and a line saying so
+  // when the inputs have been changed since; before any calculation, the
+  // inputs alone, marked as not calculated. What Ctrl+Shift+C copies
+  // wherever the focus is, Ctrl+C when no text is selected, and the menu
+  // entry "复制计算内容". A form without fields (the menus) copies nothing
+  // and leaves the clipboard as it was.
   void copyCalculation();
   static QKeySequence copyCalculationKey();
 

@@ -435,9 +435,9 @@ class ShellWidgetsTest : public QObject {
     }
   }
 
-  // The background's menu copies the calculation, as plain text and as an
-  // HTML table, and names the key that copies it wherever the focus is; a
-  // form without fields has no such menu.
+  // The background's menu copies the calculation, as plain text, as an
+  // HTML table and as a workbook, and names the key that copies it wherever
+  // the focus is; a form without fields has no such menu.
   void backgroundMenuCopiesTheCalculation() {
     QuietShell quiet;
     Form* form = quiet.open(QStringLiteral("圆柱体体积计算"));
@@ -458,8 +458,14 @@ class ShellWidgetsTest : public QObject {
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(copied->text(), QStringLiteral("圆柱体体积计算\nD--直径\t1000\tmm\nH--高度\t\tmm\n"
                                             "计算结果数据小数位数\t保留N位小数\t\n体  积\t0\tm³\n"));
-    QVERIFY2(copied->html().contains(QStringLiteral("<tr><td>体  积</td><td>0</td><td>m<sup>3</sup></td></tr>")),
+    const QString text = QStringLiteral(" x:str sdnum=\"1033;1033;@\" style=\"mso-number-format:'\\@'\"");
+    QVERIFY2(copied->html().contains(QStringLiteral("<tr><td%1>体  积</td><td x:num=\"0\"").arg(text)) &&
+                 copied->html().contains(QStringLiteral("<td%1>m³</td></tr>").arg(text)),
              qPrintable(copied->html()));
+#ifndef Q_OS_WIN
+    // And as a workbook, which Calc takes without asking (a compound file).
+    QVERIFY(copied->data(QString::fromLatin1(kWorkbookMimeType)).startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
+#endif
 
     Form* menuForm = quiet.open(QStringLiteral("Kelvaro"));
     QContextMenuEvent onMenu(QContextMenuEvent::Mouse, QPoint(4, 4), menuForm->mapToGlobal(QPoint(4, 4)));
