@@ -200,15 +200,14 @@ std::string copiedHtml(std::string_view title, const std::vector<CopiedRow>& row
   for (const CopiedRow& row : rows) {
     if (row.kind != CopiedRow::Kind::Quantity) {
       const char* tag = row.kind == CopiedRow::Kind::Heading ? "th" : "td";
-      s += "<tr>" + htmlCell(tag, cell(row.caption), escaped(row.caption), " colspan=\"" + std::to_string(columns) + "\"") +
-           "</tr>
-";
+      s += "<tr>" +
+           htmlCell(tag, cell(row.caption), escaped(row.caption), " colspan=\"" + std::to_string(columns) + "\"") +
+           "</tr>\n";
       continue;
     }
     s += "<tr>" + htmlCell("td", cell(row.caption), escaped(row.caption));
     for (const std::string& v : row.values) s += htmlCell("td", cell(v), escaped(v));
-    s += htmlCell("td", cell(row.unit), row.unitHtml) + "</tr>
-";
+    s += htmlCell("td", cell(row.unit), row.unitHtml) + "</tr>\n";
   }
   return s + "</table><!--EndFragment-->\n</body>\n</html>\n";
 }

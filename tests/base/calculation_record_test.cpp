@@ -77,7 +77,8 @@ TEST(CalculationRecord, HeadingsAndNotesStandAloneInTheCopy) {
   };
   EXPECT_EQ(copiedText("孔板", rows), "孔板\n未计算\n已知 数据：\nD\t100\t200\tmm\nY<1\n");
   const std::string html = copiedHtml("孔板", rows);
-  EXPECT_NE(html.find("<tr><th colspan=\"4\">已知\t数据：</th></tr>"), std::string::npos) << html;
-  EXPECT_NE(html.find("<tr><td colspan=\"4\">Y&lt;1</td></tr>"), std::string::npos) << html;
-  EXPECT_NE(html.find("<tr><td>D</td><td>100</td><td>200</td><td>mm</td></tr>"), std::string::npos) << html;
+  const std::string text = R"( x:str sdnum="1033;1033;@" style="mso-number-format:'\@'")";
+  EXPECT_NE(html.find("<tr><th colspan=\"4\"" + text + ">已知\t数据：</th></tr>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<tr><td colspan=\"4\"" + text + ">Y&lt;1</td></tr>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<tr><td" + text + ">D</td><td x:num=\"100\""), std::string::npos) << html;
 }

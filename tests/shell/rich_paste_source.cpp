@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/all_forms.h"
+#include "kit/calculator_kit.h"
 #include "kit/form.h"
 #include "shell/shell.h"
 
@@ -29,9 +30,11 @@ int main(int argc, char** argv) {
   shell.setMessageSink([](const QString&, const QString&) {});
   shell.open(QStringLiteral("管子绝热包扎计算"));
   Form* form = shell.current();
-  const char* values[][2] = {{"Text1", "0.074"}, {"Text2", "=SUM(1,2)"}, {"Text3", "+7"},   {"Text4", "-5.50"},
-                             {"Text5", "@home"}, {"Text6", "157.00"},    {"Text7", "1E-05"}};
+  const char* values[][2] = {{"Text1", "0.074"}, {"Text2", "=SUM(1,2)"}, {"Text3", "+7"},
+                             {"Text4", "-5.50"}, {"Text5", "@home"},     {"Text6", "157.00"}};
   for (const auto& [name, value] : values) form->setText(QString::fromLatin1(name), QString::fromUtf8(value));
+  // A calculation that wrote its result, as the copy holds only those.
+  applyEffects(*form, {Effect::write("Text7", "1E-05")});
   form->copyCalculation();
   std::fputs(QGuiApplication::clipboard()->mimeData()->text().toUtf8().constData(), stdout);
   std::fputs("ready\n", stdout);
