@@ -43,6 +43,9 @@ QString withRunsRead(const QString& designed) {
     from = m.capturedEnd();
     if (shown.isEmpty() || from == designed.size()) continue;  // at either end
     const QChar before = shown.back(), after = designed.at(from);
+    // A run that starts a line indents it, which the note's hang does: it
+    // breaks no line again, before a numbered note either.
+    if (before == QLatin1Char('\n')) continue;
     if (noteNumber().match(QStringView(designed).mid(from)).hasMatch())
       shown += QChar::LineSeparator;
     else if (!(isChinese(before) && isChinese(after)))
