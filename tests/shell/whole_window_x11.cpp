@@ -30,28 +30,33 @@ using namespace kelvaro;
 
 namespace {
 
+// However long a loaded machine takes to start the window manager, map and
+// frame a window (milliseconds).
+constexpr int kPatience = 30000;
+
 QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-// Whether a window manager has come up on the display (it names its check
-// window on the root window).
-bool windowManagerRuns() {
+// Whether a window manager has come up on the display: it has told the
+// work area, which the screen's available area is, and is past its start
+// (a window mapped while it starts may go unmanaged).
+bool windowManagerUp() {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  bool runs = false;
+  bool up = false;
   if (!xcb_connection_has_error(connection)) {
-    const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    const char name[] = "_NET_WORKAREA";
     xcb_intern_atom_reply_t* atom =
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     if (atom && atom->atom != XCB_NONE) {
       xcb_get_property_reply_t* property = xcb_get_property_reply(
-          connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-      runs = property && xcb_get_property_value_length(property) > 0;
+          connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+      up = property && xcb_get_property_value_length(property) > 0;
       free(property);
     }
     free(atom);
   }
   xcb_disconnect(connection);
-  return runs;
+  return up;
 }
 
 bool framed(const QWidget* window) { return window->frameGeometry().top() < window->geometry().top(); }
@@ -77,7 +82,7 @@ class WholeWindowTest : public QObject {
     const bool english = qEnvironmentVariable("KELVARO_TEST_LANG") == QLatin1String("en");
     prepareApplication(english ? Language::English : Language::Chinese);
     setOnProgrammingError(OnProgrammingError::Stop);
-    QTRY_VERIFY2_WITH_TIMEOUT(windowManagerRuns(), "no window manager came up", 20000);
+    QTRY_VERIFY2_WITH_TIMEOUT(windowManagerUp(), "no window manager came up", kPatience);
     shell_ = std::make_unique<Shell>(allForms());
     shell_->setTimersRun(false);
     shell_->setEndHandler([] {});
@@ -85,8 +90,8 @@ class WholeWindowTest : public QObject {
     // Each form follows a framed window, as every form but the first does.
     QVERIFY(shell_->open(qstring(kMainMenu)));
     QWidget* menu = shell_->current()->window();
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTRY_VERIFY2(framed(menu), "no window manager framed the window");
+    QVERIFY(QTest::qWaitForWindowExposed(menu, kPatience));
+    QTRY_VERIFY2_WITH_TIMEOUT(framed(menu), "no window manager framed the window", kPatience);
   }
 
   void everyFormShownWhole_data() {
@@ -100,14 +105,15 @@ class WholeWindowTest : public QObject {
     QVERIFY(shown);
     QWidget* window = shown->window();
     const QRect area = available();
-    QTRY_VERIFY2(area.contains(window->frameGeometry()),
-                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 beyond the area %5x%6")
-                                .arg(window->frameGeometry().x())
-                                .arg(window->frameGeometry().y())
-                                .arg(window->frameGeometry().width())
-                                .arg(window->frameGeometry().height())
-                                .arg(area.width())
-                                .arg(area.height())));
+    QTRY_VERIFY2_WITH_TIMEOUT(area.contains(window->frameGeometry()),
+                              qPrintable(QStringLiteral("frame %1,%2 %3x%4 beyond the area %5x%6")
+                                             .arg(window->frameGeometry().x())
+                                             .arg(window->frameGeometry().y())
+                                             .arg(window->frameGeometry().width())
+                                             .arg(window->frameGeometry().height())
+                                             .arg(area.width())
+                                             .arg(area.height())),
+                              kPatience);
     // Never shrunk: the form keeps its designed size (the least one of the
     // orifice form, whose window may be enlarged).
     const QSize designed = shown->minimumSize();
@@ -142,7 +148,8 @@ class WholeWindowTest : public QObject {
                          window->geometry().top() - window->frameGeometry().top(),
                          window->frameGeometry().right() - window->geometry().right(),
                          window->frameGeometry().bottom() - window->geometry().bottom());
-    const bool fits = designed.grownBy(frame).width() <= area.width() && designed.grownBy(frame).height() <= area.height();
+    const bool fits =
+        designed.grownBy(frame).width() <= area.width() && designed.grownBy(frame).height() <= area.height();
     auto* scrolled = qobject_cast<QScrollArea*>(window);
     if (qEnvironmentVariableIntValue("KELVARO_TEST_ALL_FIT")) QVERIFY2(fits, "the screen is too small for the test");
     if (fits) {
@@ -196,8 +203,9 @@ class WholeWindowTest : public QObject {
     if (!shell_->open(name)) return nullptr;
     Form* form = shell_->current();
     QWidget* window = form->window();
-    if (!QTest::qWaitForWindowExposed(window) || !QTest::qWaitFor([window] { return framed(window); }) ||
-        !QTest::qWaitFor([window] { return window->isActiveWindow(); }) || !queuedCallsRun())
+    if (!QTest::qWaitForWindowExposed(window, kPatience) ||
+        !QTest::qWaitFor([window] { return framed(window); }, kPatience) ||
+        !QTest::qWaitFor([window] { return window->isActiveWindow(); }, kPatience) || !queuedCallsRun())
       return nullptr;
     return form;
   }
