@@ -46,8 +46,14 @@ class ScrolledForm : public QScrollArea {
     setWidget(form);
     // The form draws its whole background itself, as when it is a window.
     form->setAutoFillBackground(false);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showControl(now); });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showControl(now); });
   }
+  // The focus may move while the window takes its form apart: by then the
+  // scroll area's own part is gone.
+  ~ScrolledForm() override { disconnect(focusWatch_); }
+  ScrolledForm(const ScrolledForm&) = delete;
+  ScrolledForm& operator=(const ScrolledForm&) = delete;
 
   // As large as `room` allows for the form of size `whole`, with a scroll
   // bar in each direction where the form is larger than the room, and in no
@@ -101,6 +107,8 @@ class ScrolledForm : public QScrollArea {
     const QRect place(control->mapTo(widget(), QPoint(0, 0)), control->size());
     ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + margin, place.height() / 2 + margin);
   }
+
+  QMetaObject::Connection focusWatch_;
 };
 
 enum class Placement {

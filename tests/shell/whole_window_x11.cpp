@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 
 #include <xcb/xcb.h>
@@ -58,6 +59,43 @@ bool windowManagerUp() {
   xcb_disconnect(connection);
   return up;
 }
+
+// A panel along the bottom of the screen, `height` device pixels high,
+// which the window manager takes from the work area; gone with the object.
+class Panel {
+ public:
+  explicit Panel(int height) : connection_(xcb_connect(nullptr, nullptr)) {
+    if (xcb_connection_has_error(connection_)) return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    window_ = xcb_generate_id(connection_);
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0,
+                      int16_t(screen->height_in_pixels - height), screen->width_in_pixels, uint16_t(height), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
+                        &dock);
+    const uint32_t strut[4] = {0, 0, 0, uint32_t(height)};
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4,
+                        strut);
+    xcb_map_window(connection_, window_);
+    xcb_flush(connection_);
+  }
+  ~Panel() { xcb_disconnect(connection_); }
+  Panel(const Panel&) = delete;
+  Panel& operator=(const Panel&) = delete;
+
+ private:
+  xcb_atom_t atom(const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : XCB_NONE;
+    free(reply);
+    return found;
+  }
+
+  xcb_connection_t* connection_;
+  xcb_window_t window_ = 0;
+};
 
 bool framed(const QWidget* window) { return window->frameGeometry().top() < window->geometry().top(); }
 
@@ -179,6 +217,35 @@ class WholeWindowTest : public QObject {
     }
   }
 
+  // A panel that takes part of the screen while a form is open: the
+  // window is fitted into what is left (scrolled if the form no longer
+  // fits), and once the panel goes, shows the form whole again.
+  void windowRefittedWhenTheAreaChanges() {
+    Form* menu = opened(qstring(kMainMenu));
+    QVERIFY(menu);
+    const QRect whole = available();
+    const QSize designed = menu->size();
+    {
+      const Panel panel(int(whole.height() / 8 * QGuiApplication::primaryScreen()->devicePixelRatio()));
+      QTRY_VERIFY_WITH_TIMEOUT(available().height() < whole.height(), kPatience);
+      const QRect area = available();
+      QTRY_VERIFY_WITH_TIMEOUT(area.contains(menu->window()->frameGeometry()), kPatience);
+      QCOMPARE(menu->size(), designed);
+      const QMargins frame(menu->window()->geometry().left() - menu->window()->frameGeometry().left(),
+                           menu->window()->geometry().top() - menu->window()->frameGeometry().top(), 0, 0);
+      if (designed.height() + frame.top() + 1 > area.height()) {
+        auto* scrolled = qobject_cast<QScrollArea*>(menu->window());
+        QVERIFY2(scrolled, "the form no longer fits and is not scrolled");
+        QVERIFY(scrolled->isVisible() && scrolled->isActiveWindow());
+        QVERIFY(scrolled->verticalScrollBar()->isVisible());
+      }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(available(), whole, kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(whole.contains(menu->window()->frameGeometry()), kPatience);
+    if (auto* scrolled = qobject_cast<QScrollArea*>(menu->window()))
+      QTRY_COMPARE_WITH_TIMEOUT(scrolled->viewport()->size(), designed, kPatience);
+  }
+
   // The steam form, the largest but one, at its keys: Enter calculates,
   // Ctrl+C copies, Esc goes back, however its window shows it.
   void largeFormUsedByItsKeys() {
@@ -195,6 +262,15 @@ class WholeWindowTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(queuedCallsRun());
     QCOMPARE(shell_->current()->formName(), qstring(kMainMenu));
+  }
+
+  // The close box of a large form's window ends the program, as every
+  // form's does (the last test: the shell has ended).
+  void closeBoxOfALargeFormEnds() {
+    Form* oil = opened(qstring(heating::kOilForm));
+    QVERIFY(oil);
+    QVERIFY(oil->window()->close());
+    QVERIFY(shell_->ended());
   }
 
  private:
