@@ -125,18 +125,16 @@ class Keeper : public QObject {
   // Wraps the form in a scrolled window if it does not fit its screen's
   // available area with the frame, and sizes that window.
   void fitSize() {
-    QWidget* window = form_->window();
-    const QScreen* screen = screenOf(window);
+    const QScreen* screen = screenOf(form_->window());
     if (!screen) return;
     const QSize room = screen->availableGeometry().size().shrunkBy(frame_);
     // A laid-out form takes its size when its layout first runs.
     if (QLayout* layout = form_->layout()) layout->activate();
     const QSize whole = form_->isResizable() ? form_->minimumSize() : form_->size();
-    auto* scrolled = dynamic_cast<ScrolledForm*>(window);
-    if (!scrolled && (whole.width() > room.width() || whole.height() > room.height())) scrolled = wrap();
+    if (!scrolled_ && (whole.width() > room.width() || whole.height() > room.height())) scrolled_ = wrap();
     // A scrolled form stays scrolled: on a screen that holds it whole, its
     // window is as large as the form, and looks as the form alone would.
-    if (scrolled) scrolled->fitInto(room, whole);
+    if (scrolled_) scrolled_->fitInto(room, whole);
   }
 
   void place(Placement placement) {
@@ -228,7 +226,8 @@ class Keeper : public QObject {
   }
 
   Form* form_;
-  QMargins frame_;  // the window's frame, or until it has one, the frame of the window before it
+  QPointer<ScrolledForm> scrolled_;  // the form's window, once the form has been too large
+  QMargins frame_;                   // the window's frame, or until it has one, the frame of the window before it
   QPointer<QWidget> watched_;
   QPointer<QWindow> handle_;
   QMetaObject::Connection screenWatch_;
