@@ -295,8 +295,8 @@ void ScenarioDriver::settle() {
   // its first control the keyboard focus. Done here directly, so that the
   // driver needs no event loop and nothing paints.
   Form* form = shell_.current();
-  if (form && form->isVisible() && QApplication::activeWindow() != form && !QApplication::activePopupWidget())
-    QApplication::setActiveWindow(form);
+  if (form && form->isVisible() && QApplication::activeWindow() != form->window() && !QApplication::activePopupWidget())
+    QApplication::setActiveWindow(form->window());
 }
 
 namespace {

@@ -388,7 +388,8 @@ void Form::declareRow(Row row) {
     struct Observer : QAccessible::ActivationObserver {
       void accessibilityActiveChanged(bool active) override {
         if (!active) return;
-        for (QWidget* w : QApplication::topLevelWidgets())
+        // A form is its own window, or scrolled in one (shell/whole_window.h).
+        for (QWidget* w : QApplication::allWidgets())
           if (auto* form = qobject_cast<Form*>(w)) form->tellBuddies();
       }
     };

@@ -52,6 +52,9 @@ Shown withRunsRead(const QString& designed) {
     from = m.capturedEnd();
     if (text.isEmpty() || from == designed.size()) continue;  // at either end
     const QChar before = text.back(), after = designed.at(from);
+    // A run that starts a line indents it, which the note's hang does: it
+    // breaks no line again, before a numbered note either.
+    if (before == QLatin1Char('\n')) continue;
     if (noteNumber().match(QStringView(designed).mid(from)).hasMatch()) {
       text += QChar::LineSeparator;
       continue;

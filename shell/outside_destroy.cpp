@@ -40,7 +40,7 @@ class DestroyWatch : public QObject, public QAbstractNativeEventFilter {
     if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
     const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
     const Form* form = shell_.current();
-    const QWindow* window = form ? form->windowHandle() : nullptr;
+    const QWindow* window = form ? form->window()->windowHandle() : nullptr;
     // A window Qt destroys itself (a form that has gone, a window made
     // anew) has been let go of by then; one still in use was destroyed from
     // outside. The program ends once the event has been handled.

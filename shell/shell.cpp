@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSpacerItem>
 #include <QStyle>
 
@@ -16,6 +15,7 @@
 #include "base/navigation.h"
 #include "kit/programming_error.h"
 #include "kit/designed_grid.h"
+#include "shell/whole_window.h"
 
 namespace kelvaro {
 
@@ -40,22 +40,15 @@ void realMessageBox(const QString& text, const QString& title) {
   box.exec();
 }
 
-void centre(QWidget* window) {
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = window->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window->move(frame.topLeft());
-}
-
 }  // namespace
 
 Shell::Shell(FormCatalog catalog)
     : catalog_(std::move(catalog)), messageSink_(realMessageBox), endHandler_([] { QCoreApplication::quit(); }) {}
 
 Shell::~Shell() {
-  if (retired_) delete retired_.data();
-  if (current_) delete current_.data();
+  // A form's window is the form, or the scrolled window that holds it.
+  if (retired_) delete retired_->window();
+  if (current_) delete current_->window();
 }
 
 bool Shell::open(const QString& formName) {
@@ -77,8 +70,9 @@ bool Shell::open(const QString& formName) {
   // keeps its designed geometry without the layout's cost at every opening.
   if (currentLanguage() != Language::Chinese) layOutAsDesigned(current_, current_->isResizable());
   current_->arrangeKeyboard();
-  current_->show();
-  centre(current_);
+  // On the screen the form before it stood on, whole: scrolled in its
+  // window where it is larger than the screen.
+  showWhole(current_, previous ? previous->window() : nullptr);
   // However it was opened (a click, a key, a back button), the form is the
   // window the keyboard types into.
   current_->activateWindow();
@@ -106,13 +100,13 @@ void Shell::retire(Form* form) {
   // At most one form waits: one left before it and never followed by a
   // paint goes now.
   releaseRetired();
-  form->hide();
+  form->window()->hide();
   retired_ = form;
   if (current_ && current_ != form) current_->installEventFilter(this);
 }
 
 void Shell::releaseRetired() {
-  if (retired_) retired_->deleteLater();
+  if (retired_) retired_->window()->deleteLater();
   retired_ = nullptr;
 }
 

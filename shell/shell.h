@@ -1,6 +1,6 @@
 #pragma once
 // The shell owns the one open form: it opens a form by name (built afresh,
-// Load, shown centred), closes the form it came from, ends the program, and
+// Load, shown centred and whole, shell/whole_window.h), closes the form it came from, ends the program, and
 // carries the program's few outside effects (message boxes, the clock, the
 // calculation-sheet exports) so that the scenario driver can stand in for them.
 

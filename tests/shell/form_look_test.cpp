@@ -138,6 +138,10 @@ class FormLookTest : public QObject {
     QTest::newRow("a run beside a digit stands for one blank")
         << QStringLiteral("设有4    个邻舱") << QStringLiteral("设有4 个邻舱");
     QTest::newRow("runs at either end go") << QStringLiteral("  说明  ") << QStringLiteral("说明");
+    QTest::newRow("a run that starts a line stands for nothing, before a numbered note too")
+        << QStringLiteral("the case.\n          3. Adjacent\n   tanks")
+        << QStringLiteral("the case.") + QChar::LineSeparator + QStringLiteral("3. Adjacent") + QChar::LineSeparator +
+               QStringLiteral("tanks");
     QTest::newRow("a designed line break stays")
         << QStringLiteral("简便。\n") << QStringLiteral("简便。") + QChar::LineSeparator;
     QTest::newRow("a hyphenated word holds together")

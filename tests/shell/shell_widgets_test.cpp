@@ -174,15 +174,20 @@ class ShellWidgetsTest : public QObject {
     for (const auto& entry : s.shell.catalog().all()) {
       Form* form = s.open(entry.first);
       QVERIFY2(form, qPrintable(entry.first));
-      const Qt::WindowFlags flags = form->windowFlags();
+      // The form's window: the form, or on this small screen (800×600) the
+      // window that scrolls a larger form.
+      QWidget* window = form->window();
+      const Qt::WindowFlags flags = window->windowFlags();
       const bool resizable = entry.first == qstring(piping::kOrificeForm);
       QVERIFY2(flags.testFlag(Qt::WindowMinimizeButtonHint), qPrintable(entry.first));
       QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), qPrintable(entry.first));
       QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), resizable);
       QCOMPARE(form->minimumSize() == form->maximumSize(), !resizable);
-      QVERIFY2((form->frameGeometry().center() - screen.center()).manhattanLength() <= 2, qPrintable(entry.first));
+      QCOMPARE(window->minimumSize() == window->maximumSize(), !resizable);
+      QVERIFY2((window->frameGeometry().center() - screen.center()).manhattanLength() <= 2, qPrintable(entry.first));
       int shown = 0;
-      for (QWidget* w : QApplication::topLevelWidgets()) shown += qobject_cast<Form*>(w) && w->isVisible();
+      for (QWidget* w : QApplication::topLevelWidgets())
+        shown += w->isVisible() && (qobject_cast<Form*>(w) || w->findChild<Form*>());
       QCOMPARE(shown, 1);
     }
   }
