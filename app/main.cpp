@@ -18,7 +18,7 @@ namespace {
 // Prints what the command line asked for; -1 when the program is to start.
 int answer(const kelvaro::CommandLine& line) {
   using Action = kelvaro::CommandLine::Action;
-  if (line.action == Action::Run || line.action == Action::Unsure) return -1;
+  if (line.action == Action::Run) return -1;
   kelvaro::tellCommandLine(line.text, line.action == Action::Error);
   return line.action == Action::Error ? 2 : 0;
 }
@@ -26,14 +26,13 @@ int answer(const kelvaro::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // --help and --version answer before Qt starts, so they need no display.
-  if (int status = answer(kelvaro::readCommandLine(kelvaro::programArguments(argc, argv), false)); status >= 0)
-    return status;
+  // The whole command line is read before Qt starts: --help, --version and
+  // any error answer without a display, whatever Qt options stand beside.
+  const kelvaro::CommandLine line =
+      kelvaro::readCommandLine(kelvaro::programArguments(argc, argv), kelvaro::Program::Kelvaro);
+  if (int status = answer(line); status >= 0) return status;
 
   QApplication app(argc, argv);
-  // What is left once Qt has taken its own options must be ours.
-  const kelvaro::CommandLine line = kelvaro::readCommandLine(QApplication::arguments(), true);
-  if (int status = answer(line); status >= 0) return status;
   QApplication::setApplicationVersion(kelvaro::qstring(kelvaro::kVersion));
   QGuiApplication::setDesktopFileName(QStringLiteral("kelvaro"));
   kelvaro::prepareApplication(line.language);

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "app/all_forms.h"
+#include "app/command_line.h"
 #include "app/program_io.h"
 #include "app/scenario_driver.h"
 #include "base/navigation.h"
@@ -18,42 +19,15 @@
 
 int main(int argc, char** argv) {
   kelvaro::useBinaryStandardStreams();
-  QString exportDir, scenarioPath;
-  bool keepTheme = false;
-  kelvaro::Language language = kelvaro::Language::Chinese;
-  const auto chooseLanguage = [&language](const QString& code) {
-    const auto named = kelvaro::languageNamed(code);
-    if (!named) {
-      std::cerr << "kelvaro-script: unknown language '" << code.toStdString() << "' (the languages are "
-                << kelvaro::languageNames().toStdString() << ")\n";
-      return false;
-    }
-    language = *named;
-    return true;
-  };
-  const QStringList arguments = kelvaro::programArguments(argc, argv);
-  for (int i = 1; i < arguments.size(); ++i) {
-    const QString& a = arguments[i];
-    if (a == QLatin1String("--export-dir") && i + 1 < arguments.size()) {
-      exportDir = arguments[++i];
-    } else if (a.startsWith(QLatin1String("--export-dir="))) {
-      exportDir = a.mid(13);
-    } else if (a == QLatin1String("--keep-theme")) {
-      keepTheme = true;
-    } else if (a == QLatin1String("--lang") && i + 1 < arguments.size()) {
-      if (!chooseLanguage(arguments[++i])) return 2;
-    } else if (a.startsWith(QLatin1String("--lang="))) {
-      if (!chooseLanguage(a.mid(7))) return 2;
-    } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-      std::cout << "usage: kelvaro-script [--export-dir DIR] [--keep-theme] [--lang LANG] [SCENARIO]\n";
-      return 0;
-    } else if (scenarioPath.isEmpty()) {
-      scenarioPath = a;
-    } else {
-      std::cerr << "kelvaro-script: unexpected argument " << a.toStdString() << "\n";
-      return 2;
-    }
+  const kelvaro::CommandLine line =
+      kelvaro::readCommandLine(kelvaro::programArguments(argc, argv), kelvaro::Program::Script);
+  if (line.action != kelvaro::CommandLine::Action::Run) {
+    const bool error = line.action == kelvaro::CommandLine::Action::Error;
+    (error ? std::cerr : std::cout) << line.text.toStdString();
+    return error ? 2 : 0;
   }
+  const QString& exportDir = line.exportDir;
+  const QString& scenarioPath = line.scenario;
 
   std::ifstream file;
   if (!scenarioPath.isEmpty()) {
@@ -68,10 +42,10 @@ int main(int argc, char** argv) {
   // the forms as on a desktop that brings its own.
   const QByteArray theme = qgetenv("QT_QPA_PLATFORMTHEME");
   kelvaro::useDriverPlatform();
-  if (keepTheme && !theme.isEmpty()) qputenv("QT_QPA_PLATFORMTHEME", theme);
+  if (line.keepTheme && !theme.isEmpty()) qputenv("QT_QPA_PLATFORMTHEME", theme);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  kelvaro::prepareApplication(language);
+  kelvaro::prepareApplication(line.language);
 
   // Without a folder named, the driver makes its own private one when the
   // first export needs it.
