@@ -3,7 +3,7 @@
 // does; a modal window so destroyed counts as closed, and the form goes on;
 // a window the program destroys itself (the form left behind when another
 // opens) ends nothing; a form unmapped from outside waits to be mapped
-// again. Run under Xvfb.
+// again. Run under Xvfb, and again under openbox.
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include "shell/outside_destroy.h"
 #include "shell/shell.h"
 #include "tests/shell/display_waits.h"
+#include "tests/shell/window_manager_up.h"
 
 using namespace kelvaro;
 
@@ -79,6 +80,10 @@ class OutsideDestroyTest : public QObject {
 
  private slots:
   void initTestCase() {
+    // Under a window manager (KELVARO_TEST_WINDOW_MANAGER=1), once it is
+    // up, however long a loaded machine takes.
+    if (qEnvironmentVariableIntValue("KELVARO_TEST_WINDOW_MANAGER"))
+      QTRY_VERIFY2_WITH_TIMEOUT(windowManagerUp(), "no window manager came up", 30000);
     prepareApplication();
     shell_ = std::make_unique<Shell>(allForms());
     shell_->setTimersRun(false);
