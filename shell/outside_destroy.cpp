@@ -15,9 +15,10 @@ void endWhenWindowDestroyed(Shell&) {}
 #else
 
 #include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -27,6 +28,18 @@ void endWhenWindowDestroyed(Shell&) {}
 
 namespace kelvaro {
 namespace {
+
+// The top-level widget whose native window is `id`. A window Qt destroys
+// itself (a form that has gone, a dialog deleted, a window made anew) has
+// been let go of before the display's news of it arrives, so only a window
+// still in use is found: one destroyed from outside.
+QWidget* windowInUse(xcb_window_t id) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    const QWindow* window = widget->windowHandle();
+    if (window && window->handle() && window->winId() == id) return widget;
+  }
+  return nullptr;
+}
 
 class DestroyWatch : public QObject, public QAbstractNativeEventFilter {
  public:
@@ -38,18 +51,30 @@ class DestroyWatch : public QObject, public QAbstractNativeEventFilter {
     if (type != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
-    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+    QWidget* widget = windowInUse(static_cast<const xcb_destroy_notify_event_t*>(message)->window);
+    // A hidden window (the form left behind, waiting to be freed) is
+    // waited for by nothing.
+    if (!widget || !widget->isVisible()) return false;
+    // Acted on once the event has been handled, outside Qt's reading of
+    // the display.
     const Form* form = shell_.current();
-    const QWindow* window = form ? form->window()->windowHandle() : nullptr;
-    // A window Qt destroys itself (a form that has gone, a window made
-    // anew) has been let go of by then; one still in use was destroyed from
-    // outside. The program ends once the event has been handled.
-    if (window && window->handle() && window->winId() == destroyed->window)
+    if (form && widget == form->window())
       QTimer::singleShot(0, &shell_, [shell = &shell_] { shell->end(); });
+    else
+      QTimer::singleShot(0, widget, [widget] { closeGone(widget); });
     return false;
   }
 
  private:
+  // Whatever waits for the window (a dialog's exec, a popup's) goes on as
+  // after its close box. One that refuses to close is hidden all the same:
+  // there is nothing left to show it in, and a dialog hidden ends its exec.
+  static void closeGone(QWidget* widget) {
+    QPointer<QWidget> alive = widget;
+    widget->close();
+    if (alive && alive->isVisible()) alive->hide();
+  }
+
   Shell& shell_;
 };
 

@@ -26,6 +26,7 @@
 #include "kit/programming_error.h"
 #include "shell/shell.h"
 #include "tests/shell/display_waits.h"
+#include "tests/shell/window_manager_up.h"
 
 using namespace kelvaro;
 
@@ -36,29 +37,6 @@ namespace {
 constexpr int kPatience = 30000;
 
 QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
-
-// Whether a window manager has come up on the display: it has told the
-// work area, which the screen's available area is, and is past its start
-// (a window mapped while it starts may go unmanaged).
-bool windowManagerUp() {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  bool up = false;
-  if (!xcb_connection_has_error(connection)) {
-    const char name[] = "_NET_WORKAREA";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    if (atom && atom->atom != XCB_NONE) {
-      xcb_get_property_reply_t* property = xcb_get_property_reply(
-          connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-      up = property && xcb_get_property_value_length(property) > 0;
-      free(property);
-    }
-    free(atom);
-  }
-  xcb_disconnect(connection);
-  return up;
-}
 
 // A panel along the bottom of the screen, `height` device pixels high,
 // which the window manager takes from the work area; gone with the object.
