@@ -67,7 +67,7 @@ QString shown(const std::string& path) { return QDir::toNativeSeparators(QString
 // A folder's path in a list of reasons, its middle left out when it would
 // fill the message box (a home folder's path may be thousands of bytes).
 QString listed(const std::string& path) {
-  constexpr qsizetype kEnds = 60;
+  constexpr qsizetype kEnds = 30;
   const QString text = shown(path);
   return text.size() <= 2 * kEnds + 1 ? text : text.left(kEnds) + QChar(0x2026) + text.right(kEnds);
 }

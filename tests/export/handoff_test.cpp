@@ -26,6 +26,7 @@
 #include <optional>
 
 #include "export/export_files.h"
+#include "tests/export/file_checks.h"
 #include "tests/export/temp_folder.h"
 
 namespace kelvaro {
@@ -383,8 +384,7 @@ TEST_F(Handoff, TheWorkbookAMessageNamesLasts) {
     }
 
     // A day later the next start tidies the temporary folder.
-    for (const auto& e : fs::directory_iterator(tmp.path))
-      fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::hours(50));
+    for (const auto& e : fs::directory_iterator(tmp.path)) testing::age(e.path().string(), 50 * 3600);
     tidyOldExports(tmp.path, std::chrono::hours(24));
     EXPECT_TRUE(fs::is_regular_file(file)) << file;
 
