@@ -125,6 +125,14 @@ std::string makeExportFolder(const std::string& root) {
   return files::makeUniqueFolder(root + "/" + std::string(kExportFolderPrefix));
 }
 
+std::string spareExportFolder(const std::string& folder) {
+  const auto cut = folder.find_last_of("/\\") + 1;
+  if (folder.compare(cut, kExportFolderPrefix.size(), kExportFolderPrefix) != 0) return {};
+  const std::string spared =
+      folder.substr(0, cut) + std::string(kSparedFolderPrefix) + folder.substr(cut + kExportFolderPrefix.size());
+  return files::renameFolder(folder, spared) ? spared : std::string();
+}
+
 std::string sheetFileName(std::string_view title, std::string_view suffix, std::string_view extension) {
   return fileStem(title, suffix) + std::string(extension);
 }

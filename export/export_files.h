@@ -16,6 +16,14 @@ std::string temporaryRoot();
 // The name every export folder starts with, so that tidying finds its own.
 inline constexpr std::string_view kExportFolderPrefix = "kelvaro-export-";
 
+// An export folder spared: one whose file a message named, which no tidying
+// removes. The rest of its name is the export folder's.
+inline constexpr std::string_view kSparedFolderPrefix = "kelvaro-kept-";
+
+// Renames the export folder `folder` into a spared one beside it. Returns
+// its new path, empty when it could not be renamed.
+std::string spareExportFolder(const std::string& folder);
+
 // Creates a new folder only the user can enter (mode 0700, or on Windows an
 // access list of the user and the system) under `root`,
 // with a name nobody can predict. Returns its path, empty on failure.
@@ -45,8 +53,8 @@ std::string createUniqueFile(const std::string& folder, std::string_view title, 
 
 // Removes from `root` the export folders of this user last changed more than
 // `olderThan` ago, with the files in them. Folders of other users, anything
-// not named like an export folder, links and folders holding subfolders are
-// left alone. Returns how many folders were removed.
+// not named like an export folder (spared ones included), links and folders
+// holding subfolders are left alone. Returns how many folders were removed.
 int tidyOldExports(const std::string& root, std::chrono::seconds olderThan);
 
 }  // namespace kelvaro

@@ -1,6 +1,7 @@
 #include "export/private_files.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -15,11 +16,19 @@
 #else
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
 namespace kelvaro::files {
+namespace {
+// A folder with less space than this left is taken as full when a workbook
+// of some kilobytes could not be written there.
+constexpr std::uint64_t kFewBytes = 1024 * 1024;
+}  // namespace
 
 #ifdef _WIN32
 namespace {
@@ -122,8 +131,13 @@ std::string makeUniqueFolder(const std::string& prefix) {
 Created createNewFile(const std::string& path) {
   const std::wstring name = wide(path);
   if (name.empty()) return Created::Failed;
+  // The private access list of its own, so that a file kept in a folder
+  // others may read (the user's documents) is still the user's alone.
+  PrivateAccess access;
+  if (access.descriptor == nullptr) return Created::Failed;
+  SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), access.descriptor, FALSE};
   // CREATE_NEW: the name is ours only if nothing, not even a link, stood there.
-  HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file != INVALID_HANDLE_VALUE) {
     CloseHandle(file);
     return Created::Yes;
@@ -140,6 +154,33 @@ bool removeFile(const std::string& path) {
 bool removeFolder(const std::string& path) {
   const std::wstring name = wide(path);
   return !name.empty() && RemoveDirectoryW(name.c_str()) != 0;
+}
+
+bool renameFolder(const std::string& from, const std::string& to) {
+  const std::wstring source = wide(from), target = wide(to);
+  // Without MOVEFILE_REPLACE_EXISTING nothing standing at `to` is replaced.
+  return !source.empty() && !target.empty() && MoveFileExW(source.c_str(), target.c_str(), 0) != 0;
+}
+
+Unwritable whyUnwritable(const std::string& folder, const std::string& fileName) {
+  const std::wstring file = wide(folder + "\\" + fileName);
+  if (file.empty()) return Unwritable::Unknown;
+  if (file.size() >= MAX_PATH) return Unwritable::TooLong;
+  // The nearest part of the folder's path that stands.
+  std::wstring at = wide(folder);
+  DWORD attributes = INVALID_FILE_ATTRIBUTES;
+  while ((attributes = GetFileAttributesW(at.c_str())) == INVALID_FILE_ATTRIBUTES) {
+    const auto cut = at.find_last_of(L"\\/");
+    if (cut == std::wstring::npos || cut < 3) return Unwritable::Unknown;
+    at.erase(cut);
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return Unwritable::NotAFolder;
+  ULARGE_INTEGER available{};
+  if (GetDiskFreeSpaceExW(at.c_str(), &available, nullptr, nullptr) != 0 && available.QuadPart < kFewBytes)
+    return Unwritable::Full;
+  // Whether the access list lets the user write is not asked: the write
+  // itself was the test.
+  return Unwritable::Unknown;
 }
 
 std::optional<std::vector<Entry>> entries(const std::string& folder) {
@@ -219,6 +260,36 @@ Created createNewFile(const std::string& path) {
 bool removeFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 bool removeFolder(const std::string& path) { return ::rmdir(path.c_str()) == 0; }
+
+bool renameFolder(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL) return false;
+  // A file system that cannot refuse to replace: rename only replaces an
+  // empty folder, and only one the user may remove.
+  struct stat st {};
+  return ::lstat(to.c_str(), &st) != 0 && errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+Unwritable whyUnwritable(const std::string& folder, const std::string& fileName) {
+  if (folder.size() + 1 + fileName.size() >= PATH_MAX) return Unwritable::TooLong;
+  // The nearest part of the folder's path that stands.
+  std::filesystem::path at(folder);
+  struct stat st {};
+  while (::stat(at.c_str(), &st) != 0) {
+    if (errno == ENAMETOOLONG) return Unwritable::TooLong;
+    if (errno == ENOTDIR) return Unwritable::NotAFolder;
+    if (at == at.parent_path()) return Unwritable::Unknown;
+    at = at.parent_path();
+  }
+  if (!S_ISDIR(st.st_mode)) return Unwritable::NotAFolder;
+  struct statvfs space {};
+  if (::statvfs(at.c_str(), &space) == 0 && (static_cast<std::uint64_t>(space.f_bavail) * space.f_frsize < kFewBytes ||
+                                             (space.f_files != 0 && space.f_favail == 0)))
+    return Unwritable::Full;
+  // A read-only file system answers EROFS, a folder of another's EACCES.
+  if (::faccessat(AT_FDCWD, at.c_str(), W_OK, AT_EACCESS) != 0) return Unwritable::NotPermitted;
+  return Unwritable::Unknown;
+}
 
 std::optional<std::vector<Entry>> entries(const std::string& folder) {
   DIR* dir = ::opendir(folder.c_str());

@@ -34,13 +34,21 @@ std::string makeUniqueFolder(const std::string& prefix);
 
 enum class Created { Yes, Exists, Failed };
 // Creates the empty file `path`, only if nothing stood there, not even a
-// link; readable by the user alone on POSIX (on Windows it inherits its
-// folder's access list).
+// link; the user's alone wherever it stands (POSIX: mode 0600; Windows: the
+// private folder's access list, whatever its folder's).
 Created createNewFile(const std::string& path);
 
 bool removeFile(const std::string& path);
 // Removes the folder `path` when it is empty.
 bool removeFolder(const std::string& path);
+// Gives the folder `from` the path `to`, never replacing anything there.
+bool renameFolder(const std::string& from, const std::string& to);
+
+// Why a file named `fileName` could not be written into `folder` (made when
+// missing), as far as the file system tells afterwards: what stands in the
+// folder's path, the path's length, the space left, the right to write.
+enum class Unwritable { NotAFolder, TooLong, Full, NotPermitted, Unknown };
+Unwritable whyUnwritable(const std::string& folder, const std::string& fileName);
 
 // One entry of a folder, as the entry itself is (a link is not followed).
 struct Entry {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QObject>
+#include <QStringList>
 #include <QStandardPaths>
 
 #ifdef _WIN32
@@ -12,7 +13,6 @@
 #include <shlwapi.h>
 #else
 #include <QProcess>
-#include <QStringList>
 #include <QTimer>
 
 #include <unistd.h>
@@ -36,41 +36,127 @@ namespace {
 const char* const kNoSpreadsheetMessage =
     KV_TR("Kelvaro", "未能启动电子表格程序打开计算书。计算书已保存为文件：\n%1\n请用电子表格程序打开此文件。");
 const char* const kNotWrittenMessage = KV_TR("Kelvaro", "计算书无法写入临时文件夹，导出未完成：\n%1");
+// When no lasting folder takes the workbook: %1 the folders tried, one a
+// line with the reason, %2 the file left in the temporary folder, which this
+// program then never removes.
+const char* const kNoLastingFolderMessage =
+    KV_TR("Kelvaro",
+          "未能启动电子表格程序打开计算书，计算书也无法保存到可长期保留的文件夹：\n%1\n"
+          "计算书暂存为临时文件：\n%2\n本程序不会删除此文件，但系统清理临时文件夹时可能删除它，"
+          "请尽快用电子表格程序打开并另存。");
+const char* const kNotKeptMessage =
+    KV_TR("Kelvaro", "未能启动电子表格程序打开计算书，计算书也无法保存到可长期保留的文件夹：\n%1\n导出未完成。");
+// A folder that refused the workbook (%1), and why.
+const char* const kNotAFolder = KV_TR("Kelvaro", "%1（路径中有同名文件，不是文件夹）");
+const char* const kTooLong = KV_TR("Kelvaro", "%1（路径过长）");
+const char* const kFull = KV_TR("Kelvaro", "%1（磁盘空间不足）");
+const char* const kNotPermitted = KV_TR("Kelvaro", "%1（只读或没有写入权限）");
+const char* const kUnknown = KV_TR("Kelvaro", "%1（无法写入）");
 
 // An export folder stays at least this long, so that the file another
 // running copy of the program has just handed over is never taken away.
 constexpr std::chrono::hours kKeepExports{24};
 
-// The folder, inside the desktop's documents folder, for a workbook the user
-// has to open by hand: there it lasts, unlike the temporary folder.
+// The folder, inside each lasting folder below, for a workbook the user has
+// to open by hand.
 constexpr const char* kKeptFolder = "Kelvaro";
 
 // A path as the user's system writes it (backslashes on Windows).
 QString shown(const std::string& path) { return QDir::toNativeSeparators(QString::fromStdString(path)); }
 
-// The user's documents folder and the program's folder in it, made when
-// missing (the latter private); empty when it cannot be had.
-std::string keptFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (documents.isEmpty() || !QDir().mkpath(documents)) return {};
-  const std::string folder = QDir(documents).filePath(QString::fromLatin1(kKeptFolder)).toStdString();
-  if (!files::makePrivateFolder(folder) && !files::isFolder(folder)) return {};
-  return folder;
+// A folder's path in a list of reasons, its middle left out when it would
+// fill the message box (a home folder's path may be thousands of bytes).
+QString listed(const std::string& path) {
+  constexpr qsizetype kEnds = 30;
+  const QString text = shown(path);
+  return text.size() <= 2 * kEnds + 1 ? text : text.left(kEnds) + QChar(0x2026) + text.right(kEnds);
 }
 
-// No application opened `file`: the workbook goes where files last, never
-// over another file, the temporary copy goes, and the message names the
-// workbook kept (or, when none could be kept, the temporary copy).
+struct LastingFolder {
+  QStandardPaths::StandardLocation location;
+  bool madeWhenMissing;
+};
+// Where a workbook lasts, in the order tried: the documents folder, where a
+// user looks first; the home folder, which every desktop shows and which
+// stands where the documents folder is missing, a file or a read-only
+// share; the desktop's data folder ($XDG_DATA_HOME, on Windows the local
+// application data), which may stand on another disk than the home folder.
+// The home folder is never made: a missing one is not a place to keep
+// files.
+constexpr LastingFolder kLastingFolders[] = {{QStandardPaths::DocumentsLocation, true},
+                                             {QStandardPaths::HomeLocation, false},
+                                             {QStandardPaths::GenericDataLocation, true}};
+
+QString reasonText(files::Unwritable why) {
+  switch (why) {
+    case files::Unwritable::NotAFolder:
+      return translated(kNotAFolder);
+    case files::Unwritable::TooLong:
+      return translated(kTooLong);
+    case files::Unwritable::Full:
+      return translated(kFull);
+    case files::Unwritable::NotPermitted:
+      return translated(kNotPermitted);
+    case files::Unwritable::Unknown:
+      break;
+  }
+  return translated(kUnknown);
+}
+
+// Writes the workbook into the program's folder in `base`, made private when
+// missing; each lasting folder is tested by really writing there. Returns
+// the file, or empty with the reason added to `refusals`.
+std::string keepIn(const Sheet& sheet, const QString& base, bool makeBase, QStringList& refusals) {
+  const std::string folder = QDir(base).filePath(QString::fromLatin1(kKeptFolder)).toStdString();
+  const bool baseStands = makeBase ? QDir().mkpath(base) : files::isFolder(base.toStdString());
+  const bool made = baseStands && files::makePrivateFolder(folder);
+  if (made || files::isFolder(folder)) {
+    if (std::string kept = writeSheetInto(sheet, folder); !kept.empty()) return kept;
+  }
+  const auto why = files::whyUnwritable(folder, sheetFileName(sheet.title, sheet.titleSuffix));
+  if (made) files::removeFolder(folder);
+  refusals << reasonText(why).arg(listed(folder));
+  return {};
+}
+
+// No application opened `file`: the workbook goes into the first lasting
+// folder that takes it, never over another file, and the temporary copy
+// goes. When none does, the temporary folder is spared from every tidying
+// and the message says plainly why and what that file is; a message never
+// names a file the program will remove.
 void keepForTheUser(const Sheet& sheet, const std::string& folder, const std::string& file,
                     const ExportMessage& message) {
-  std::string kept;
-  const std::string into = keptFolder();
-  if (!into.empty()) kept = writeSheetInto(sheet, into);
-  if (!kept.empty()) {
+  QStringList refusals;
+  QStringList tried;
+  for (const auto& lasting : kLastingFolders) {
+    const QString base = QStandardPaths::writableLocation(lasting.location);
+    if (base.isEmpty() || tried.contains(base)) continue;
+    tried << base;
+    const std::string kept = keepIn(sheet, base, lasting.madeWhenMissing, refusals);
+    if (kept.empty()) continue;
     files::removeFile(file);
     files::removeFolder(folder);
+    if (message) message(translated(kNoSpreadsheetMessage).arg(shown(kept)));
+    return;
   }
-  if (message) message(translated(kNoSpreadsheetMessage).arg(shown(kept.empty() ? file : kept)));
+  // The user opens a workbook by hand; the template handed to Windows' shell
+  // is replaced by one where it can be.
+  std::string workbook = file;
+  if (!file.ends_with(kWorkbookExtension)) {
+    if (std::string written = writeSheetInto(sheet, folder); !written.empty()) {
+      files::removeFile(file);
+      workbook = written;
+    }
+  }
+  if (const std::string spared = spareExportFolder(folder); !spared.empty()) {
+    if (message)
+      message(translated(kNoLastingFolderMessage)
+                  .arg(refusals.join(QLatin1Char('\n')), shown(spared + workbook.substr(folder.size()))));
+    return;
+  }
+  files::removeFile(workbook);
+  files::removeFolder(folder);
+  if (message) message(translated(kNotKeptMessage).arg(refusals.join(QLatin1Char('\n'))));
 }
 
 #ifdef _WIN32
@@ -226,7 +312,8 @@ void handToSpreadsheet(const Sheet& sheet, ExportMessage message, HandoffDone do
   const std::string file = folder.empty() ? std::string() : writeHandedOver(sheet, folder);
   if (file.empty()) {
     if (!folder.empty()) files::removeFolder(folder);
-    if (message) message(translated(kNotWrittenMessage).arg(shown(folder.empty() ? root : folder)));
+    // The temporary folder itself: the export folder made in it is gone.
+    if (message) message(translated(kNotWrittenMessage).arg(shown(root)));
     if (done) done();
     return;
   }

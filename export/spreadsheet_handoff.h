@@ -31,10 +31,13 @@ using HandoffDone = std::function<void()>;
 // workbook from it; returns once the shell has started the application. The
 // template stays in the temporary folder.
 //
-// When nothing opens the file, the workbook goes into "Kelvaro" in the
-// user's documents folder, where it lasts (never over another file), and
-// `message` names it there in the system's own way of writing a path;
-// `message` also says when nothing could be written. On Linux the message
+// When nothing opens the file, the workbook goes into "Kelvaro" in the first
+// lasting folder that takes it (the user's documents folder, the home
+// folder, the desktop's data folder), never over another file, and
+// `message` names it there in the system's own way of writing a path. When
+// none takes it, `message` says why for each, and names the temporary copy,
+// whose folder is then spared from every tidying; it also says when nothing
+// could be written. On Linux the message
 // can come later, after the calling form is gone. `done` is called once the
 // hand-off has ended either way.
 void handToSpreadsheet(const Sheet& sheet, ExportMessage message, HandoffDone done = {});

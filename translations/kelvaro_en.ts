@@ -2022,5 +2022,45 @@ Please open this file in a spreadsheet application.</translation>
         <source>推算方向</source>
         <translation>Direction</translation>
     </message>
+    <message>
+        <source>未能启动电子表格程序打开计算书，计算书也无法保存到可长期保留的文件夹：
+%1
+计算书暂存为临时文件：
+%2
+本程序不会删除此文件，但系统清理临时文件夹时可能删除它，请尽快用电子表格程序打开并另存。</source>
+        <translation>No spreadsheet application could be started to open the calculation sheet, and the sheet could not be saved into a folder where it lasts:
+%1
+The sheet is kept as a temporary file:
+%2
+This program will not delete the file, but the system may delete it when it cleans up its temporary folder: open it in a spreadsheet application and save it elsewhere soon.</translation>
+    </message>
+    <message>
+        <source>未能启动电子表格程序打开计算书，计算书也无法保存到可长期保留的文件夹：
+%1
+导出未完成。</source>
+        <translation>No spreadsheet application could be started to open the calculation sheet, and the sheet could not be saved into a folder where it lasts:
+%1
+The export is not done.</translation>
+    </message>
+    <message>
+        <source>%1（路径中有同名文件，不是文件夹）</source>
+        <translation>%1 (a file of that name stands in its path, not a folder)</translation>
+    </message>
+    <message>
+        <source>%1（路径过长）</source>
+        <translation>%1 (the path is too long)</translation>
+    </message>
+    <message>
+        <source>%1（磁盘空间不足）</source>
+        <translation>%1 (the disk is full)</translation>
+    </message>
+    <message>
+        <source>%1（只读或没有写入权限）</source>
+        <translation>%1 (read-only, or not yours to write)</translation>
+    </message>
+    <message>
+        <source>%1（无法写入）</source>
+        <translation>%1 (cannot be written)</translation>
+    </message>
 </context>
 </TS>

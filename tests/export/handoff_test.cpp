@@ -1,23 +1,32 @@
 // Handing a sheet to the user, with stand-in programs on PATH: LibreOffice is
 // asked for a new document from the file, the desktop handler is the next
 // way when LibreOffice fails at once or is missing, and when no way opens
-// the file it is kept in the documents folder and the message names it.
+// the file it is kept in the first lasting folder that takes it and the
+// message names it; a file a message names outlives the tidying.
 
 #include "export/spreadsheet_handoff.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QtCore/qtestsupport_core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <optional>
 
 #include "export/export_files.h"
+#include "tests/export/file_checks.h"
 #include "tests/export/temp_folder.h"
 
 namespace kelvaro {
@@ -34,6 +43,12 @@ const Sheet kSheet{.title = "管子", .titleSuffix = "膨胀量计算", .cells =
 
 const std::string kNotOpenedStart = "未能启动电子表格程序打开计算书。计算书已保存为文件：\n";
 const std::string kNotOpenedEnd = "\n请用电子表格程序打开此文件。";
+const std::string kNoLastingStart = "未能启动电子表格程序打开计算书，计算书也无法保存到可长期保留的文件夹：\n";
+const std::string kTemporaryFile = "\n计算书暂存为临时文件：\n";
+
+// Whether the test runs in a mount namespace of its own (main makes it), in
+// which a case may mount a read-only or a full file system.
+bool ownMounts = false;
 
 void writeProgram(const std::string& path, const std::string& body) {
   std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
@@ -65,6 +80,7 @@ class Handoff : public ::testing::Test {
     set("HOME", home.path);
     set("XDG_CONFIG_HOME", home / ".config");
     qunsetenv("XDG_DOCUMENTS_DIR");
+    qunsetenv("XDG_DATA_HOME");
   }
   void TearDown() override {
     for (const auto& [name, value] : savedEnvironment) {
@@ -79,10 +95,10 @@ class Handoff : public ::testing::Test {
     return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
   }
   // Hands kSheet over and waits until the hand-off has ended.
-  void handOver() {
+  void handOver(const Sheet& sheet = kSheet) {
     bool done = false;
     handToSpreadsheet(
-        kSheet, [this](const QString& text) { messages.push_back(text.toStdString()); }, [&done] { done = true; });
+        sheet, [this](const QString& text) { messages.push_back(text.toStdString()); }, [&done] { done = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, kWaitMs));
     QCoreApplication::processEvents();
   }
@@ -91,6 +107,15 @@ class Handoff : public ::testing::Test {
     if (!message.starts_with(kNotOpenedStart) || !message.ends_with(kNotOpenedEnd)) return {};
     return message.substr(kNotOpenedStart.size(), message.size() - kNotOpenedStart.size() - kNotOpenedEnd.size());
   }
+  // The file any message names: the one kept, or the temporary one left
+  // when no lasting folder took it.
+  std::string anyFileNamed(const std::string& message) const {
+    if (std::string kept = fileNamed(message); !kept.empty()) return kept;
+    const auto at = message.find(kTemporaryFile);
+    if (!message.starts_with(kNoLastingStart) || at == std::string::npos) return {};
+    const auto from = at + kTemporaryFile.size();
+    return message.substr(from, message.find('\n', from) - from);
+  }
   std::string keptFolder() const { return home / "Documents/Kelvaro"; }
 
   std::vector<std::pair<const char*, std::optional<QByteArray>>> savedEnvironment = {
@@ -98,7 +123,8 @@ class Handoff : public ::testing::Test {
       {"TMPDIR", saved("TMPDIR")},
       {"HOME", saved("HOME")},
       {"XDG_CONFIG_HOME", saved("XDG_CONFIG_HOME")},
-      {"XDG_DOCUMENTS_DIR", saved("XDG_DOCUMENTS_DIR")}};
+      {"XDG_DOCUMENTS_DIR", saved("XDG_DOCUMENTS_DIR")},
+      {"XDG_DATA_HOME", saved("XDG_DATA_HOME")}};
   TempFolder tmp, bin, home;
   std::vector<std::string> messages;
 };
@@ -215,6 +241,158 @@ TEST_F(Handoff, TheApplicationRunsInASessionOfItsOwn) {
   EXPECT_TRUE(messages.empty());
 }
 
+// A path of exactly `bytes` bytes below `root`, its folders made.
+std::string deepFolder(const std::string& root, std::size_t bytes) {
+  std::string path = root;
+  while (bytes - path.size() > 201) path.append(1, '/').append(100, 'd');
+  path.append(1, '/').append(bytes - path.size() - 1, 'e');
+  fs::create_directories(path);
+  return path;
+}
+
+// The flags of the mount `path` stands on that a bind mount of it keeps.
+unsigned long keptFlags(const std::string& path) {
+  struct statvfs st {};
+  ::statvfs(path.c_str(), &st);
+  return (st.f_flag & ST_NOSUID ? MS_NOSUID : 0) | (st.f_flag & ST_NODEV ? MS_NODEV : 0) |
+         (st.f_flag & ST_NOEXEC ? MS_NOEXEC : 0);
+}
+
+bool mountReadOnly(const std::string& folder) {
+  return ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+         ::mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY | keptFlags(folder), nullptr) == 0;
+}
+
+// A tiny file system at `folder`, filled up to its last byte.
+bool mountFull(const std::string& folder) {
+  if (::mount("kelvaro-full", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") != 0) return false;
+  const int fd = ::open((folder + "/filler").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  const std::string block(4096, '\0');
+  while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+  }
+  if (fd >= 0) ::close(fd);
+  struct statvfs st {};
+  return ::statvfs(folder.c_str(), &st) == 0 && st.f_bavail == 0;
+}
+
+// With no application to open it, the workbook goes where it lasts: the
+// first of the documents folder, the home folder and the desktop's data
+// folder that really takes it, or, when none does, the temporary folder,
+// spared from the tidying; the message names it and says why each folder
+// before it refused. The next start's tidying, a day later, leaves what the
+// message named.
+TEST_F(Handoff, TheWorkbookAMessageNamesLasts) {
+  const TempFolder data;
+  enum Where { Home, Data, Temporary };
+  // The English sheet's file name is 34 bytes long: beside a home of 4045
+  // bytes its path fits in the home folder, not in the documents folder.
+  const Sheet english{.title = "管子", .titleSuffix = " EXPANSION CALCULATION", .cells = {{3, 2, "x"}}, .blocks = {}};
+  const Sheet longName{
+      .title = std::string(20, 'N'), .titleSuffix = " EXPANSION CALCULATION", .cells = {}, .blocks = {}};
+  const auto longHome = [&](const std::string&) {
+    set("HOME", deepFolder(home.path, 4045));
+    return true;
+  };
+  const auto fullHome = [&](const std::string&) {
+    const std::string full = home / "full";
+    fs::create_directory(full);
+    set("HOME", full);
+    return ownMounts && mountFull(full);
+  };
+  const struct {
+    const char* name;
+    std::function<bool(const std::string& documents)> arrange;  // false: cannot here
+    const Sheet& sheet;
+    Where kept;
+    std::vector<std::string> refusals;  // the end of each folder's line in the message
+  } cases[] = {
+      {"documents a regular file",
+       [](const std::string& documents) { return static_cast<bool>(std::ofstream(documents) << "not a folder"); },
+       kSheet,
+       Home,
+       {}},
+      {"documents read-only",
+       [](const std::string& documents) {
+         fs::create_directory(documents);
+         return ownMounts && mountReadOnly(documents);
+       },
+       kSheet,
+       Home,
+       {}},
+      {"a home of 4045 bytes", longHome, english, Home, {}},
+      {"a home of 4045 bytes and a long name",
+       longHome,
+       longName,
+       Temporary,
+       {"/Documents/Kelvaro（路径过长）", "/Kelvaro（路径过长）", "/.local/share/Kelvaro（路径过长）"}},
+      {"a full home, the data folder elsewhere",
+       [&](const std::string& documents) {
+         set("XDG_DATA_HOME", data.path);
+         return fullHome(documents);
+       },
+       kSheet,
+       Data,
+       {}},
+      {"a full home",
+       fullHome,
+       kSheet,
+       Temporary,
+       {"/Documents/Kelvaro（磁盘空间不足）", "/full/Kelvaro（磁盘空间不足）",
+        "/.local/share/Kelvaro（磁盘空间不足）"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    set("HOME", home.path);
+    qunsetenv("XDG_DATA_HOME");
+    fs::remove_all(home.path);
+    fs::create_directory(home.path);
+    fs::remove_all(data.path);
+    fs::create_directory(data.path);
+    const std::string documents = home / "Documents";
+    if (!c.arrange(documents)) {
+      std::cout << "[ SKIPPED  ] " << c.name << ": no file system of the test's own can be mounted\n";
+      continue;
+    }
+    const std::string homeNow = qEnvironmentVariable("HOME").toStdString();
+
+    handOver(c.sheet);
+
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string file = anyFileNamed(messages[0]);
+    ASSERT_FALSE(file.empty()) << messages[0];
+    const fs::path folder = fs::path(file).parent_path();
+    switch (c.kept) {
+      case Home:
+        EXPECT_EQ(folder, fs::path(homeNow) / "Kelvaro");
+        break;
+      case Data:
+        EXPECT_EQ(folder, fs::path(data.path) / "Kelvaro");
+        break;
+      case Temporary:
+        EXPECT_EQ(folder.parent_path(), fs::path(tmp.path));
+        break;
+    }
+    for (const auto& refusal : c.refusals) EXPECT_NE(messages[0].find(refusal + "\n"), std::string::npos) << refusal;
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0) << file;
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_GT(st.st_size, 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    if (c.kept != Temporary) {
+      EXPECT_EQ(exportFolders(tmp.path), 0);
+    }
+
+    // A day later the next start tidies the temporary folder.
+    for (const auto& e : fs::directory_iterator(tmp.path)) testing::age(e.path().string(), 50 * 3600);
+    tidyOldExports(tmp.path, std::chrono::hours(24));
+    EXPECT_TRUE(fs::is_regular_file(file)) << file;
+
+    ::umount2(documents.c_str(), MNT_DETACH);
+    ::umount2(homeNow.c_str(), MNT_DETACH);
+  }
+}
+
 TEST_F(Handoff, AFolderThatCannotBeMadeIsSaid) {
   // Nobody, not even root, can make a folder in /proc.
   qputenv("TMPDIR", "/proc");
@@ -227,6 +405,19 @@ TEST_F(Handoff, AFolderThatCannotBeMadeIsSaid) {
 }  // namespace kelvaro
 
 int main(int argc, char** argv) {
+  // A mount namespace of the test's own, made while the test is one thread
+  // alone: as root directly, else inside a user namespace of its own.
+  const uid_t uid = ::geteuid();
+  const gid_t gid = ::getegid();
+  const auto write = [](const char* file, const std::string& text) {
+    std::ofstream out(file);
+    return static_cast<bool>(out << text << std::flush);
+  };
+  kelvaro::ownMounts = (::unshare(CLONE_NEWNS) == 0 ||
+                        (::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && write("/proc/self/setgroups", "deny") &&
+                         write("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") &&
+                         write("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1"))) &&
+                       ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
   QCoreApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -14,13 +14,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QtCore/qtestsupport_core.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "export/export_files.h"
+#include "tests/export/file_checks.h"
 #include "tests/export/temp_folder.h"
 #include "tests/export/xlsx_reader.h"
 
@@ -40,6 +44,9 @@ const Sheet kSheet{.title = "管子", .titleSuffix = "膨胀量计算", .cells =
 const std::string kNotOpenedStart = "未能启动电子表格程序打开计算书。计算书已保存为文件：\n";
 const std::string kNotOpenedEnd = "\n请用电子表格程序打开此文件。";
 const std::string kNotWritten = "计算书无法写入临时文件夹，导出未完成：\n";
+const std::string kNoLastingStart = "未能启动电子表格程序打开计算书，计算书也无法保存到可长期保留的文件夹：\n";
+const std::string kTemporaryFile = "\n计算书暂存为临时文件：\n";
+const std::string kNotAFolder = "（路径中有同名文件，不是文件夹）\n";
 
 const std::wstring kProgId = L"Kelvaro.TestTemplate";
 constexpr const wchar_t* kShellFolders = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
@@ -179,6 +186,67 @@ TEST_F(Handoff, WithNoProgramForTemplatesTheWorkbookIsKeptInDocuments) {
   EXPECT_TRUE(testing::unzipAll(second));
   // The temporary copies are gone with their folders.
   EXPECT_EQ(exportFolders(tmp.path), std::vector<std::string>{});
+}
+
+// With the documents folder a file, the workbook goes into Kelvaro in the
+// user's profile folder, the user's alone; with Kelvaro a file there and in
+// the local application data too, it stays in the temporary folder, spared
+// from the tidying, and the message says why for each folder.
+TEST_F(Handoff, WithDocumentsAFileTheWorkbookLastsElsewhere) {
+  const std::string profile = clean(QStandardPaths::writableLocation(QStandardPaths::HomeLocation).toStdString());
+  const std::string data = clean(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
+  const std::string inProfile = profile + "/Kelvaro", inData = data + "/Kelvaro";
+  if (fs::exists(utf8Path(inProfile)) || fs::exists(utf8Path(inData)))
+    GTEST_SKIP() << "Kelvaro already stands in this wine prefix's profile or application data";
+  // What the test puts into the user's own folders goes again, whatever fails.
+  const struct Remove {
+    std::vector<std::string> paths;
+    ~Remove() {
+      std::error_code ec;
+      for (const auto& path : paths) fs::remove_all(utf8Path(path), ec);
+    }
+  } remove{{inProfile, inData}};
+  const std::string notAFolder = documentsFolder() + "/not-a-folder";
+  std::ofstream(utf8Path(notAFolder)) << "a file";
+  ASSERT_TRUE(setValue(HKEY_CURRENT_USER, kShellFolders, L"Personal", wide(notAFolder)));
+
+  handOver();
+  const std::string kept = inProfile + "/管子膨胀量计算.xlsx";
+  EXPECT_EQ(messages, std::vector<std::string>{kNotOpenedStart + native(kept) + kNotOpenedEnd});
+  EXPECT_TRUE(testing::readWorkbook(kept).ok);
+  EXPECT_TRUE(testing::onlyTheUserEnters(kept));
+  EXPECT_EQ(exportFolders(tmp.path), std::vector<std::string>{});
+
+  messages.clear();
+  fs::remove_all(utf8Path(inProfile));
+  for (const auto& path : {inProfile, inData}) std::ofstream(utf8Path(path)) << "a file";
+  handOver();
+  ASSERT_EQ(messages.size(), 1u);
+  const std::string& message = messages[0];
+  EXPECT_TRUE(message.starts_with(kNoLastingStart)) << message;
+  // Each folder's line, a long path's middle left out.
+  for (const auto& folder : {notAFolder + "/Kelvaro", inProfile, inData}) {
+    const std::string shown = native(folder);
+    EXPECT_NE(message.find(shown.substr(shown.size() - std::min<std::size_t>(shown.size(), 21)) + kNotAFolder),
+              std::string::npos)
+        << folder << "\n"
+        << message;
+  }
+  const auto at = message.find(kTemporaryFile);
+  ASSERT_NE(at, std::string::npos) << message;
+  const auto from = at + kTemporaryFile.size();
+  const std::string file = clean(message.substr(from, message.find('\n', from) - from));
+  EXPECT_TRUE(file.starts_with(clean(tmp.path) + "/kelvaro-kept-")) << file;
+  EXPECT_TRUE(file.ends_with("/管子膨胀量计算.xlsx")) << file;
+  EXPECT_TRUE(testing::readWorkbook(file).ok);
+  // The template handed over is gone; the folder outlives a later tidying.
+  EXPECT_FALSE(fs::exists(utf8Path(file.substr(0, file.size() - 5) + ".xltx")));
+  for (const auto& e : fs::directory_iterator(utf8Path(tmp.path))) {
+    const std::u8string name = e.path().u8string();
+    testing::age(std::string(name.begin(), name.end()), 50 * 3600);
+  }
+  tidyOldExports(clean(tmp.path), std::chrono::hours(24));
+  EXPECT_TRUE(fs::is_regular_file(utf8Path(file))) << file;
 }
 
 TEST_F(Handoff, TheTemplateGoesToTheDefaultVerbOfTheProgramThatTakesTemplates) {
