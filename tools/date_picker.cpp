@@ -32,6 +32,10 @@ QDate qdate(const std::chrono::year_month_day& d) {
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
   setCalendarPopup(true);
+  // A date on the universal clock, which skips no day: on the local clock a
+  // date whose midnight a time zone skips (2011-12-30 in Samoa, the days
+  // clocks go forward at midnight) would become another date.
+  setTimeSpec(Qt::UTC);
   lineEdit()->installEventFilter(this);
 }
 
