@@ -49,16 +49,22 @@ void DatePicker::finishTyping() {
 }
 
 void DatePicker::toSections(const QString& character) {
+  const bool digit = character[0] >= u'0' && character[0] <= u'9';
   QString key = character;
-  if (!(character[0] >= u'0' && character[0] <= u'9')) {
+  if (!digit) {
+    // A section its digits filled has moved on by itself, and the
+    // separator after them is behind it already.
+    if (std::exchange(advanced_, false)) return;
     // The sections move on at the separator of their own pattern.
     const QString format = displayFormat();
     const auto separator = std::find_if(format.begin(), format.end(), [](QChar c) { return !c.isLetter(); });
     if (separator == format.end()) return;
     key = QString(*separator);
   }
+  const Section section = currentSection();
   QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
   QDateEdit::keyPressEvent(&press);
+  advanced_ = digit && currentSection() != section;
 }
 
 bool DatePicker::event(QEvent* event) {
@@ -123,6 +129,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         // date is being typed, so the sections take it again from the year
         // and show it as it goes on.
         going_ = true;
+        advanced_ = false;
         setDate(before_);
         setSelectedSection(QDateTimeEdit::YearSection);
         for (const QChar c : std::as_const(typed_)) toSections(QString(c));

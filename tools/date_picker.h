@@ -42,9 +42,10 @@ class DatePicker : public QDateEdit {
   // for any other, which goes on to the field.
   bool typeCommitted(QInputMethodEvent* event);
 
-  QString typed_;       // the date characters typed since the last other key
-  QDate before_;        // the date before them
-  bool going_ = false;  // a whole date is being typed: the sections follow it
+  QString typed_;          // the date characters typed since the last other key
+  QDate before_;           // the date before them
+  bool going_ = false;     // a whole date is being typed: the sections follow it
+  bool advanced_ = false;  // the last digit filled its section, which moved on
 };
 
 }  // namespace kelvaro::tools
