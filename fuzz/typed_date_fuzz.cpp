@@ -11,8 +11,10 @@
 //    digits, is left to the picker's sections;
 //  - every other text names no date; a complete one names the date its
 //    digits say, or none for a day the calendar does not have.
-// Every prefix of a text that is going on is itself going on or left to
-// the sections, so the picker never acts on a part of a date.
+// Every beginning of a text that is going on is itself going on or left to
+// the sections, so the picker never acts on a part of a date; and a text
+// complete without a date stays so whatever follows, so the picker need
+// not keep the keys after it.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -85,9 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The picker reads after each character typed, so at characters' ends.
   const auto characterEnd = [&](std::size_t n) { return (static_cast<unsigned char>(text[n]) & 0xC0) != 0x80; };
-  if (typedDate(text).typing == Typing::Going)
-    for (std::size_t n = 1; n < size; ++n)
-      if (characterEnd(n) && typedDate(std::string_view(text).substr(0, n)).typing == Typing::Whole)
-        broken("a text going on has a complete beginning", text.substr(0, n), false);
+  const TypedDate whole = typedDate(text);
+  for (std::size_t n = 1; n < size; ++n) {
+    if (!characterEnd(n)) continue;
+    const TypedDate beginning = typedDate(std::string_view(text).substr(0, n));
+    if (whole.typing == Typing::Going && beginning.typing == Typing::Whole)
+      broken("a text going on has a complete beginning", text.substr(0, n), false);
+    // The picker takes no more keys into a text that names no date.
+    if (beginning.typing == Typing::Whole && !beginning.date && !(whole == beginning))
+      broken("more after a text that names no date makes it something else", text, false);
+  }
   return 0;
 }

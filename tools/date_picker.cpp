@@ -116,7 +116,9 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (typed_.isEmpty()) before_ = date();
-  typed_ += t;
+  // A text complete without a date stays so whatever follows it: the keys
+  // after it change nothing, and it need not grow.
+  if (typed_.isEmpty() || typedDate(typed_.toStdString()).typing != Typing::Whole) typed_ += t;
   event->accept();
   const TypedDate read = typedDate(typed_.toStdString());
   switch (read.typing) {
