@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "base/numbers.h"
 
@@ -35,33 +36,58 @@ std::string timeOfDayText(Duration sinceMidnight) {
 
 }  // namespace
 
-TypedDate typedDate(std::string_view text) {
+TypedDate typedDate(std::string_view text, bool ended) {
+  constexpr TypedDate sections{}, going{Typing::Going, std::nullopt}, noDate{Typing::Whole, std::nullopt};
   std::size_t at = 0;
-  const auto number = [&](std::size_t least, std::size_t most) -> std::optional<unsigned> {
-    unsigned value = 0;
-    std::size_t count = 0;
-    while (at < text.size() && count < most && text[at] >= '0' && text[at] <= '9') {
-      value = value * 10 + unsigned(text[at++] - '0');
-      ++count;
-    }
-    if (count < least) return std::nullopt;
-    return value;
+  // Up to `most` digits from `at`: how many, and their value.
+  const auto digits = [&](std::size_t most) {
+    std::pair<std::size_t, unsigned> read{0, 0};
+    for (; at < text.size() && read.first < most && text[at] >= '0' && text[at] <= '9'; ++at, ++read.first)
+      read.second = read.second * 10 + unsigned(text[at] - '0');
+    return read;
   };
-  const bool separated = text.size() > 4 && (text[4] == '-' || text[4] == '/' || text[4] == '.');
-  const std::optional<unsigned> year = number(4, 4);
-  std::optional<unsigned> month, day;
-  if (separated) {
-    const char separator = text[at++];
-    month = number(1, 2);
-    if (at >= text.size() || text[at++] != separator) return {};
-  } else {
-    month = number(2, 2);
+  const auto mark = [&](std::string_view m) {
+    if (text.substr(at).substr(0, m.size()) != m) return false;
+    at += m.size();
+    return true;
+  };
+  const auto whole = [](unsigned year, unsigned month, unsigned day) -> TypedDate {
+    const std::optional<Date> d = dateOf(int(year), month, day);
+    if (!d) return {Typing::Whole, std::nullopt};
+    return {Typing::Whole, std::chrono::year_month_day{*d}};
+  };
+
+  // Up to four digits a year section takes by itself.
+  const auto [yearDigits, year] = digits(4);
+  if (yearDigits < 4 || at == text.size()) return sections;
+
+  if (text[at] >= '0' && text[at] <= '9') {
+    // "yyyymmdd": eight digits, nothing after them.
+    const auto [count, monthDay] = digits(4);
+    if (at < text.size()) return noDate;
+    if (count < 4) return ended ? noDate : going;
+    return whole(year, monthDay / 100, monthDay % 100);
   }
-  day = number(2, 2);
-  if (!year || !month || !day || at != text.size()) return {};
-  const std::optional<Date> date = dateOf(int(*year), *month, *day);
-  if (!date) return {true, std::nullopt};
-  return {true, std::chrono::year_month_day{*date}};
+
+  // The mark after the year says which follow the month and the day.
+  std::string_view afterMonth, afterDay;
+  for (const std::string_view separator : {"-", "/", "."})
+    if (afterMonth.empty() && mark(separator)) afterMonth = afterDay = separator;
+  if (afterMonth.empty()) {
+    if (!mark("年")) return noDate;
+    afterMonth = "月";
+    afterDay = "日";
+  }
+  const auto [monthDigits, month] = digits(2);
+  if (at == text.size()) return ended ? noDate : going;
+  if (monthDigits == 0 || !mark(afterMonth)) return noDate;
+  const auto [dayDigits, day] = digits(2);
+  if (dayDigits == 0) return at == text.size() && !ended ? going : noDate;
+  // A one-digit day may still get its second digit.
+  if (dayDigits == 1 && at == text.size() && !ended) return going;
+  mark(afterDay);
+  if (at != text.size()) return noDate;
+  return whole(year, month, day);
 }
 
 std::optional<Date> dateOf(int year, unsigned month, unsigned day) {

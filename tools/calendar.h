@@ -43,16 +43,28 @@ std::optional<Date> dateOf(int year, unsigned month, unsigned day);
 // A date in the pattern "yyyy-mm-dd" (leading zeros).
 std::string dateText(Date d);
 
-// A date typed into a date picker as a whole: "20240220", or "2024-02-20"
-// with "-", "/" or "." between the parts (the month may have one digit, the
-// day has two, so that the text is known to be complete). `whole`: the text
-// has that shape; `date`: the date it names, none for any other text, a date
-// that does not exist or one outside kFirstDate..kLastDate.
-struct TypedDate {
-  bool whole = false;
-  std::optional<std::chrono::year_month_day> date;
+// The keys typed into a date picker in one go, read as a whole date: four
+// digits of the year, then either four more digits ("20240220") or the month
+// and the day of one or two digits each, after the year and the month the
+// same "-", "/" or "." ("2024-1-5", "2024/01/05"), or 年 and 月 ("2024年1月5日").
+// A two-digit day completes the date at once; a one-digit day may go on, so
+// the text is complete once the separator (or 日) follows it, or once the
+// typing ends (`ended`: Tab, Enter, a click, another key, the focus gone).
+enum class Typing {
+  Sections,  // no whole date begun (at most the four digits of a year, or
+             // a text that does not begin so): the picker's sections take it
+  Going,     // a whole date begun that may still go on
+  Whole,     // complete, or no longer able to become a date: `date`
 };
-TypedDate typedDate(std::string_view text);
+struct TypedDate {
+  Typing typing = Typing::Sections;
+  // With Typing::Whole: the date named, none for a day that does not exist,
+  // one outside kFirstDate..kLastDate, or a text that names no date (the
+  // picker then keeps the date from before, never a part of the text).
+  std::optional<std::chrono::year_month_day> date;
+  bool operator==(const TypedDate&) const = default;
+};
+TypedDate typedDate(std::string_view text, bool ended = false);
 
 enum class Shift {
   Later,    // "向 后": the date plus n days

@@ -164,7 +164,13 @@ class CalendarForm : public Form {
     addControl(picker, name, geometry, parent);
   }
 
-  std::optional<Date> picked(const char* name) const { return valueOf(get<QDateEdit>(QString::fromUtf8(name))); }
+  // A whole date still being typed counts as ended by the button: a button
+  // pressed by its key or by a program leaves the picker the focus.
+  std::optional<Date> picked(const char* name) const {
+    auto* picker = get<DatePicker>(QString::fromUtf8(name));
+    picker->finishTyping();
+    return valueOf(picker);
+  }
 
   void shiftDate(Shift direction) {
     const double n = readNumber(QStringLiteral("Text1"));

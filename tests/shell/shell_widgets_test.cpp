@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDateTimeEdit>
+#include <QInputMethodEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -438,6 +439,33 @@ class ShellWidgetsTest : public QObject {
       QCOMPARE(picker->text(), QStringLiteral("2024-02-20"));
       if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
     }
+  }
+
+  // 年, 月 and 日 reach a date picker from an input method, as committed
+  // text between the digits' keys, or the whole date committed at once;
+  // what the input method is still composing is no part of the date.
+  void datePickersTakeADateFromAnInputMethod() {
+    QuietShell quiet;
+    quiet.shell.fixClock(QDateTime(QDate(2023, 7, 15), QTime(9, 5, 3)));
+    Form* form = quiet.open(QStringLiteral("万年历计算"));
+    auto* picker = form->get<QDateTimeEdit>(QStringLiteral("DTPicker1"));
+    picker->setFocus(Qt::TabFocusReason);
+    const auto commit = [picker](const QString& text, const QString& composing = QString()) {
+      QInputMethodEvent event(composing, {});
+      event.setCommitString(text);
+      QApplication::sendEvent(picker, &event);
+    };
+    QTest::keyClicks(picker, QStringLiteral("2024"));
+    commit(QStringLiteral("年"));
+    QTest::keyClick(picker, Qt::Key_1);
+    commit(QString(), QStringLiteral("yue"));
+    commit(QStringLiteral("月"));
+    QTest::keyClick(picker, Qt::Key_5);
+    commit(QStringLiteral("日"));
+    QCOMPARE(picker->text(), QStringLiteral("2024-01-05"));
+    picker->setSelectedSection(QDateTimeEdit::YearSection);
+    commit(QStringLiteral("2024年3月7日"));
+    QCOMPARE(picker->text(), QStringLiteral("2024-03-07"));
   }
 
   // The background's menu copies the calculation, as plain text, as an

@@ -175,37 +175,66 @@ TEST(DateOf, AcceptsOnlyRealWritableDates) {
 
 TEST(TypedDate, WholeDatesInTheUsualWays) {
   using namespace std::chrono;
-  const year_month_day feb20{year{2024}, February, day{20}};
-  const std::optional<year_month_day> none;
+  const year_month_day feb20{year{2024}, February, day{20}}, jan5{year{2024}, January, day{5}};
+  const TypedDate sections{}, going{Typing::Going, std::nullopt}, noDate{Typing::Whole, std::nullopt};
+  const auto on = [](year_month_day d) { return TypedDate{Typing::Whole, d}; };
   const struct {
     const char* typed;
-    bool whole;
-    std::optional<year_month_day> date;
+    bool ended;  // Tab, Enter, a click, another key or the focus gone after it
+    TypedDate read;
   } cases[] = {
-      {"20240220", true, feb20},
-      {"2024-02-20", true, feb20},
-      {"2024/02/20", true, feb20},
-      {"2024.02.20", true, feb20},
-      {"2024-2-20", true, feb20},
-      {"00010101", true, year_month_day{year{1}, January, day{1}}},
-      {"99991231", true, year_month_day{year{9999}, December, day{31}}},
-      {"2023-02-29", true, none},  // whole, but no such day
-      {"20241301", true, none},
-      {"00000101", true, none},
-      {"2024-02-2", false, none},  // the day may go on
-      {"2024022", false, none},
-      {"202402201", false, none},
-      {"2024-02/20", false, none},
-      {"2024--0220", false, none},
-      {"", false, none},
-      {"-2024-02-20", false, none},
-      {"2024-02-20 ", false, none},
+      {"20240220", false, on(feb20)},
+      {"2024-02-20", false, on(feb20)},
+      {"2024/02/20", false, on(feb20)},
+      {"2024.02.20", false, on(feb20)},
+      {"2024-2-20", false, on(feb20)},
+      {"00010101", false, on(year_month_day{year{1}, January, day{1}})},
+      {"99991231", false, on(year_month_day{year{9999}, December, day{31}})},
+      // A one-digit day may go on, until its separator or the end of the
+      // typing closes it.
+      {"2024-1-5", false, going},
+      {"2024-1-5", true, on(jan5)},
+      {"2024/1/5", true, on(jan5)},
+      {"2024.1.5", true, on(jan5)},
+      {"2024-1-5-", false, on(jan5)},
+      {"2024.1.5.", false, on(jan5)},
+      {"2024-01-05-", false, on(jan5)},
+      {"2024年1月5日", false, on(jan5)},
+      {"2024年1月5", false, going},
+      {"2024年1月5", true, on(jan5)},
+      {"2024年01月05", false, on(jan5)},
+      // On the way.
+      {"20240", false, going},
+      {"2024022", false, going},
+      {"2024-", false, going},
+      {"2024-12", false, going},
+      {"2024-1-", false, going},
+      {"2024年", false, going},
+      // Complete, but no such day: the date from before stays.
+      {"2023-02-29", false, noDate},
+      {"20241301", false, noDate},
+      {"00000101", false, noDate},
+      {"2024-0-5", true, noDate},
+      // Ended before it was whole, or no longer a date's shape.
+      {"2024022", true, noDate},
+      {"2024-1-", true, noDate},
+      {"2024-12", true, noDate},
+      {"202402201", false, noDate},
+      {"2024-02/20", false, noDate},
+      {"2024-1-5/", false, noDate},
+      {"2024年1-5", false, noDate},
+      {"2024--0220", false, noDate},
+      {"2024-123", false, noDate},
+      {"2024-02-20 ", false, noDate},
+      // Left to the sections: a year alone, one section's digits, a text
+      // that does not begin with a year.
+      {"", true, sections},
+      {"2024", true, sections},
+      {"07", true, sections},
+      {"-31", false, sections},
+      {"-2024-02-20", false, sections},
   };
-  for (const auto& c : cases) {
-    const TypedDate read = typedDate(c.typed);
-    EXPECT_EQ(read.whole, c.whole) << c.typed;
-    EXPECT_EQ(read.date, c.date) << c.typed;
-  }
+  for (const auto& c : cases) EXPECT_EQ(typedDate(c.typed, c.ended), c.read) << c.typed << (c.ended ? " ended" : "");
 }
 
 TEST(ClockLine, ShowsTheTimeOfDay) {
