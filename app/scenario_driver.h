@@ -7,10 +7,12 @@
 #include <QStringList>
 
 class QDateTimeEdit;
+class QObject;
 class QWidget;
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 
 namespace kelvaro {
 
@@ -91,6 +93,7 @@ class ScenarioDriver {
   bool madeExportDir_ = false;
   bool failed_ = false;
   bool ended_ = false;
+  std::unique_ptr<QObject> noPainting_;  // the filter that keeps the windows unpainted
 };
 
 // The driver's platform, chosen before the application object is made:

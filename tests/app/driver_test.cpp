@@ -1,6 +1,6 @@
 // The scenario driver's own edges: where its workbooks go when no folder is
-// named, lines longer than it reads or input that breaks off, and the texts a
-// date picker and the clock take. Runs in the time zone Europe/Berlin (set by
+// named, lines longer than it reads or input that breaks off, the memory of
+// many forms opened, and the texts a date picker and the clock take. Runs in the time zone Europe/Berlin (set by
 // the test), whose clock skips 02:00 to 03:00 on 2024-03-31.
 
 #include "app/scenario_driver.h"
@@ -10,9 +10,13 @@
 #include <QDateTimeEdit>
 #include <QDir>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <streambuf>
@@ -197,6 +201,47 @@ TEST(DriverLines, ALineTooLongIsAnErrorAndTheRunGoesOnWithTheNext) {
     EXPECT_EQ(run.lines, c.lines);
     EXPECT_EQ(run.status, c.status);
   }
+}
+
+// The anonymous memory resident now, in kB, the heap's free pages given back
+// first, so that only what is held counts.
+long heldKb() {
+  malloc_trim(0);
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("RssAnon:")) return std::atol(line.c_str() + 8);
+  return 0;
+}
+
+// Opening a form leaves nothing behind in the driver: 20 000 opens after a
+// first 2 000 (which fill what Qt keeps for good) hold the memory to less
+// than a third of what 0.9 kB an opening would add.
+TEST(DriverMemory, OpeningFormsLeavesNothingBehind) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer keeps freed memory in its quarantine: the figure is the release build's";
+#endif
+  Shell shell(allForms());
+  std::ostringstream out;
+  ScenarioDriver driver(shell, out, QDir::tempPath());
+  const QString opens[] = {QStringLiteral(R"(["open", "体积计算"])"), QStringLiteral(R"(["open", "圆柱体体积计算"])"),
+                           QStringLiteral(R"(["open", "重量计算"])"), QStringLiteral(R"(["open", "Kelvaro"])")};
+  // Whether every one opened; each answer is taken at once, so that the
+  // answers held do not count.
+  const auto openForms = [&](int count) {
+    bool opened = true;
+    for (int i = 0; i < count; ++i) {
+      driver.step(opens[i % std::size(opens)]);
+      opened = opened && out.str().starts_with("{\"open\": ");
+      out.str({});
+    }
+    return opened;
+  };
+  ASSERT_TRUE(openForms(2000));
+  const long before = heldKb();
+  constexpr int kOpens = 20000;
+  ASSERT_TRUE(openForms(kOpens));
+  const long grown = heldKb() - before;
+  EXPECT_LT(grown, kOpens * 0.9 / 3) << "kB more after " << kOpens << " opens";
 }
 
 // `set` on a date picker and `now` take a whole date or moment, or answer an
