@@ -295,6 +295,7 @@ QString ScenarioDriver::exportFolder() {
 void ScenarioDriver::write(const QString& jsonObject) {
   out_ << jsonObject.toStdString() << '\n';
   out_.flush();
+  if (out_.fail()) lost_ = true;
 }
 
 void ScenarioDriver::error(const QString& text) {
@@ -353,7 +354,7 @@ LineRead readLine(std::istream& in, std::string& line) {
 
 int ScenarioDriver::run(std::istream& in) {
   std::string raw;
-  for (long long number = 1;; ++number) {
+  for (long long number = 1; !lost_; ++number) {
     const LineRead got = readLine(in, raw);
     if (got == LineRead::end) break;
     if (got == LineRead::tooLong) {
@@ -363,8 +364,9 @@ int ScenarioDriver::run(std::istream& in) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     step(QString::fromStdString(raw));
   }
+  if (lost_) return kAnswersLost;
   if (in.bad()) error(QStringLiteral("the scenario could not be read to its end"));
-  return failed_ ? 1 : 0;
+  return lost_ ? kAnswersLost : failed_ ? 1 : 0;
 }
 
 QWidget* ScenarioDriver::control(const QString& name, Need need) {

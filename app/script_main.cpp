@@ -17,6 +17,13 @@
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {
+  // A run without its scenario's stream or its answers' could only fail,
+  // or read and write a stream that is none.
+  if (const QStringList closed = kelvaro::closedStandardStreams(); !closed.isEmpty()) {
+    std::cerr << "kelvaro-script: cannot start: " << closed.join(QStringLiteral(" and ")).toStdString()
+              << (closed.size() > 1 ? " are" : " is") << " closed\n";
+    return 2;
+  }
   kelvaro::useBinaryStandardStreams();
   QString exportDir, scenarioPath;
   bool keepTheme = false;
@@ -83,5 +90,8 @@ int main(int argc, char** argv) {
   kelvaro::Shell shell(kelvaro::allForms());
   kelvaro::ScenarioDriver driver(shell, std::cout, exportDir);
   shell.open(kelvaro::qstring(kelvaro::kMainMenu));
-  return driver.run(scenarioPath.isEmpty() ? std::cin : static_cast<std::istream&>(file));
+  const int status = driver.run(scenarioPath.isEmpty() ? kelvaro::standardInput() : static_cast<std::istream&>(file));
+  if (status == kelvaro::ScenarioDriver::kAnswersLost)
+    std::cerr << "kelvaro-script: the answers could not be written to standard output; the run was ended\n";
+  return status;
 }

@@ -1,6 +1,7 @@
 // The scenario driver's own edges: where its workbooks go when no folder is
-// named, lines longer than it reads or input that breaks off, the memory of
-// many forms opened, and the texts a date picker and the clock take. Runs in the time zone Europe/Berlin (set by
+// named, lines longer than it reads, input that breaks off and answers that
+// are lost, the memory of many forms opened, and the texts a date picker and
+// the clock take. Runs in the time zone Europe/Berlin (set by
 // the test), whose clock skips 02:00 to 03:00 on 2024-03-31.
 
 #include "app/scenario_driver.h"
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <streambuf>
@@ -200,6 +202,56 @@ TEST(DriverLines, ALineTooLongIsAnErrorAndTheRunGoesOnWithTheNext) {
     const Outcome run = runOn(in, QDir::tempPath());
     EXPECT_EQ(run.lines, c.lines);
     EXPECT_EQ(run.status, c.status);
+  }
+}
+
+// Output that takes `lines` whole lines and then fails, as a full disk or a
+// closed pipe does.
+class FailingAfter : public std::streambuf {
+ public:
+  explicit FailingAfter(int lines) : left_(lines) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (left_ == 0) return traits_type::eof();
+    if (c == '\n') --left_;
+    return traits_type::not_eof(c);
+  }
+
+ private:
+  int left_;
+};
+
+// A run whose answer is lost ends there with the status kAnswersLost, the
+// lines after it unread; the answers are each line's, an export's included.
+TEST(DriverLines, ALostAnswerEndsTheRun) {
+  const std::string focus = R"(["focus"])"
+                            "\n";
+  const std::string open = R"(["open", "管子膨胀量计算"])"
+                           "\n";
+  const std::string exports = R"(["click", "Command4"])"
+                              "\n";
+  const struct {
+    const char* name;
+    std::string lines, unread;  // carried out up to the answer lost, and left unread
+    int written;                // lines the output takes: the first, {"open": "Kelvaro"}, and this many more
+  } cases[] = {
+      {"the first line lost", "", focus, -1},
+      {"an answer lost", focus + focus, focus, 1},
+      {"an export's line lost", open + exports, focus, 1},
+  };
+  testing::TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.lines + c.unread);
+    FailingAfter output(c.written + 1);
+    std::ostream out(&output);
+    Shell shell(allForms());
+    ScenarioDriver driver(shell, out, QString::fromStdString(folder.path));
+    shell.open(QStringLiteral("Kelvaro"));
+    EXPECT_EQ(driver.run(in), ScenarioDriver::kAnswersLost);
+    std::string rest(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(rest, c.unread);
   }
 }
 
