@@ -69,7 +69,7 @@ QString jsonString(const QString& text) {
         s += QLatin1String("\\f");
         break;
       default:
-        if (c.unicode() < 0x20)
+        if (c.unicode() < 0x20 || c.unicode() == 0x85 || c.unicode() == 0x2028 || c.unicode() == 0x2029)
           s += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
           s += c;

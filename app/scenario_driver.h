@@ -112,7 +112,9 @@ void useDriverPlatform();
 // view): that control is the one named.
 QWidget* focusedControl(const Form& form);
 
-// JSON string literal of a text, UTF-8 kept as it is.
+// JSON string literal of a text, UTF-8 kept as it is but for the line and
+// paragraph separators (U+2028, U+2029, U+0085), escaped, since readers that
+// split lines as Unicode does would break an answer in two there.
 QString jsonString(const QString& text);
 
 }  // namespace kelvaro

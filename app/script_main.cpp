@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/all_forms.h"
 #include "app/program_io.h"
@@ -39,18 +41,32 @@ int main(int argc, char** argv) {
     return true;
   };
   const QStringList arguments = kelvaro::programArguments(argc, argv);
+  // The value of the option `name` at arguments[i], "--name VALUE" or
+  // "--name=VALUE", i moved past it; empty when the value is missing, and
+  // nothing when arguments[i] is another argument.
+  const auto optionValue = [&arguments](int& i, QLatin1String name) -> std::optional<QString> {
+    const QString& a = arguments[i];
+    if (a == name) return i + 1 < arguments.size() ? arguments[++i] : QString();
+    if (a.startsWith(name) && a.mid(name.size()).startsWith(QLatin1Char('='))) return a.mid(name.size() + 1);
+    return std::nullopt;
+  };
+  const auto missing = [](const char* option, const std::string& what) {
+    std::cerr << "kelvaro-script: " << option << " needs " << what << "\n";
+    return 2;
+  };
   for (int i = 1; i < arguments.size(); ++i) {
     const QString& a = arguments[i];
-    if (a == QLatin1String("--export-dir") && i + 1 < arguments.size()) {
-      exportDir = arguments[++i];
-    } else if (a.startsWith(QLatin1String("--export-dir="))) {
-      exportDir = a.mid(13);
+    if (const auto dir = optionValue(i, QLatin1String("--export-dir"))) {
+      // An empty folder name is no folder; taken quietly, it would send the
+      // workbooks into a temporary folder the caller does not look in.
+      if (dir->isEmpty()) return missing("--export-dir", "a folder");
+      exportDir = *dir;
     } else if (a == QLatin1String("--keep-theme")) {
       keepTheme = true;
-    } else if (a == QLatin1String("--lang") && i + 1 < arguments.size()) {
-      if (!chooseLanguage(arguments[++i])) return 2;
-    } else if (a.startsWith(QLatin1String("--lang="))) {
-      if (!chooseLanguage(a.mid(7))) return 2;
+    } else if (const auto code = optionValue(i, QLatin1String("--lang"))) {
+      if (code->isEmpty())
+        return missing("--lang", "a language (the languages are " + kelvaro::languageNames().toStdString() + ")");
+      if (!chooseLanguage(*code)) return 2;
     } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
       std::cout << "usage: kelvaro-script [--export-dir DIR] [--keep-theme] [--lang LANG] [SCENARIO]\n";
       return 0;

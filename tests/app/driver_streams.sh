@@ -2,7 +2,7 @@
 # driver_streams.sh DRIVER: the driver's standard streams and options, as a
 # shell hands them over. A run whose answers cannot be written, or that has
 # no standard input or output, never ends as a success; a read error is told
-# from the end of the input.
+# from the end of the input; an option without its value names it.
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export DRIVER="$1" SCENARIO='["get", "Label1"]' TMP="$tmp"
@@ -35,4 +35,11 @@ check "standard output closed" 2 "" "kelvaro-script: cannot start: standard outp
 check "standard input closed" 2 "" "kelvaro-script: cannot start: standard input is closed" '"$DRIVER" <&-'
 check "standard input a folder" 1 '{"error": "the scenario could not be read to its end"}' "" '"$DRIVER" <"$TMP"'
 
+for options in '--export-dir=' '--export-dir ""' '--export-dir'; do
+  check "$options" 2 "" "kelvaro-script: --export-dir needs a folder" "\"\$DRIVER\" $options </dev/null"
+done
+for options in '--lang' '--lang='; do
+  check "$options" 2 "" "kelvaro-script: --lang needs a language (the languages are zh, en)" \
+    "\"\$DRIVER\" $options </dev/null"
+done
 exit $failed
