@@ -125,10 +125,26 @@ CommandLine readCommandLine(const QStringList& arguments, Program program) {
     parser.addOption(version);
   }
 
+  // An option of ours without its value says which value it wants: an
+  // empty folder name quietly taken would send the workbooks into a
+  // temporary folder the caller does not look in.
+  const auto needs = [&](const QCommandLineOption& option) {
+    return option.names() == lang.names()
+               ? error(QStringLiteral("--lang needs a language (the languages are %1)").arg(languageNames()))
+               : error(QStringLiteral("--export-dir needs a folder"));
+  };
+  if (ours.size() > 1 && !ours.contains(QLatin1String("--"))) {
+    QString last = ours.last();
+    last.remove(0, last.startsWith(QLatin1String("--")) ? 2 : (last.startsWith(QLatin1Char('-')) ? 1 : 0));
+    if (lang.names().contains(last)) return needs(lang);
+    if (script && exportDir.names().contains(last)) return needs(exportDir);
+  }
   const bool parsed = parser.parse(ours);
   if (!parser.unknownOptionNames().isEmpty())
     return error(QStringLiteral("unknown option '%1'").arg(parser.unknownOptionNames().first()));
   if (!parsed) return error(parser.errorText());
+  if (parser.isSet(lang) && parser.value(lang).isEmpty()) return needs(lang);
+  if (script && parser.isSet(exportDir) && parser.value(exportDir).isEmpty()) return needs(exportDir);
   if (parser.isSet(help) && script)
     return answer(CommandLine::Action::Help,
                   QStringLiteral("usage: kelvaro-script [--export-dir DIR] [--keep-theme] [--lang LANG] [SCENARIO]\n"));

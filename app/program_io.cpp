@@ -1,17 +1,75 @@
 #include "app/program_io.h"
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
+#include <streambuf>
 
 #ifdef _WIN32
 #include <windows.h>
 #include <fcntl.h>
 #include <io.h>
 #include <shellapi.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace kelvaro {
 
+namespace {
+
+// What one read of standard input gave: the bytes read, 0 at the end, -1
+// for a read error.
+long readStandardInput(char* into, std::size_t size);
+
+// The stream buffer of standardInput(). A read error reaches the stream as
+// an exception from underflow, which the stream catches and keeps as its
+// badbit.
+class StandardInputBuffer : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    const long got = readStandardInput(buffer_.data(), buffer_.size());
+    if (got < 0) throw std::ios_base::failure("standard input could not be read");
+    if (got == 0) return traits_type::eof();
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+    return traits_type::to_int_type(buffer_[0]);
+  }
+
+ private:
+  std::array<char, 1 << 16> buffer_{};
+};
+
+}  // namespace
+
+std::istream& standardInput() {
+  static StandardInputBuffer buffer;
+  static std::istream stream(&buffer);
+  return stream;
+}
+
 #ifdef _WIN32
+
+namespace {
+
+long readStandardInput(char* into, std::size_t size) {
+  // A pipe whose writer has gone reads as its end here, as on POSIX.
+  return _read(_fileno(stdin), into, static_cast<unsigned>(size));
+}
+
+}  // namespace
+
+QStringList closedStandardStreams() {
+  // Windows hands out no handle in a closed one's place.
+  const auto closed = [](DWORD which) {
+    const HANDLE handle = GetStdHandle(which);
+    return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+  };
+  QStringList names;
+  if (closed(STD_INPUT_HANDLE)) names << QStringLiteral("standard input");
+  if (closed(STD_OUTPUT_HANDLE)) names << QStringLiteral("standard output");
+  return names;
+}
 
 QStringList programArguments(int, char**) {
   QStringList list;
@@ -61,6 +119,26 @@ void tellCommandLine(const QString& text, bool error) {
 }
 
 #else
+
+namespace {
+
+long readStandardInput(char* into, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(STDIN_FILENO, into, size);
+    if (got >= 0 || errno != EINTR) return static_cast<long>(got);
+  }
+}
+
+bool isClosed(int descriptor) { return ::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF; }
+
+}  // namespace
+
+QStringList closedStandardStreams() {
+  QStringList names;
+  if (isClosed(STDIN_FILENO)) names << QStringLiteral("standard input");
+  if (isClosed(STDOUT_FILENO)) names << QStringLiteral("standard output");
+  return names;
+}
 
 QStringList programArguments(int argc, char** argv) {
   QStringList list;

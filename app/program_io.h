@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <istream>
 
 namespace kelvaro {
 
@@ -19,6 +20,20 @@ std::filesystem::path fileSystemPath(const QString& path);
 
 // Standard input and output as bytes, untranslated.
 void useBinaryStandardStreams();
+
+// Which of standard input and output the program was started without
+// ("standard input", "standard output"), looked at before it opens
+// anything: a closed one would be taken by the next file opened (on POSIX
+// systems Qt's own event descriptor), which the program would then read or
+// write as that stream.
+QStringList closedStandardStreams();
+
+// Standard input, as bytes, through a stream that tells a read error (its
+// badbit: standard input a folder, a device that fails) from the end of the
+// input (eofbit), which std::cin, reading through C's stdio, does not. It
+// hands on what each read gives, so that a scenario fed line by line is
+// carried out line by line.
+std::istream& standardInput();
 
 // Writes a text for the user at the command line: to standard output, or
 // standard error for an error. A window program on Windows, which has no

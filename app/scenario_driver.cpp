@@ -21,10 +21,12 @@
 #include <QMetaMethod>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <array>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -67,7 +69,7 @@ QString jsonString(const QString& text) {
         s += QLatin1String("\\f");
         break;
       default:
-        if (c.unicode() < 0x20)
+        if (c.unicode() < 0x20 || c.unicode() == 0x85 || c.unicode() == 0x2028 || c.unicode() == 0x2029)
           s += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
         else
           s += c;
@@ -97,6 +99,19 @@ void useDriverPlatform() {
 }
 
 namespace {
+
+// Takes the exposes of every window, so that none is ever painted under the
+// driver, as designed: painting would cost a run its speed, and the caches
+// it fills (glyphs, the style's pictures) are tidied by timers, which never
+// fire by themselves here. The window-system events are delivered all the
+// same; only a window that was exposed would paint.
+class NoPainting : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A window exposed again gets a paint event instead.
+    return watched->isWindowType() && (event->type() == QEvent::Expose || event->type() == QEvent::Paint);
+  }
+};
 
 QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 
@@ -231,7 +246,8 @@ Moment momentOf(const QString& text, const char* wanted) {
 }  // namespace
 
 ScenarioDriver::ScenarioDriver(Shell& shell, std::ostream& out, QString exportDir)
-    : shell_(shell), out_(out), exportDir_(std::move(exportDir)) {
+    : shell_(shell), out_(out), exportDir_(std::move(exportDir)), noPainting_(std::make_unique<NoPainting>()) {
+  QCoreApplication::instance()->installEventFilter(noPainting_.get());
   // A run of the driver is a test: a wrong name in the program's own code
   // ends it. Names from scenario lines are looked up without that and get an
   // error line.
@@ -279,6 +295,7 @@ QString ScenarioDriver::exportFolder() {
 void ScenarioDriver::write(const QString& jsonObject) {
   out_ << jsonObject.toStdString() << '\n';
   out_.flush();
+  if (out_.fail()) lost_ = true;
 }
 
 void ScenarioDriver::error(const QString& text) {
@@ -290,10 +307,14 @@ void ScenarioDriver::settle() {
   // Forms that closed themselves from a handler go now.
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  // The window manager's part, which the offscreen platform leaves to the
-  // event loop: the form that opened becomes the active window, and so gives
-  // its first control the keyboard focus. Done here directly, so that the
-  // driver needs no event loop and nothing paints.
+  // What the platform told of the windows (shown, hidden, moved, exposed,
+  // activated), queued for the event loop, which the driver does not run so
+  // that no timer fires by itself: delivered here, as the loop would between
+  // two user events, or the queue would grow with every window shown.
+  QWindowSystemInterface::flushWindowSystemEvents();
+  // The window manager's part, where the offscreen platform leaves it out
+  // (it activates a window only as it is shown): the open form is the active
+  // window, and so gives its first control the keyboard focus.
   Form* form = shell_.current();
   if (form && form->isVisible() && QApplication::activeWindow() != form->window() && !QApplication::activePopupWidget())
     QApplication::setActiveWindow(form->window());
@@ -333,7 +354,7 @@ LineRead readLine(std::istream& in, std::string& line) {
 
 int ScenarioDriver::run(std::istream& in) {
   std::string raw;
-  for (long long number = 1;; ++number) {
+  for (long long number = 1; !lost_; ++number) {
     const LineRead got = readLine(in, raw);
     if (got == LineRead::end) break;
     if (got == LineRead::tooLong) {
@@ -343,8 +364,9 @@ int ScenarioDriver::run(std::istream& in) {
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     step(QString::fromStdString(raw));
   }
+  if (lost_) return kAnswersLost;
   if (in.bad()) error(QStringLiteral("the scenario could not be read to its end"));
-  return failed_ ? 1 : 0;
+  return lost_ ? kAnswersLost : failed_ ? 1 : 0;
 }
 
 QWidget* ScenarioDriver::control(const QString& name, Need need) {

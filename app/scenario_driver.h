@@ -7,10 +7,12 @@
 #include <QStringList>
 
 class QDateTimeEdit;
+class QObject;
 class QWidget;
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 
 namespace kelvaro {
 
@@ -31,9 +33,12 @@ class ScenarioDriver {
   ScenarioDriver(const ScenarioDriver&) = delete;
   ScenarioDriver& operator=(const ScenarioDriver&) = delete;
 
+  // The status of a run whose answers could not all be written: it ends at
+  // the first one lost, as nothing it does after could be seen.
+  static constexpr int kAnswersLost = 2;
   // Carries out every line of `in`; the exit status: 0 when every line was
   // read and carried out, 1 when any answered an error (a line too long, or
-  // input that could not be read to its end, included).
+  // input that could not be read to its end, included), kAnswersLost.
   int run(std::istream& in);
   // One line of a scenario.
   void step(const QString& line);
@@ -90,7 +95,9 @@ class ScenarioDriver {
   QString exportDir_;
   bool madeExportDir_ = false;
   bool failed_ = false;
+  bool lost_ = false;  // an answer could not be written
   bool ended_ = false;
+  std::unique_ptr<QObject> noPainting_;  // the filter that keeps the windows unpainted
 };
 
 // The driver's platform, chosen before the application object is made:
@@ -105,7 +112,9 @@ void useDriverPlatform();
 // view): that control is the one named.
 QWidget* focusedControl(const Form& form);
 
-// JSON string literal of a text, UTF-8 kept as it is.
+// JSON string literal of a text, UTF-8 kept as it is but for the line and
+// paragraph separators (U+2028, U+2029, U+0085), escaped, since readers that
+// split lines as Unicode does would break an answer in two there.
 QString jsonString(const QString& text);
 
 }  // namespace kelvaro

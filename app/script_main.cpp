@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/all_forms.h"
 #include "app/command_line.h"
@@ -18,6 +20,13 @@
 #include "shell/shell.h"
 
 int main(int argc, char** argv) {
+  // A run without its scenario's stream or its answers' could only fail,
+  // or read and write a stream that is none.
+  if (const QStringList closed = kelvaro::closedStandardStreams(); !closed.isEmpty()) {
+    std::cerr << "kelvaro-script: cannot start: " << closed.join(QStringLiteral(" and ")).toStdString()
+              << (closed.size() > 1 ? " are" : " is") << " closed\n";
+    return 2;
+  }
   kelvaro::useBinaryStandardStreams();
   const kelvaro::CommandLine line =
       kelvaro::readCommandLine(kelvaro::programArguments(argc, argv), kelvaro::Program::Script);
@@ -57,5 +66,8 @@ int main(int argc, char** argv) {
   kelvaro::Shell shell(kelvaro::allForms());
   kelvaro::ScenarioDriver driver(shell, std::cout, exportDir);
   shell.open(kelvaro::qstring(kelvaro::kMainMenu));
-  return driver.run(scenarioPath.isEmpty() ? std::cin : static_cast<std::istream&>(file));
+  const int status = driver.run(scenarioPath.isEmpty() ? kelvaro::standardInput() : static_cast<std::istream&>(file));
+  if (status == kelvaro::ScenarioDriver::kAnswersLost)
+    std::cerr << "kelvaro-script: the answers could not be written to standard output; the run was ended\n";
+  return status;
 }

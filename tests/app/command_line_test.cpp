@@ -35,9 +35,17 @@ TEST(CommandLine, EachProgramAnswersWithoutADisplay) {
       {KELVARO_PROGRAM, {"-stylesheet"}, 2, QStringLiteral("kelvaro: Missing value after '-stylesheet'.")},
       // The driver takes none of Qt's options, and no option for a scenario.
       {KELVARO_SCRIPT, {"-geometry", "-10+10"}, 2, QStringLiteral("kelvaro-script: unknown option 'geometry'")},
-      {KELVARO_SCRIPT, {"-style", "Fusion", "--lang", "xx"}, 2, QStringLiteral("kelvaro-script: unknown option 'style'")},
-      {KELVARO_SCRIPT, {"--lang"}, 2, QStringLiteral("kelvaro-script: Missing value after '--lang'.")},
-      {KELVARO_SCRIPT, {"one.scenario", "two.scenario"}, 2,
+      {KELVARO_SCRIPT,
+       {"-style", "Fusion", "--lang", "xx"},
+       2,
+       QStringLiteral("kelvaro-script: unknown option 'style'")},
+      {KELVARO_SCRIPT,
+       {"--lang"},
+       2,
+       QStringLiteral("kelvaro-script: --lang needs a language (the languages are zh, en)")},
+      {KELVARO_SCRIPT,
+       {"one.scenario", "two.scenario"},
+       2,
        QStringLiteral("kelvaro-script: unexpected argument 'two.scenario'")},
   };
   for (const ProgramCase& c : cases) {
@@ -71,14 +79,20 @@ TEST(CommandLine, QtTakesItsOptionsAsQtReadsThem) {
   const Case cases[] = {
       {"a value that looks like an option", {"-title", "--lang", "--version"}, Action::Version},
       {"two dashes, as Qt takes them", {"--platform", "offscreen", "--lang", "en"}, Action::Run, Language::English},
-      {"a joined value where Qt takes one", {"-style=Fusion", "--stylesheet=a.qss", "--lang", "en"}, Action::Run,
+      {"a joined value where Qt takes one",
+       {"-style=Fusion", "--stylesheet=a.qss", "--lang", "en"},
+       Action::Run,
        Language::English},
       {"no joined value for -platform", {"-platform=offscreen"}, Action::Error},
-      {"the X11 platform's own", {"-display", ":0", "-name", "k", "-visual", "0x21", "-nograb", "--lang", "en"},
-       Action::Run, Language::English},
+      {"the X11 platform's own",
+       {"-display", ":0", "-name", "k", "-visual", "0x21", "-nograb", "--lang", "en"},
+       Action::Run,
+       Language::English},
       // Qt takes the platform first, then the style from what is left.
       {"a later turn's option before an earlier one's",
-       {"-style", "-platform", "offscreen", "Fusion", "--lang", "en"}, Action::Run, Language::English},
+       {"-style", "-platform", "offscreen", "Fusion", "--lang", "en"},
+       Action::Run,
+       Language::English},
       {"a value missing at the end", {"--lang", "en", "-platform"}, Action::Error},
       {"an unknown option among Qt's", {"-reverse", "-nosuch"}, Action::Error},
   };
@@ -91,9 +105,8 @@ TEST(CommandLine, QtTakesItsOptionsAsQtReadsThem) {
 }
 
 TEST(CommandLine, TheDriverReadsItsOwnOptions) {
-  const CommandLine line = readCommandLine({"kelvaro-script", "--export-dir=out", "-keep-theme", "run.scenario", "--lang",
-                                            "en"},
-                                           Program::Script);
+  const CommandLine line = readCommandLine(
+      {"kelvaro-script", "--export-dir=out", "-keep-theme", "run.scenario", "--lang", "en"}, Program::Script);
   ASSERT_EQ(line.action, CommandLine::Action::Run) << line.text.toStdString();
   EXPECT_EQ(line.exportDir, "out");
   EXPECT_TRUE(line.keepTheme);

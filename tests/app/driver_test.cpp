@@ -1,6 +1,7 @@
 // The scenario driver's own edges: where its workbooks go when no folder is
-// named, lines longer than it reads or input that breaks off, and the texts a
-// date picker and the clock take. Runs in the time zone Europe/Berlin (set by
+// named, lines longer than it reads, input that breaks off and answers that
+// are lost, the memory of many forms opened, and the texts a date picker and
+// the clock take. Runs in the time zone Europe/Berlin (set by
 // the test), whose clock skips 02:00 to 03:00 on 2024-03-31.
 
 #include "app/scenario_driver.h"
@@ -10,9 +11,14 @@
 #include <QDateTimeEdit>
 #include <QDir>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <streambuf>
@@ -197,6 +203,97 @@ TEST(DriverLines, ALineTooLongIsAnErrorAndTheRunGoesOnWithTheNext) {
     EXPECT_EQ(run.lines, c.lines);
     EXPECT_EQ(run.status, c.status);
   }
+}
+
+// Output that takes `lines` whole lines and then fails, as a full disk or a
+// closed pipe does.
+class FailingAfter : public std::streambuf {
+ public:
+  explicit FailingAfter(int lines) : left_(lines) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (left_ == 0) return traits_type::eof();
+    if (c == '\n') --left_;
+    return traits_type::not_eof(c);
+  }
+
+ private:
+  int left_;
+};
+
+// A run whose answer is lost ends there with the status kAnswersLost, the
+// lines after it unread; the answers are each line's, an export's included.
+TEST(DriverLines, ALostAnswerEndsTheRun) {
+  const std::string focus = R"(["focus"])"
+                            "\n";
+  const std::string open = R"(["open", "管子膨胀量计算"])"
+                           "\n";
+  const std::string exports = R"(["click", "Command4"])"
+                              "\n";
+  const struct {
+    const char* name;
+    std::string lines, unread;  // carried out up to the answer lost, and left unread
+    int written;                // lines the output takes: the first, {"open": "Kelvaro"}, and this many more
+  } cases[] = {
+      {"the first line lost", "", focus, -1},
+      {"an answer lost", focus + focus, focus, 1},
+      {"an export's line lost", open + exports, focus, 1},
+  };
+  testing::TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.lines + c.unread);
+    FailingAfter output(c.written + 1);
+    std::ostream out(&output);
+    Shell shell(allForms());
+    ScenarioDriver driver(shell, out, QString::fromStdString(folder.path));
+    shell.open(QStringLiteral("Kelvaro"));
+    EXPECT_EQ(driver.run(in), ScenarioDriver::kAnswersLost);
+    std::string rest(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(rest, c.unread);
+  }
+}
+
+// The anonymous memory resident now, in kB, the heap's free pages given back
+// first, so that only what is held counts.
+long heldKb() {
+  malloc_trim(0);
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("RssAnon:")) return std::atol(line.c_str() + 8);
+  return 0;
+}
+
+// Opening a form leaves nothing behind in the driver: 20 000 opens after a
+// first 2 000 (which fill what Qt keeps for good) hold the memory to less
+// than a third of what 0.9 kB an opening would add.
+TEST(DriverMemory, OpeningFormsLeavesNothingBehind) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer keeps freed memory in its quarantine: the figure is the release build's";
+#endif
+  Shell shell(allForms());
+  std::ostringstream out;
+  ScenarioDriver driver(shell, out, QDir::tempPath());
+  const QString opens[] = {QStringLiteral(R"(["open", "体积计算"])"), QStringLiteral(R"(["open", "圆柱体体积计算"])"),
+                           QStringLiteral(R"(["open", "重量计算"])"), QStringLiteral(R"(["open", "Kelvaro"])")};
+  // Whether every one opened; each answer is taken at once, so that the
+  // answers held do not count.
+  const auto openForms = [&](int count) {
+    bool opened = true;
+    for (int i = 0; i < count; ++i) {
+      driver.step(opens[i % std::size(opens)]);
+      opened = opened && out.str().starts_with("{\"open\": ");
+      out.str({});
+    }
+    return opened;
+  };
+  ASSERT_TRUE(openForms(2000));
+  const long before = heldKb();
+  constexpr int kOpens = 20000;
+  ASSERT_TRUE(openForms(kOpens));
+  const long grown = heldKb() - before;
+  EXPECT_LT(grown, kOpens * 0.9 / 3) << "kB more after " << kOpens << " opens";
 }
 
 // `set` on a date picker and `now` take a whole date or moment, or answer an
