@@ -14,6 +14,7 @@
 #include "kit/form.h"
 #include "kit/notes_label.h"
 #include "kit/picture_label.h"
+#include "kit/qt_private/field.h"
 
 namespace kelvaro {
 namespace {
@@ -26,6 +27,20 @@ constexpr int kNotesWidth = 240;
 bool holdsOneLine(const QLabel* label) {
   if (label->contentsRect().height() >= 2 * label->fontMetrics().lineSpacing()) return false;
   return label->width() < kNotesWidth || (label->alignment() & Qt::AlignHCenter);
+}
+
+// A text widens its control at most to this many times its designed width:
+// a translation's texts in the program's faces need less than that (1.7
+// times at most), and in faces much wider than the design's the form stays
+// within reach, its texts elided beyond it (the style) and whole in the
+// tooltip.
+constexpr int kMostGrowth = 2;
+
+int grownWidth(QWidget* w, int designed, int wanted, const QString& text) {
+  const int most = std::max(designed, kMostGrowth * designed);
+  // The whole text above what the tooltip said (a back button's keys).
+  if (wanted > most) w->setToolTip(fieldTip(text, true, w->toolTip()));
+  return std::clamp(wanted, designed, most);
 }
 
 // The width a push button's text and icon ask for, by the style, without the
@@ -64,11 +79,11 @@ void sizeFor(QWidget* w, QSize designed) {
     }
     // One line: Qt's hint of the line, which a wrapping label does not give.
     label->setWordWrap(false);
-    w->setFixedSize(std::max(designed.width(), label->sizeHint().width()), designed.height());
+    w->setFixedSize(grownWidth(w, designed.width(), label->sizeHint().width(), label->text()), designed.height());
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-    w->setFixedSize(std::max(designed.width(), buttonWidth(button)), designed.height());
-  } else if (qobject_cast<QAbstractButton*>(w)) {
-    w->setFixedSize(std::max(designed.width(), w->sizeHint().width()), designed.height());
+    w->setFixedSize(grownWidth(w, designed.width(), buttonWidth(button), button->text()), designed.height());
+  } else if (auto* option = qobject_cast<QAbstractButton*>(w)) {
+    w->setFixedSize(grownWidth(w, designed.width(), w->sizeHint().width(), option->text()), designed.height());
   } else {
     w->setFixedSize(designed);
   }
@@ -113,7 +128,8 @@ QGridLayout* gridOf(QWidget* container) {
       // over its title too; the frame is as large as they need, and its title.
       // (Qt adds a frame's margins to the hints of a layout over its whole
       // rectangle as well, so the frame takes its grid's own hint.)
-      const QSize title = frame->minimumSizeHint();
+      QSize title = frame->minimumSizeHint();
+      title.setWidth(grownWidth(frame, g.width(), title.width(), frame->title()));
       QGridLayout* inner = gridOf(frame);
       inner->setSizeConstraint(QLayout::SetNoConstraint);
       frame->setAttribute(Qt::WA_LayoutOnEntireRect);
