@@ -5,15 +5,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "kit/form.h"
 #include "kit/notes_label.h"
 #include "kit/picture_label.h"
+#include "kit/qt_private/field.h"
+#include "kit/qt_private/unit_label.h"
 
 namespace kelvaro {
 namespace {
@@ -26,6 +30,33 @@ constexpr int kNotesWidth = 240;
 bool holdsOneLine(const QLabel* label) {
   if (label->contentsRect().height() >= 2 * label->fontMetrics().lineSpacing()) return false;
   return label->width() < kNotesWidth || (label->alignment() & Qt::AlignHCenter);
+}
+
+// A text widens its control at most to this many times its designed width:
+// a translation's texts in the program's faces need less than that (1.7
+// times at most), and in faces much wider than the design's the form stays
+// within reach, its texts elided beyond it (the style) and whole in the
+// tooltip. A control the keyboard reaches also stays within this part of
+// its screen's width, which the window's frame and a scroll bar leave, so
+// that it comes whole into view when it takes the focus.
+constexpr int kMostGrowth = 2;
+constexpr double kMostOfTheScreen = 0.9;
+
+// How wide a control may grow, designed `designed` wide.
+struct Growth {
+  int screenWidth;
+  int most(const QWidget* w, int designed) const {
+    int most = kMostGrowth * designed;
+    if (w->focusPolicy() & Qt::TabFocus) most = std::min(most, int(kMostOfTheScreen * screenWidth));
+    return std::max(designed, most);
+  }
+};
+
+int grownWidth(QWidget* w, const Growth& growth, int designed, int wanted, const QString& text) {
+  const int most = growth.most(w, designed);
+  // The whole text above what the tooltip said (a back button's keys).
+  if (wanted > most) w->setToolTip(fieldTip(text, true, w->toolTip()));
+  return std::clamp(wanted, designed, most);
 }
 
 // The width a push button's text and icon ask for, by the style, without the
@@ -47,7 +78,7 @@ int buttonWidth(const QPushButton* button) {
 // Sizes `w` for its place: at least as designed, more where its text asks
 // for it, and never less. Hidden controls count too: the form shows them
 // later where they stand.
-void sizeFor(QWidget* w, QSize designed) {
+void sizeFor(QWidget* w, QSize designed, const Growth& growth) {
   QSizePolicy policy = w->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   w->setSizePolicy(policy);
@@ -64,11 +95,23 @@ void sizeFor(QWidget* w, QSize designed) {
     }
     // One line: Qt's hint of the line, which a wrapping label does not give.
     label->setWordWrap(false);
-    w->setFixedSize(std::max(designed.width(), label->sizeHint().width()), designed.height());
+    int wanted = label->sizeHint().width();
+    if (auto* unit = qobject_cast<UnitLabel*>(w)) {
+      // A unit, a few letters, is never cut (an elided one would name
+      // another), and holds its raised digits, the last one after its text.
+      const UnitLabel::Placement placement = unit->placement();
+      wanted = std::max(wanted, int(std::ceil(placement.end)));
+      const std::vector<QLabel*> digits = unit->digits();
+      for (std::size_t i = 0; i < digits.size() && i < placement.digitsAt.size(); ++i)
+        wanted = std::max(wanted, int(std::ceil(placement.digitsAt[i])) + digits[i]->width());
+      w->setFixedSize(std::max(designed.width(), wanted), designed.height());
+      return;
+    }
+    w->setFixedSize(grownWidth(w, growth, designed.width(), wanted, label->text()), designed.height());
   } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-    w->setFixedSize(std::max(designed.width(), buttonWidth(button)), designed.height());
-  } else if (qobject_cast<QAbstractButton*>(w)) {
-    w->setFixedSize(std::max(designed.width(), w->sizeHint().width()), designed.height());
+    w->setFixedSize(grownWidth(w, growth, designed.width(), buttonWidth(button), button->text()), designed.height());
+  } else if (auto* option = qobject_cast<QAbstractButton*>(w)) {
+    w->setFixedSize(grownWidth(w, growth, designed.width(), w->sizeHint().width(), option->text()), designed.height());
   } else {
     w->setFixedSize(designed);
   }
@@ -80,7 +123,7 @@ int at(const std::vector<int>& edges, int edge) {
 }
 
 // The grid of one container from the designed places of its children.
-QGridLayout* gridOf(QWidget* container) {
+QGridLayout* gridOf(QWidget* container, const Growth& growth) {
   const QSize designed = container->size();
   std::vector<QWidget*> children;
   for (QObject* o : container->children()) {
@@ -113,8 +156,9 @@ QGridLayout* gridOf(QWidget* container) {
       // over its title too; the frame is as large as they need, and its title.
       // (Qt adds a frame's margins to the hints of a layout over its whole
       // rectangle as well, so the frame takes its grid's own hint.)
-      const QSize title = frame->minimumSizeHint();
-      QGridLayout* inner = gridOf(frame);
+      QSize title = frame->minimumSizeHint();
+      title.setWidth(grownWidth(frame, growth, g.width(), title.width(), frame->title()));
+      QGridLayout* inner = gridOf(frame, growth);
       inner->setSizeConstraint(QLayout::SetNoConstraint);
       frame->setAttribute(Qt::WA_LayoutOnEntireRect);
       frame->setLayout(inner);
@@ -123,7 +167,7 @@ QGridLayout* gridOf(QWidget* container) {
       policy.setRetainSizeWhenHidden(true);
       frame->setSizePolicy(policy);
     } else {
-      sizeFor(w, g.size());
+      sizeFor(w, g.size(), growth);
     }
     const int column = at(xs, clamped(g.left(), designed.width()));
     const int row = at(ys, clamped(g.top(), designed.height()));
@@ -137,7 +181,9 @@ QGridLayout* gridOf(QWidget* container) {
 }  // namespace
 
 void layOutAsDesigned(QWidget* window, bool resizable) {
-  QGridLayout* grid = gridOf(window);
+  // The screen the window will open on.
+  const QScreen* screen = window->screen();
+  QGridLayout* grid = gridOf(window, {screen ? screen->availableGeometry().width() : QWIDGETSIZE_MAX});
   if (!resizable) {
     grid->setSizeConstraint(QLayout::SetFixedSize);
     window->setLayout(grid);

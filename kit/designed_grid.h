@@ -10,8 +10,13 @@
 //
 // What grows: labels, buttons and options with their texts, notes and
 // wrapping labels downwards, frames with what they hold and their titles.
-// Fields, lists, date pickers, pictures and the month view keep their
-// designed size: what they show scrolls or is elided within it.
+// A caption, button, option or frame title grows to twice its designed
+// width at most, however wide the faces, and one the keyboard reaches to
+// nine tenths of its screen's width (never below its designed width): beyond
+// that its text is elided
+// (the program's style) and stands whole in its tooltip. A unit keeps its
+// whole text. Fields, lists, date pickers, pictures and the month view keep
+// their designed size: what they show scrolls or is elided within it.
 
 class QWidget;
 

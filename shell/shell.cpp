@@ -68,6 +68,8 @@ bool Shell::open(const QString& formName) {
   // their places in the program's own faces (the layout test proves it, and
   // that the layout would leave them as they are), so in Chinese the form
   // keeps its designed geometry without the layout's cost at every opening.
+  // (On the screen it opens on, which bounds how far a text widens.)
+  if (previous && previous->window()->screen()) current_->setScreen(previous->window()->screen());
   if (currentLanguage() != Language::Chinese) layOutAsDesigned(current_, current_->isResizable());
   current_->arrangeKeyboard();
   // On the screen the form before it stood on, whole: scrolled in its

@@ -1,6 +1,7 @@
 #include "kit/qt_private/program_style.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleFactory>
@@ -98,6 +99,21 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                       const QWidget* widget) const {
+  if (const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option); frame && control == CC_GroupBox) {
+    // Fusion measures a frame's title by its ink, which a text's advance
+    // passes (a closing full-width colon): the title is elided here, to the
+    // frame less the room the design leaves beside it, and not where Fusion
+    // draws it.
+    QStyleOptionGroupBox titled = *frame;
+    const int room = frame->rect.width() - kFrameTitleMargins;
+    if (frame->fontMetrics.horizontalAdvance(frame->text) > room)
+      titled.text = frame->fontMetrics.elidedText(frame->text, Qt::ElideRight, room, Qt::TextShowMnemonic);
+    const bool eliding = elideItems_;
+    elideItems_ = false;
+    QProxyStyle::drawComplexControl(control, &titled, painter, widget);
+    elideItems_ = eliding;
+    return;
+  }
   QProxyStyle::drawComplexControl(control, option, painter, widget);
   if (control == CC_SpinBox && (option->state & State_HasFocus))
     drawRing(painter, option->rect, option->palette.base().color());
@@ -108,6 +124,19 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
     if (editable ? bool(option->state & State_HasFocus) : keyboardFocus(option))
       drawRing(painter, option->rect, (editable ? option->palette.base() : option->palette.button()).color());
   }
+}
+
+// Labels, push buttons and options draw their texts through here
+// (kit/qt_private/qt_internals.h).
+void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                                const QString& text, QPalette::ColorRole textRole) const {
+  const int mnemonic = flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+  const bool oneLine = !(flags & Qt::TextWordWrap) && !text.contains(u'\n');
+  const QFontMetrics metrics = painter->fontMetrics();
+  if (elideItems_ && oneLine && !text.isEmpty() && metrics.size(mnemonic, text).width() > rect.width())
+    return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled,
+                                     metrics.elidedText(text, Qt::ElideRight, rect.width(), mnemonic), textRole);
+  QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
 }
 
 // The month view's arrows are Qt's own pictures (kit/qt_private/qt_internals.h),

@@ -93,6 +93,15 @@ inline int labelIndent(int indent, bool framed, int xAdvance, int margin) {
 // their backgrounds plainly on that ground.
 inline constexpr int kParallelFillSpans = 96;
 
+// ---- QStyle::drawItemText (the program's style, kit/qt_private/program_style.h;
+// tests/kit/program_style_test.cpp)
+//
+// A label draws its plain text, and Fusion a push button's, an option's and
+// a list's text, through the style's drawItemText, over the room the text
+// has (QLabel::paintEvent; QCommonStyle's CE_PushButtonLabel and
+// CE_RadioButtonLabel, QFusionStyle's CE_ComboBoxLabel): the style elides
+// there a caption that a translation made too wide for its place.
+
 // ---- Qt's own pictures (the program's style, kit/qt_private/program_style.h;
 // tests/kit/program_style_test.cpp)
 //

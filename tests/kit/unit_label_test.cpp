@@ -64,7 +64,9 @@ class UnitLabelTest : public QObject {
       for (QLabel* label : {static_cast<QLabel*>(&unit), &plain}) {
         label->setFont(font);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->resize(70, height);
+        // Wide enough for the text: a plain label elides one that is not
+        // (the program's style), where the unit draws its pieces whole.
+        label->resize(100, height);
       }
       QVERIFY2(levelsApart(drawn(unit, ratio), drawn(plain, ratio)) == 0, qPrintable(QString::number(ratio)));
     }

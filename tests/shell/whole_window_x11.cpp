@@ -5,15 +5,21 @@
 // where it does not fit, every control within reach and each Tab stop
 // scrolled into view; and such a form used by its keys as ever. On a screen
 // that holds every form (KELVARO_TEST_ALL_FIT=1) each form is its own window,
-// as designed. The language is KELVARO_TEST_LANG (zh or en).
+// as designed. The language is KELVARO_TEST_LANG (zh or en); with
+// KELVARO_TEST_WIDE_FACES=N every form's faces are N per cent as wide as the
+// program's (a machine whose faces under the design's names are others). A
+// message box, too, stands whole within the area.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -21,12 +27,15 @@
 #include <xcb/xcb.h>
 
 #include "app/all_forms.h"
+#include "export/workbook.h"
 #include "base/navigation.h"
 #include "heating/heating_names.h"
 #include "kit/programming_error.h"
 #include "shell/shell.h"
+#include "kit/language.h"
 #include "tests/shell/display_waits.h"
 #include "tests/shell/window_manager_up.h"
+#include "tests/translations/wide_faces.h"
 
 using namespace kelvaro;
 
@@ -99,7 +108,8 @@ class WholeWindowTest : public QObject {
     prepareApplication(english ? Language::English : Language::Chinese);
     setOnProgrammingError(OnProgrammingError::Stop);
     QTRY_VERIFY2_WITH_TIMEOUT(windowManagerUp(), "no window manager came up", kPatience);
-    shell_ = std::make_unique<Shell>(allForms());
+    const int wide = qEnvironmentVariableIntValue("KELVARO_TEST_WIDE_FACES");
+    shell_ = std::make_unique<Shell>(wide ? withWideFaces(allForms(), wide) : allForms());
     shell_->setTimersRun(false);
     shell_->setEndHandler([] {});
     shell_->setMessageSink([this](const QString& text, const QString&) { messages_ << text; });
@@ -189,15 +199,34 @@ class WholeWindowTest : public QObject {
       for (QWidget* control : shown->controls()) {
         if (!control->isVisibleTo(shown) || control->width() > view.width() || control->height() > view.height())
           continue;
-        scrolled->ensureWidgetVisible(control, 0, 0);
-        QVERIFY2(shownPart(shown).contains(onScreen(control, control->rect())), qPrintable(control->objectName()));
+        // The whole control (ensureWidgetVisible brings a text box's cursor
+        // alone into view).
+        const QRect place(control->mapTo(shown, QPoint(0, 0)), control->size());
+        const auto bringIn = [](QScrollBar* bar, int from, int to, int seen) {
+          if (from < bar->value())
+            bar->setValue(from);
+          else if (to >= bar->value() + seen)
+            bar->setValue(to - seen + 1);
+        };
+        bringIn(scrolled->horizontalScrollBar(), place.left(), place.right(), view.width());
+        bringIn(scrolled->verticalScrollBar(), place.top(), place.bottom(), view.height());
+        QVERIFY2(shownPart(shown).contains(onScreen(control, control->rect())),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in the form, the view %6x%7")
+                                .arg(control->objectName())
+                                .arg(place.x())
+                                .arg(place.y())
+                                .arg(place.width())
+                                .arg(place.height())
+                                .arg(view.width())
+                                .arg(view.height())));
       }
     }
   }
 
   // A panel that takes part of the screen while a form is open: the
   // window is fitted into what is left (scrolled if the form no longer
-  // fits), and once the panel goes, shows the form whole again.
+  // fits), and once the panel goes, shows the form whole again (or, on a
+  // screen too small for it anyway, as much of it as the area holds).
   void windowRefittedWhenTheAreaChanges() {
     Form* menu = opened(qstring(kMainMenu));
     QVERIFY(menu);
@@ -220,8 +249,51 @@ class WholeWindowTest : public QObject {
     }
     QTRY_COMPARE_WITH_TIMEOUT(available(), whole, kPatience);
     QTRY_VERIFY_WITH_TIMEOUT(whole.contains(menu->window()->frameGeometry()), kPatience);
-    if (auto* scrolled = qobject_cast<QScrollArea*>(menu->window()))
+    auto* scrolled = qobject_cast<QScrollArea*>(menu->window());
+    if (!scrolled) return;
+    QWidget* window = menu->window();
+    const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+                         window->geometry().top() - window->frameGeometry().top(),
+                         window->frameGeometry().right() - window->geometry().right(),
+                         window->frameGeometry().bottom() - window->geometry().bottom());
+    const QSize room = whole.size().shrunkBy(frame);
+    if (designed.width() <= room.width() && designed.height() <= room.height())
       QTRY_COMPARE_WITH_TIMEOUT(scrolled->viewport()->size(), designed, kPatience);
+    else
+      QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry().height(), whole.height(), kPatience);
+  }
+
+  // One of the longest messages, in the program's own box: its frame, title
+  // bar included, within the area, its OK button within reach.
+  void aMessageBoxStandsWithinTheArea() {
+    Shell boxes{FormCatalog()};
+    const QString text =
+        translated(kCellTooLongMessage).arg(QStringLiteral("G3"), QStringLiteral("ABCDEFGH"), QStringLiteral("32767"));
+    QRect frame, button;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      // Called within the box's own loop: the box is there.
+      QTest::qWaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, kPatience);
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      if (QTest::qWaitForWindowExposed(box, kPatience) && QTest::qWaitFor([box] { return framed(box); }, kPatience)) {
+        QTest::qWaitFor([box] { return box->isActiveWindow(); }, kPatience);
+        queuedCallsRun();
+        frame = box->frameGeometry();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (ok) button = onScreen(ok, ok->rect());
+        seen = true;
+      }
+      box->accept();
+    });
+    boxes.message(text);
+    QVERIFY2(seen, "no message box was shown and framed");
+    QVERIFY2(available().contains(frame), qPrintable(QStringLiteral("the box's frame %1,%2 %3x%4 beyond the area")
+                                                         .arg(frame.x())
+                                                         .arg(frame.y())
+                                                         .arg(frame.width())
+                                                         .arg(frame.height())));
+    QVERIFY(available().contains(button));
   }
 
   // The steam form, the largest but one, at its keys: Enter calculates,

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "app/all_forms.h"
 #include "kit/designed_grid.h"
@@ -26,6 +27,7 @@
 #include "kit/programming_error.h"
 #include "shell/shell.h"
 #include "kit/picture_label.h"
+#include "tests/translations/wide_faces.h"
 
 using namespace kelvaro;
 
@@ -129,8 +131,9 @@ QString rectText(const QRect& r) {
 }
 
 // What `check` finds wrong with each form of the catalog, opened in turn.
-QStringList faultsOfEveryForm(const std::function<void(const Form&, QStringList&)>& check) {
-  Shell shell(allForms());
+QStringList faultsOfEveryForm(const std::function<void(const Form&, QStringList&)>& check,
+                              const FormCatalog& forms = allForms()) {
+  Shell shell(forms);
   shell.setTimersRun(false);
   shell.setEndHandler([] {});
   QStringList faults;
@@ -162,6 +165,38 @@ class LayoutFitTest : public QObject {
           faults << QStringLiteral("%1: %2 px short across, %3 px down").arg(where(&form, w)).arg(s.across).arg(s.down);
       }
     });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+  }
+
+  // On a machine whose faces under the design's names are three times as
+  // wide as the program's, a translated form grows across to no more than
+  // two and a half times its designed width (a control to twice its own),
+  // however long its texts: a text cut short ends in an elision mark (the
+  // style) and stands whole in its control's tooltip.
+  void wideFacesGrowNoFormWithoutBound() {
+    if (testLanguage() == Language::Chinese) QSKIP("a Chinese form keeps its designed geometry");
+    // Each form as built, before any layout: at its designed size.
+    std::map<QString, int> designedWidth;
+    {
+      Shell host(allForms());
+      for (const auto& [name, factory] : host.catalog().all()) designedWidth[name] = factory(host)->width();
+    }
+    const QStringList faults = faultsOfEveryForm(
+        [&designedWidth](const Form& form, QStringList& faults) {
+          const int most = designedWidth.at(form.formName()) * 5 / 2;
+          if (form.width() > most)
+            faults << QStringLiteral("%1: %2 px wide, more than %3").arg(form.formName()).arg(form.width()).arg(most);
+          for (const QWidget* w : form.controls()) {
+            if (shortfall(w).across <= 0) continue;
+            QString text = isTextLabel(w)                            ? static_cast<const QLabel*>(w)->text()
+                           : qobject_cast<const QAbstractButton*>(w) ? static_cast<const QAbstractButton*>(w)->text()
+                                                                     : static_cast<const QGroupBox*>(w)->title();
+            if (!w->toolTip().remove(QLatin1Char('\n')).startsWith(text))
+              faults
+                  << QStringLiteral("%1: its text cut short, the tooltip is \"%2\"").arg(where(&form, w), w->toolTip());
+          }
+        },
+        withWideFaces(allForms(), 300));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
