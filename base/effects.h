@@ -5,6 +5,7 @@
 // apply it as it stands, in its order, and decide nothing on the way.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,18 @@ struct Effect {
   // the form can show the designed text's translation with the same values.
   std::string pattern{};
   std::vector<std::string> values{};
+  // Where a calculation writes a number: the value it computed, before the
+  // text rounds it, so that a record keeps the result at full precision.
+  std::optional<double> value{};
 
   static Effect message(std::string_view text) { return {Kind::Message, {}, std::string(text)}; }
   static Effect write(std::string_view control, std::string_view text) {
     return {Kind::Write, std::string(control), std::string(text)};
+  }
+  static Effect write(std::string_view control, std::string_view text, double value) {
+    Effect e = write(control, text);
+    e.value = value;
+    return e;
   }
   static Effect emptied(std::string_view control) { return write(control, {}); }
   static Effect show(std::string_view control, std::string_view text) {

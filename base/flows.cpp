@@ -38,7 +38,10 @@ void say(Effects& effects, Notice notice, std::string_view formMessage) {
 Effects flowA(const Outcome& outcome, Places places, bool announce, const FlowFields& fields) {
   Effects effects;
   if (announce) say(effects, outcome.notice, fields.message);
-  effects.push_back(Effect::write(fields.result, formatPlaces(outcome.text(), places)));
+  if (outcome.ok())
+    effects.push_back(Effect::write(fields.result, formatPlaces(outcome.text(), places), outcome.value));
+  else
+    effects.push_back(Effect::write(fields.result, formatPlaces(outcome.text(), places)));
   return effects;
 }
 
@@ -63,8 +66,8 @@ Effects flowB(const Outcome& outcome, double count, Places places, bool announce
     if (announce) say(effects, Notice::OutOfRange, fields.message);
     return effects;
   }
-  effects.push_back(Effect::write(fields.result, one));
-  effects.push_back(Effect::write(fields.total, places ? formatFixedValue(total, *places) : toText(total)));
+  effects.push_back(Effect::write(fields.result, one, outcome.value));
+  effects.push_back(Effect::write(fields.total, places ? formatFixedValue(total, *places) : toText(total), total));
   return effects;
 }
 

@@ -167,8 +167,12 @@ Effects answer(const Calculation& c) {
       formatFixedValue(v.l, 3),
       formatFixedValue(v.R, 6),
   };
+  const std::optional<double> computed[] = {v.Q1, v.Q2, v.Q, v.flow, v.F, v.L, v.l, v.R};
   Effects effects;
-  for (std::size_t i = 0; i < kResultFields.size(); ++i) effects.push_back(Effect::write(kResultFields[i], texts[i]));
+  for (std::size_t i = 0; i < kResultFields.size(); ++i) {
+    effects.push_back(Effect::write(kResultFields[i], texts[i]));
+    effects.back().value = computed[i];
+  }
   return effects;
 }
 

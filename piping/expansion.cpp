@@ -23,7 +23,10 @@ ExpansionResult expansionCal(double t2, double t1, double length) {
 Effects expansionEffects(double t2, double t1, double length, Places places, bool announce) {
   const ExpansionResult r = expansionCal(t2, t1, length);
   Effects effects = flowA(r.expansion, places, announce, {.result = "Text4"});
-  effects.push_back(Effect::write("Text6", r.expansion.ok() ? r.difference : std::string()));
+  if (r.expansion.ok())
+    effects.push_back(Effect::write("Text6", r.difference, t2 - t1));
+  else
+    effects.push_back(Effect::emptied("Text6"));
   return effects;
 }
 

@@ -13,7 +13,7 @@ namespace {
 Effects written(std::string_view field, double value, double a, double b, double c) {
   const double typed[] = {a, b, c};
   if (!isShowable(value) || !allFinite(typed)) return {Effect::message(kOutOfRangeMessage), Effect::emptied(field)};
-  return {Effect::write(field, formatFixedValue(value, 2))};
+  return {Effect::write(field, formatFixedValue(value, 2), value)};
 }
 
 }  // namespace

@@ -26,9 +26,9 @@ Effects headerBore(std::span<const double, 10> bores) {
   const double D = std::sqrt(S);
   if (!isShowable(D)) return {Effect::emptied("Text2"), Effect::message(kOutOfRangeMessage), Effect::emptied("Text3")};
   const double h = std::floor(D);
-  Effects effects{Effect::write("Text2", formatFixedValue(D, 2))};
+  Effects effects{Effect::write("Text2", formatFixedValue(D, 2), D)};
   if (h > 400) effects.push_back(Effect::message(kHeaderTooLargeMessage));
-  effects.push_back(Effect::write("Text3", std::to_string(chosenDiameter(h))));
+  effects.push_back(Effect::write("Text3", std::to_string(chosenDiameter(h)), chosenDiameter(h)));
   return effects;
 }
 

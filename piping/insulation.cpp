@@ -122,7 +122,7 @@ Effects pipeInsulation(const PipeInsulationInput& in) {
   const std::optional<double> Dis = outerDiameter(R, D0m);
   if (!Dis) return fails(kNoThicknessMessage);
   const double thickness = 1e3 * ((*Dis - D0m) * 0.5);
-  return {Effect::write(kInsulationResultField, formatFixedValue(thickness, 2))};
+  return {Effect::write(kInsulationResultField, formatFixedValue(thickness, 2), thickness)};
 }
 
 Effects tankInsulation(const TankInsulationInput& in) {
@@ -136,7 +136,7 @@ Effects tankInsulation(const TankInsulationInput& in) {
   if (conductance == 0) return fails(kSurfaceCoefficientMessage);
   const double t = ((in.t1 / R) + (in.tw * in.alpha)) / conductance;
   if (!isShowable(t)) return fails(kOutOfRangeMessage);
-  return {Effect::write(kInsulationResultField, formatFixedValue(t, 2))};
+  return {Effect::write(kInsulationResultField, formatFixedValue(t, 2), t)};
 }
 
 }  // namespace kelvaro::piping

@@ -127,7 +127,7 @@ Effects pressureLoss(double Q, double d, double D, const OrificeTable& table) {
       const double xi = polynomial(terms, r);
       const double P = (v * v / 19.62) * xi;
       if (isShowable(P)) {
-        effects.push_back(Effect::write(kLossField, formatFixedValue(P, 3)));
+        effects.push_back(Effect::write(kLossField, formatFixedValue(P, 3), P));
       } else {
         fail(kOutOfRangeMessage);
       }
@@ -162,7 +162,7 @@ Effects orificeDiameter(double Q, double P, double D, const OrificeTable& table)
                    (0 * a[5]) * power(xir, 5);
   const double dd = D * r;
   if (!isShowable(dd)) return fail(kOutOfRangeMessage);
-  return {Effect::write(kOrificeField, formatFixedValue(dd, 3))};
+  return {Effect::write(kOrificeField, formatFixedValue(dd, 3), dd)};
 }
 
 }  // namespace kelvaro::piping

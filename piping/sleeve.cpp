@@ -20,8 +20,8 @@ const SleeveRow* sleeveByBore(std::string_view text) { return find(text, &Sleeve
 const SleeveRow* sleeveByOuter(std::string_view text) { return find(text, &SleeveRow::outer); }
 
 Effects sleeveEffects(const SleeveRow& row) {
-  return {Effect::write("Text1", toText(row.D)), Effect::write("Text2", toText(row.T)),
-          Effect::write("Text3", toText(row.L)), Effect::write("Text4", toText(row.M)),
+  return {Effect::write("Text1", toText(row.D), row.D), Effect::write("Text2", toText(row.T), row.T),
+          Effect::write("Text3", toText(row.L), row.L), Effect::write("Text4", toText(row.M), row.M),
           Effect::write("Text5", row.standard)};
 }
 
