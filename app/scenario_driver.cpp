@@ -399,6 +399,7 @@ const ScenarioDriver::Verb ScenarioDriver::kVerbs[] = {
     {"type", 1, 1, Names::nothing, &ScenarioDriver::type},
     {"focus", 0, 0, Names::nothing, &ScenarioDriver::focus},
     {"clipboard", 0, 1, Names::nothing, &ScenarioDriver::clipboard},
+    {"record", 0, 0, Names::nothing, &ScenarioDriver::record},
     {"get", 1, 1, Names::any, &ScenarioDriver::get},
     {"dump", 0, 0, Names::nothing, &ScenarioDriver::dump},
 };
@@ -589,6 +590,14 @@ void ScenarioDriver::clipboard(QWidget*, const Args& a) {
     write(QStringLiteral("{\"clipboard\": %1}").arg(jsonString(QGuiApplication::clipboard()->text())));
   else
     QGuiApplication::clipboard()->setText(a[0]);
+}
+
+void ScenarioDriver::record(QWidget*, const Args&) {
+  // A form's record lives as long as the form: none since it opened is null.
+  const Form* form = shell_.current();
+  const auto& last = form ? form->lastCalculation() : std::nullopt;
+  write(QStringLiteral("{\"record\": %1}")
+            .arg(last ? QString::fromStdString(recordJson(*last)) : QStringLiteral("null")));
 }
 
 bool ScenarioDriver::press(const QKeyCombination& key, const QString& text) {

@@ -69,6 +69,7 @@ class ScenarioDriver {
   void type(QWidget*, const Args& a);
   void focus(QWidget*, const Args& a);
   void clipboard(QWidget*, const Args& a);
+  void record(QWidget*, const Args& a);
   void get(QWidget* target, const Args& a);
   void dump(QWidget*, const Args& a);
 

@@ -78,6 +78,7 @@ struct SectionBox {
   std::string prompt;                     // text of the box when the form opens
   std::vector<std::string_view> entries;  // filled into the list on `Load`
   Label format;                           // "等边角钢尺寸型式：L b×b×d"
+  std::string source{};                   // the table the entries are taken from, as the notes name it
 };
 
 // The menu a back button opens, with its caption.

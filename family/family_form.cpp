@@ -10,6 +10,7 @@
 #include "family/family_drawings.h"
 #include "kit/calculator_kit.h"
 #include "kit/form_host.h"
+#include "kit/language.h"
 #include "base/texts.h"
 
 namespace kelvaro::family {
@@ -192,7 +193,12 @@ class FamilyForm : public Form {
   void run(Places places, bool announced) {
     const std::string selection = d_.section ? chosenEntry(qstring(d_.section->control)).toStdString() : std::string();
     const TextOf textOf = [this](const std::string& c) { return numberText(qstring(c)); };
-    applyEffects(*this, respond(d_, textOf, selection, places, announced));
+    Calculation calculation;
+    // The section's row of its table, where the list names one.
+    if (d_.section &&
+        std::find(d_.section->entries.begin(), d_.section->entries.end(), selection) != d_.section->entries.end())
+      calculation.tables.push_back({translated(qstring(selection)).toStdString(), d_.section->source});
+    applyEffects(*this, respond(d_, textOf, selection, places, announced), calculation);
   }
 
   const Description& d_;

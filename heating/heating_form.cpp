@@ -283,6 +283,6 @@ void HeatingForm::readCoil(CoilInputs& in) const {
   in.k = number(QStringLiteral("Text27"));
 }
 
-void HeatingForm::calculate() { applyEffects(*this, compute()); }
+void HeatingForm::calculate() { applyEffects(*this, compute(), {.tables = tablesUsed()}); }
 
 }  // namespace kelvaro::heating

@@ -127,6 +127,8 @@ class HeatingForm : public Form {
 
   // The calculation of this form and its export.
   virtual Effects compute() const = 0;
+  // The rows of the built-in tables the calculation takes (the steam's).
+  virtual std::vector<TableUse> tablesUsed() const { return {}; }
   virtual void exportSheet() = 0;
 
  private:

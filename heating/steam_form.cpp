@@ -9,6 +9,7 @@
 #include "heating/heating_names.h"
 #include "heating/heating_sheet_fields.h"
 #include "heating/steam_tables.h"
+#include "kit/language.h"
 #include "base/texts.h"
 
 namespace kelvaro::heating {
@@ -76,6 +77,12 @@ class SteamForm : public HeatingForm {
     in.pressure = pressure;
     in.tCondensate = number(QStringLiteral("Text33"));
     return answerSteam(in);
+  }
+
+  std::vector<TableUse> tablesUsed() const override {
+    const SteamPressure* p = findSteamPressure(chosenEntry(QStringLiteral("Combo2")).toStdString());
+    if (!p) return {};
+    return {{std::string(p->item), translated(KV_TR("Kelvaro", "饱和水蒸气表，《轮机工程手册》")).toStdString()}};
   }
 
   void exportSheet() override { exportSteamSheet(*this); }

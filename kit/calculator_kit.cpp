@@ -133,6 +133,7 @@ QString shownText(const Effect& e) {
 void applyEffects(Form& form, const Effects& effects, const Form::Calculation& calculation) {
   std::vector<std::string> messages;
   std::vector<QString> written;
+  std::vector<std::pair<QString, double>> computed;
   for (const Effect& e : effects) {
     switch (e.kind) {
       case Effect::Kind::Message:
@@ -141,6 +142,7 @@ void applyEffects(Form& form, const Effects& effects, const Form::Calculation& c
         break;
       case Effect::Kind::Write:
         written.push_back(qstring(e.control));
+        if (e.value) computed.emplace_back(qstring(e.control), *e.value);
         form.setText(qstring(e.control), shownText(e));
         break;
       case Effect::Kind::Show:
@@ -154,7 +156,7 @@ void applyEffects(Form& form, const Effects& effects, const Form::Calculation& c
   form.markUnread();
   form.calculated();
   // The record of what the calculation left on the form, once it is all there.
-  form.recordCalculation(calculation, std::move(messages), written);
+  form.recordCalculation(calculation, std::move(messages), written, computed);
 }
 
 }  // namespace kelvaro

@@ -36,6 +36,7 @@
 #include "kit/language.h"
 #include "kit/notes_label.h"
 #include "base/numbers.h"
+#include "base/version.h"
 #include "kit/picture_label.h"
 #include "kit/programming_error.h"
 #include "base/texts.h"
@@ -337,6 +338,7 @@ void Form::markUnread() {
     if (!isShowable(reading.value)) readAs = QString(readPart).remove(u' ').remove(u'\t').remove(u'\n');
     field->markUnread(static_cast<int>(readPart.size()), translated(KV_TR("Kelvaro", "按 %1 计算")).arg(readAs));
   }
+  lastRead_ = std::move(read_);
   read_.clear();
 }
 
@@ -435,8 +437,8 @@ QGroupBox* Form::frameOf(const QWidget* control) const {
   return nullptr;
 }
 
-CalculationRecord Form::snapshot(const Calculation& calculation, bool results,
-                                 const std::vector<QString>& written) const {
+CalculationRecord Form::snapshot(const Calculation& calculation, bool results, const std::vector<QString>& written,
+                                 const std::vector<std::pair<QString, double>>& computed) const {
   // A frame with results of its own belongs to the calculation that writes
   // them; one without goes with every calculation.
   const auto hasResults = [this](const QGroupBox* frame) {
@@ -456,16 +458,30 @@ CalculationRecord Form::snapshot(const Calculation& calculation, bool results,
   for (const RowControls& row : rowControls_) {
     if (!covered(row.frame) || (row.role == Role::Result && !results)) continue;
     std::vector<std::string> values;
+    // Beside each text, an input's number as the lenient reading took it,
+    // where the last calculation read one, and a result's as computed.
+    std::vector<std::optional<double>> numbers;
     for (QWidget* w : row.fields) {
       if (!w->isVisibleTo(this)) continue;
-      QString shown = text(w->objectName());
+      const QString name = w->objectName();
+      QString shown = text(name);
       if (auto* picker = qobject_cast<QDateTimeEdit*>(w)) shown = picker->text();
       values.push_back(shown.toStdString());
+      std::optional<double> number;
+      if (row.role == Role::Result) {
+        const auto found =
+            std::find_if(computed.begin(), computed.end(), [&](const auto& c) { return c.first == name; });
+        if (found != computed.end()) number = found->second;
+      } else if (std::find(lastRead_.begin(), lastRead_.end(), name) != lastRead_.end()) {
+        number = readLenient(values.back());
+      }
+      numbers.push_back(number);
     }
     if (values.empty()) continue;
     const QString caption = row.caption ? row.caption->text() : row.title;
     add(row.role == Role::Result ? RecordRow::Kind::Result : RecordRow::Kind::Input, row.frame,
         copiedRow(caption.toStdString(), std::move(values), shownUnit(row.unit)));
+    record.rows.back().numbers = std::move(numbers);
   }
   for (const OptionControls& group : optionControls_) {
     if (!covered(group.frame)) continue;
@@ -489,8 +505,23 @@ CalculationRecord Form::snapshot(const Calculation& calculation, bool results,
 }
 
 void Form::recordCalculation(const Calculation& calculation, std::vector<std::string> messages,
-                             const std::vector<QString>& written) {
-  CalculationRecord record = snapshot(calculation, true, written);
+                             const std::vector<QString>& written,
+                             const std::vector<std::pair<QString, double>>& computed) {
+  CalculationRecord record = snapshot(calculation, true, written, computed);
+  record.name = name_.toStdString();
+  const QDateTime now = host_.now();
+  // Local time with its offset, so that the moment is unambiguous anywhere;
+  // "+00:00" rather than "Z", which would read as a time given in UTC.
+  const int offset = now.offsetFromUtc() / 60;
+  record.time = (now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + (offset < 0 ? u'-' : u'+') +
+                 QStringLiteral("%1:%2")
+                     .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
+                     .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0')))
+                    .toStdString();
+  record.program = "Kelvaro";
+  record.version = std::string(kVersion);
+  record.language = currentLanguage() == Language::English ? "en" : "zh";
+  record.tables = calculation.tables;
   // Stopped: a message, and none of the calculation's results written.
   bool wroteResult = false;
   for (const RowControls& row : rowControls_) {
@@ -499,6 +530,7 @@ void Form::recordCalculation(const Calculation& calculation, std::vector<std::st
       if (std::find(written.begin(), written.end(), field->objectName()) != written.end()) wroteResult = true;
   }
   record.stopped = !messages.empty() && !wroteResult;
+  if (record.stopped) record.tables.clear();  // a table row found goes with a result only
   if (record.stopped)
     std::erase_if(record.rows, [](const RecordRow& row) {
       return row.kind == RecordRow::Kind::Result || row.kind == RecordRow::Kind::Note;

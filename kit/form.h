@@ -144,16 +144,20 @@ class Form : public QWidget {
   // goes with every calculation of the form), and what it was asked
   // besides its fields, each as a caption and the choice as shown (the
   // direction of a shift). The default is the one calculation of the form.
+  // `tables` names the rows of the built-in tables it took its data from.
   struct Calculation {
     QString frame{};
     std::vector<std::pair<QString, QString>> choices{};
+    std::vector<TableUse> tables{};
   };
   // A calculation has written its results (applyEffects): the form keeps
   // its record, the rows as they stand now, until the next one. `messages`
   // are the messages it showed, `written` the controls it wrote; a message
   // that left every result of the calculation unwritten stopped it.
+  // `computed` holds the numbers it wrote, by control, before formatting.
   void recordCalculation(const Calculation& calculation, std::vector<std::string> messages,
-                         const std::vector<QString>& written);
+                         const std::vector<QString>& written,
+                         const std::vector<std::pair<QString, double>>& computed = {});
   // The record of the last calculation since the form opened.
   const std::optional<CalculationRecord>& lastCalculation() const { return record_; }
 
@@ -296,8 +300,8 @@ class Form : public QWidget {
   QGroupBox* frameOf(const QWidget* control) const;
   // The form's rows as they stand now, those of `calculation`'s part, with
   // or without the results; the notes among them that `written` names.
-  CalculationRecord snapshot(const Calculation& calculation, bool results,
-                             const std::vector<QString>& written = {}) const;
+  CalculationRecord snapshot(const Calculation& calculation, bool results, const std::vector<QString>& written = {},
+                             const std::vector<std::pair<QString, double>>& computed = {}) const;
 
   FormHost& host_;
   QString name_;
@@ -312,6 +316,7 @@ class Form : public QWidget {
   std::optional<CalculationRecord> record_;  // the last calculation
   Calculation recorded_;                     // which one it was
   mutable std::vector<QString> read_;        // fields read as numbers, for markUnread
+  std::vector<QString> lastRead_;            // those the last calculation read, for its record
   std::function<void()> backgroundHover_;
   QPushButton* defaultButton_ = nullptr;
   std::vector<std::pair<QWidget*, QPushButton*>> frameButtons_;  // frame, its calculate button

@@ -87,7 +87,13 @@ class SleeveForm : public Form {
       other->setCurrentIndex(static_cast<int>(row - kSleeves.data()));
     }
     frame_->show();
-    applyEffects(*this, sleeveEffects(*row));
+    // The table's standard, as its rows name it after the size.
+    const std::string_view standard = row->standard.substr(row->standard.rfind(' ') + 1);
+    applyEffects(
+        *this, sleeveEffects(*row),
+        {.tables = {
+             {(translated(qstring(row->bore)) + QStringLiteral(" / ") + translated(qstring(row->outer))).toStdString(),
+              std::string(standard)}}});
   }
 
   QComboBox* bore_ = nullptr;

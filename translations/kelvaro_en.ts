@@ -1148,6 +1148,10 @@ Please open this file in a spreadsheet application.</translation>
         <translation>k5 adjacent bulkheads</translation>
     </message>
     <message>
+        <source>饱和水蒸气表，《轮机工程手册》</source>
+        <translation>Saturated steam table, Marine Engineering Handbook</translation>
+    </message>
+    <message>
         <source>说明：1、公式及相关参数参考《轮机工程手册》及《船舶设计实用手册》轮机分册。
 &#x3000;&#x3000;&#x3000;2、红色的输入值为常用推荐值，可根据实际情况修改。
 &#x3000;&#x3000;&#x3000;3、与计算无关的邻舱，其温度和面积可以不填写。
