@@ -530,11 +530,12 @@ void Form::recordCalculation(const Calculation& calculation, std::vector<std::st
       if (std::find(written.begin(), written.end(), field->objectName()) != written.end()) wroteResult = true;
   }
   record.stopped = !messages.empty() && !wroteResult;
-  if (record.stopped) record.tables.clear();  // a table row found goes with a result only
-  if (record.stopped)
+  if (record.stopped) {
     std::erase_if(record.rows, [](const RecordRow& row) {
       return row.kind == RecordRow::Kind::Result || row.kind == RecordRow::Kind::Note;
     });
+    record.tables.clear();  // a row looked up goes with the results it gave
+  }
   record.messages = std::move(messages);
   record_ = std::move(record);
   recorded_ = calculation;
