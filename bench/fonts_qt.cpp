@@ -43,20 +43,20 @@ int main(int argc, char** argv) {
   const bool english = argc > 2 && std::strcmp(argv[1], "--lang") == 0 && std::strcmp(argv[2], "en") == 0;
   // The program's own substitutions (shell.cpp, language.cpp), with which
   // Qt resolves the designed Windows faces to the same files.
-  QFont::insertSubstitutions(QStringLiteral("华文行楷"),
-                             {QStringLiteral("LXGW WenKai"), QStringLiteral("AR PL UKai CN"),
-                              QStringLiteral("Noto Serif CJK SC"), QStringLiteral("STXingkai"),
-                              QStringLiteral("STKaiti"), QStringLiteral("KaiTi"), QStringLiteral("SimSun")});
-  QFont::insertSubstitutions(QStringLiteral("华文新魏"),
-                             {QStringLiteral("AR PL UKai CN"), QStringLiteral("LXGW WenKai"),
-                              QStringLiteral("Noto Serif CJK SC"), QStringLiteral("STXinwei"),
-                              QStringLiteral("STKaiti"), QStringLiteral("KaiTi"), QStringLiteral("SimSun")});
-  QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("Noto Serif CJK SC"),
-                                                    QStringLiteral("AR PL UKai CN"), QStringLiteral("SimSun"),
-                                                    QStringLiteral("NSimSun")});
+  QFont::insertSubstitutions(
+      QStringLiteral("华文行楷"),
+      {QStringLiteral("LXGW WenKai"), QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC"),
+       QStringLiteral("STXingkai"), QStringLiteral("STKaiti"), QStringLiteral("KaiTi"), QStringLiteral("SimSun")});
+  QFont::insertSubstitutions(
+      QStringLiteral("华文新魏"),
+      {QStringLiteral("AR PL UKai CN"), QStringLiteral("LXGW WenKai"), QStringLiteral("Noto Serif CJK SC"),
+       QStringLiteral("STXinwei"), QStringLiteral("STKaiti"), QStringLiteral("KaiTi"), QStringLiteral("SimSun")});
+  QFont::insertSubstitutions(QStringLiteral("宋体"),
+                             {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UKai CN"),
+                              QStringLiteral("SimSun"), QStringLiteral("NSimSun")});
   QFont::insertSubstitutions(QStringLiteral("Kelvaro English Title"),
-                             {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Cambria"),
-                              QStringLiteral("Georgia"), QStringLiteral("Times New Roman")});
+                             {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Cambria"), QStringLiteral("Georgia"),
+                              QStringLiteral("Times New Roman")});
   QApplication::setFont(face("宋体", 9, false));
 
   const char* title = english ? "Kelvaro English Title" : "华文新魏";
@@ -76,7 +76,12 @@ int main(int argc, char** argv) {
       {"12、版本信息", "12. About Kelvaro", "华文行楷", 18, false, {32, 456, 320, 32}, centre},
       {"13、焊接直通套筒选择", "13. Welded sleeve coupling", "华文行楷", 18, false, {376, 104, 320, 32}, centre},
       {"欢迎使用Kelvaro", "Welcome to Kelvaro", title, 26.25, true, {200, 20, 320, 48}, centre},
-      {"版本：V" KELVARO_VERSION, "Version V" KELVARO_VERSION, "宋体", 14.25, false, {560, 28, 140, 28},
+      {"版本：V" KELVARO_VERSION,
+       "Version V" KELVARO_VERSION,
+       "宋体",
+       14.25,
+       false,
+       {560, 28, 140, 28},
        Qt::AlignLeft | Qt::AlignVCenter},
       {"结束并退出EXIT", "E X I T", title, 21.75, true, {440, 500, 260, 40}, Qt::AlignRight | Qt::AlignVCenter},
   };

@@ -295,8 +295,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "paint-probe: the window's pixels never changed\n");
         break;
       }
-      std::printf("map_ms=%.1f paint_ms=%.1f cpu_ms=%.0f map_rss_kb=%ld rss_kb=%ld batches=%d changes=%d window=\"%s\"\n",
-                  mapMs, paintMs, cpu, mapRss, rss, batches, changes, name.c_str());
+      std::printf(
+          "map_ms=%.1f paint_ms=%.1f cpu_ms=%.0f map_rss_kb=%ld rss_kb=%ld batches=%d changes=%d window=\"%s\"\n",
+          mapMs, paintMs, cpu, mapRss, rss, batches, changes, name.c_str());
       status = 0;
       break;
     }
