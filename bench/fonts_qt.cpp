@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   };
 
   QWidget window;
-  window.setWindowTitle(QStringLiteral("Kelvaro"));
+  window.setWindowTitle(QStringLiteral("主菜单字体"));
   window.setFixedSize(716, 560);
   QPalette palette = window.palette();
   palette.setColor(QPalette::Window, QColor(255, 224, 192));

@@ -71,9 +71,22 @@ double cpuMs(pid_t pid) {
   return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// The window's title as the program set it: _NET_WM_NAME (UTF-8, which Qt
+// always sets), else WM_NAME, which holds no Chinese title as text.
 std::string windowName(Display* display, Window w) {
-  char* name = nullptr;
   std::string s;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, w, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after,
+                         &data) == Success &&
+      data && format == 8)
+    s.assign(reinterpret_cast<const char*>(data), count);
+  if (data) XFree(data);
+  if (!s.empty()) return s;
+  char* name = nullptr;
   if (XFetchName(display, w, &name) && name) s = name;
   if (name) XFree(name);
   return s;
