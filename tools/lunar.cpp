@@ -58,11 +58,11 @@ const SolarTermRow* termsOf(int y) {
   return &kSolarTerms[y - kLunarFirstYear];
 }
 
-constexpr std::array<std::string_view, 30> kDayNames = {
-    "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
-    "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
-constexpr std::array<std::string_view, 12> kMonthNames = {"正月", "二月", "三月", "四月",   "五月", "六月",
+constexpr std::array<std::string_view, 30> kDayNames = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八",
+                                                        "初九", "初十", "十一", "十二", "十三", "十四", "十五", "十六",
+                                                        "十七", "十八", "十九", "二十", "廿一", "廿二", "廿三", "廿四",
+                                                        "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"正月", "二月", "三月", "四月", "五月",   "六月",
                                                           "七月", "八月", "九月", "十月", "十一月", "腊月"};
 constexpr std::array<std::string_view, 10> kStems = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
 constexpr std::array<std::string_view, 12> kBranches = {"子", "丑", "寅", "卯", "辰", "巳",
@@ -72,8 +72,8 @@ constexpr std::array<std::string_view, 12> kAnimals = {"鼠", "牛", "虎", "兔
 constexpr std::array<std::string_view, 24> kTermNames = {
     "小寒", "大寒", "立春", "雨水", "惊蛰", "春分", "清明", "谷雨", "立夏", "小满", "芒种", "夏至",
     "小暑", "大暑", "立秋", "处暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
-constexpr std::array<std::string_view, 9> kFestivalNames = {"春节", "元宵节", "端午节", "七夕", "中秋节",
-                                                            "重阳节", "腊八节", "除夕", "清明"};
+constexpr std::array<std::string_view, 9> kFestivalNames = {"春节",   "元宵节", "端午节", "七夕", "中秋节",
+                                                            "重阳节", "腊八节", "除夕",   "清明"};
 
 // The place of a lunar year in the cycle of sixty; 1984 was 甲子.
 unsigned cycleOf(int year) { return unsigned(((year - 1984) % 60 + 60) % 60); }
@@ -96,8 +96,8 @@ std::optional<LunarDate> lunarDate(local_days date) {
 }
 
 std::optional<LunarYear> lunarYear(int y) {
-  const auto* row = std::find_if(std::begin(kLunarYears), std::end(kLunarYears),
-                                 [y](const LunarYearRow& r) { return r.year == y; });
+  const auto* row =
+      std::find_if(std::begin(kLunarYears), std::end(kLunarYears), [y](const LunarYearRow& r) { return r.year == y; });
   if (row == std::end(kLunarYears)) return std::nullopt;
   return yearOf(*row);
 }

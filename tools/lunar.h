@@ -45,10 +45,30 @@ std::optional<LunarYear> lunarYear(int year);
 
 // In the order of a Gregorian year, from 小寒 (the sun at 285°) every 15°.
 enum class SolarTerm {
-  MinorCold, MajorCold, StartOfSpring, RainWater, AwakeningOfInsects, SpringEquinox,
-  PureBrightness, GrainRain, StartOfSummer, GrainBuds, GrainInEar, SummerSolstice,
-  MinorHeat, MajorHeat, StartOfAutumn, EndOfHeat, WhiteDew, AutumnEquinox,
-  ColdDew, FrostsDescent, StartOfWinter, MinorSnow, MajorSnow, WinterSolstice,
+  MinorCold,
+  MajorCold,
+  StartOfSpring,
+  RainWater,
+  AwakeningOfInsects,
+  SpringEquinox,
+  PureBrightness,
+  GrainRain,
+  StartOfSummer,
+  GrainBuds,
+  GrainInEar,
+  SummerSolstice,
+  MinorHeat,
+  MajorHeat,
+  StartOfAutumn,
+  EndOfHeat,
+  WhiteDew,
+  AutumnEquinox,
+  ColdDew,
+  FrostsDescent,
+  StartOfWinter,
+  MinorSnow,
+  MajorSnow,
+  WinterSolstice,
 };
 
 // The moment of a term in a year, Beijing time, to the minute (rounded down,
@@ -74,11 +94,11 @@ enum class Festival {
 std::optional<Festival> festivalOn(std::chrono::local_days date);
 
 // The Chinese names.
-std::string_view lunarDayName(unsigned day);                  // 初一 … 三十; empty outside 1..30
-std::string lunarMonthName(unsigned month, bool leap);        // 正月 … 腊月, 闰六月; empty outside 1..12
-std::string yearStemBranch(int year);                         // 甲子 …, of a lunar year
-std::string_view yearAnimal(int year);                        // 鼠 … 猪, of a lunar year
-std::string_view solarTermName(SolarTerm term);               // 小寒 … 冬至
-std::string_view festivalName(Festival festival);             // 春节 …
+std::string_view lunarDayName(unsigned day);            // 初一 … 三十; empty outside 1..30
+std::string lunarMonthName(unsigned month, bool leap);  // 正月 … 腊月, 闰六月; empty outside 1..12
+std::string yearStemBranch(int year);                   // 甲子 …, of a lunar year
+std::string_view yearAnimal(int year);                  // 鼠 … 猪, of a lunar year
+std::string_view solarTermName(SolarTerm term);         // 小寒 … 冬至
+std::string_view festivalName(Festival festival);       // 春节 …
 
 }  // namespace kelvaro::tools
