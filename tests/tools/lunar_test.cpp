@@ -82,8 +82,10 @@ TEST(LunarDate, KnownDays) {
       {"2101-01-01", "none", "", "after the table"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(described(on(c.date)), c.lunar) << c.date << ": " << c.why;
-    EXPECT_EQ(festival(on(c.date)), c.festival) << c.date << ": " << c.why;
+    // The texts once more as they are: GoogleTest shows UTF-8 as escapes.
+    const std::string lunar = described(on(c.date)), fest = festival(on(c.date));
+    EXPECT_EQ(lunar, c.lunar) << c.date << ": " << c.why << " (" << lunar << ")";
+    EXPECT_EQ(fest, c.festival) << c.date << ": " << c.why << " (" << fest << ")";
   }
   EXPECT_EQ(festival(on("2097-08-13")), "七夕") << "七月初七 counts from the first day of 2097-08-07";
 }
@@ -196,8 +198,7 @@ TEST(LunarNames, NamesOfDaysMonthsAndYears) {
   };
   const Year years[] = {{1984, "甲子鼠"}, {2043, "癸亥猪"}, {1983, "癸亥猪"}, {2024, "甲辰龙"},
                         {1901, "辛丑牛"}, {2100, "庚申猴"}, {1900, "庚子鼠"}};
-  for (const auto& y : years)
-    EXPECT_EQ(yearStemBranch(y.year) + std::string(yearAnimal(y.year)), y.name) << y.year;
+  for (const auto& y : years) EXPECT_EQ(yearStemBranch(y.year) + std::string(yearAnimal(y.year)), y.name) << y.year;
 }
 
 }  // namespace
