@@ -4,8 +4,8 @@
 // by tools/lunar/generate_lunar_table.py (the rules of GB/T 33661-2017: Beijing
 // time, a month starts on the day of the new moon, the 11th month holds the
 // winter solstice, the first month without a major term of a 13-month year is
-// the leap month). Outside those years every function answers none: the
-// table is the whole truth, no rule is extrapolated.
+// the leap month). For a date outside those years every look-up answers
+// none: the table is the whole truth, no rule is extrapolated beyond it.
 
 #include <chrono>
 #include <optional>
