@@ -17,6 +17,8 @@
 #include <QWidget>
 #include <cstring>
 
+#include "kit/design_faces.h"
+
 namespace {
 
 struct Text {
@@ -29,8 +31,8 @@ struct Text {
   Qt::Alignment alignment;
 };
 
-QFont face(const char* family, double points, bool bold) {
-  QFont font(QString::fromUtf8(family));
+QFont face(const QString& family, double points, bool bold) {
+  QFont font(family);
   font.setPointSizeF(points);
   font.setBold(bold);
   return font;
@@ -41,25 +43,14 @@ QFont face(const char* family, double points, bool bold) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const bool english = argc > 2 && std::strcmp(argv[1], "--lang") == 0 && std::strcmp(argv[2], "en") == 0;
-  // The program's own substitutions (shell.cpp, language.cpp), with which
-  // Qt resolves the designed Windows faces to the same files.
-  QFont::insertSubstitutions(
-      QStringLiteral("华文行楷"),
-      {QStringLiteral("LXGW WenKai"), QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC"),
-       QStringLiteral("STXingkai"), QStringLiteral("STKaiti"), QStringLiteral("KaiTi"), QStringLiteral("SimSun")});
-  QFont::insertSubstitutions(
-      QStringLiteral("华文新魏"),
-      {QStringLiteral("AR PL UKai CN"), QStringLiteral("LXGW WenKai"), QStringLiteral("Noto Serif CJK SC"),
-       QStringLiteral("STXinwei"), QStringLiteral("STKaiti"), QStringLiteral("KaiTi"), QStringLiteral("SimSun")});
-  QFont::insertSubstitutions(QStringLiteral("宋体"),
-                             {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UKai CN"),
-                              QStringLiteral("SimSun"), QStringLiteral("NSimSun")});
-  QFont::insertSubstitutions(QStringLiteral("Kelvaro English Title"),
-                             {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Cambria"), QStringLiteral("Georgia"),
-                              QStringLiteral("Times New Roman")});
-  QApplication::setFont(face("宋体", 9, false));
+  // The program's own substitutions, with which Qt resolves the designed
+  // Windows faces to the same files.
+  kelvaro::substituteDesignFaces();
+  if (english) kelvaro::substituteEnglishTitleFace();
+  QApplication::setFont(face(QStringLiteral("宋体"), 9, false));
 
-  const char* title = english ? "Kelvaro English Title" : "华文新魏";
+  // The titles' face; in English the one the program takes in its place.
+  const char* title = "华文新魏";
   const Qt::Alignment centre = Qt::AlignCenter;
   const std::initializer_list<Text> texts = {
       {"1、体积计算", "1. Volumes", "华文行楷", 18, false, {32, 104, 320, 32}, centre},
@@ -95,7 +86,8 @@ int main(int argc, char** argv) {
   window.setAutoFillBackground(true);
   for (const Text& t : texts) {
     auto* label = new QLabel(QString::fromUtf8(english ? t.english : t.chinese), &window);
-    label->setFont(face(t.face, t.points, t.bold));
+    const bool englishTitle = english && t.face == title;
+    label->setFont(face(englishTitle ? kelvaro::englishTitleFace() : QString::fromUtf8(t.face), t.points, t.bold));
     label->setAlignment(t.alignment);
     label->setGeometry(t.where);
   }

@@ -1,5 +1,7 @@
 #include "kit/language.h"
 
+#include "kit/design_faces.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -18,7 +20,6 @@ Language chosen = Language::Chinese;
 // of the package, and among the faces the Windows tests run with), then the
 // serif faces every Windows has. None of them is a face whose l and 1 look
 // alike.
-const QString kEnglishTitleFace = QStringLiteral("Kelvaro English Title");
 
 // Loads `file` from `folder` into a translator of the application's; false
 // when there is no such file.
@@ -45,8 +46,7 @@ void useLanguage(Language language) {
   if (language == Language::English) {
     // The point stays "." either way: the forms write numbers by their own rules.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QFont::insertSubstitutions(kEnglishTitleFace, {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Cambria"),
-                                                   QStringLiteral("Georgia"), QStringLiteral("Times New Roman")});
+    substituteEnglishTitleFace();
     install(QStringLiteral("qtbase_en"), qtTexts);
     install(QStringLiteral("kelvaro_en"), QStringLiteral(":/translations"));
   } else {
@@ -58,7 +58,7 @@ void useLanguage(Language language) {
 Language currentLanguage() { return chosen; }
 
 QString faceFor(const QString& designed) {
-  if (chosen == Language::English && designed == QStringLiteral("华文新魏")) return kEnglishTitleFace;
+  if (chosen == Language::English && designed == QStringLiteral("华文新魏")) return englishTitleFace();
   return designed;
 }
 

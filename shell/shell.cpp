@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "export/workbook.h"
+#include "kit/design_faces.h"
 #include "kit/qt_private/program_style.h"
 #include "shell/designed_look.h"
 #include "kit/form.h"
@@ -137,25 +138,7 @@ void Shell::exportSheet(const Sheet& sheet) {
 QDateTime Shell::now() const { return fixedNow_.isValid() ? fixedNow_ : QDateTime::currentDateTime(); }
 
 void prepareApplication(Language language) {
-  // The Windows faces the forms were designed with, and their nearest
-  // Debian counterparts: a kaishu face for the two calligraphic ones. A
-  // Windows without Office's faces (华文行楷, 华文新魏 come with Office) takes
-  // its own kaishu, and at last the faces every Windows has (SimSun,
-  // Microsoft YaHei), so that no text falls to a face without Chinese.
-  QFont::insertSubstitutions(
-      QStringLiteral("华文行楷"),
-      {QStringLiteral("LXGW WenKai"), QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC"),
-       QStringLiteral("STXingkai"), QStringLiteral("STKaiti"), QStringLiteral("KaiTi"), QStringLiteral("SimSun")});
-  QFont::insertSubstitutions(
-      QStringLiteral("华文新魏"),
-      {QStringLiteral("AR PL UKai CN"), QStringLiteral("LXGW WenKai"), QStringLiteral("Noto Serif CJK SC"),
-       QStringLiteral("STXinwei"), QStringLiteral("STKaiti"), QStringLiteral("KaiTi"), QStringLiteral("SimSun")});
-  QFont::insertSubstitutions(QStringLiteral("宋体"),
-                             {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UKai CN"),
-                              QStringLiteral("SimSun"), QStringLiteral("NSimSun")});
-  QFont::insertSubstitutions(QStringLiteral("黑体"),
-                             {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Droid Sans Fallback"),
-                              QStringLiteral("SimHei"), QStringLiteral("Microsoft YaHei")});
+  substituteDesignFaces();
   QApplication::setStyle(new ProgramStyle);
   // After the style, whose light palette it takes, and for good.
   useDesignedLook(formFont(QStringLiteral("宋体"), 9));
