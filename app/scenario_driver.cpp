@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/json.h"
 #include "export/workbook.h"
 #include "kit/qt_private/field.h"
 #include "kit/form.h"
@@ -41,43 +42,7 @@
 
 namespace kelvaro {
 
-QString jsonString(const QString& text) {
-  QString s;
-  s.reserve(text.size() + 2);
-  s += '"';
-  for (QChar c : text) {
-    switch (c.unicode()) {
-      case '"':
-        s += QLatin1String("\\\"");
-        break;
-      case '\\':
-        s += QLatin1String("\\\\");
-        break;
-      case '\n':
-        s += QLatin1String("\\n");
-        break;
-      case '\r':
-        s += QLatin1String("\\r");
-        break;
-      case '\t':
-        s += QLatin1String("\\t");
-        break;
-      case '\b':
-        s += QLatin1String("\\b");
-        break;
-      case '\f':
-        s += QLatin1String("\\f");
-        break;
-      default:
-        if (c.unicode() < 0x20 || c.unicode() == 0x85 || c.unicode() == 0x2028 || c.unicode() == 0x2029)
-          s += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-          s += c;
-    }
-  }
-  s += '"';
-  return s;
-}
+QString jsonString(const QString& text) { return QString::fromStdString(jsonString(text.toStdString())); }
 
 QWidget* focusedControl(const Form& form) {
   const std::vector<QWidget*>& named = form.controls();

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/json.h"
+
 namespace kelvaro {
 
 bool sameInputs(const CalculationRecord& a, const CalculationRecord& b) {
@@ -42,50 +44,6 @@ std::vector<CopiedRow> copiedRows(const CalculationRecord& record) {
 
 namespace {
 
-void putString(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const auto escaped = [&out](unsigned code) {
-      out += "\\u";
-      for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(code >> shift) & 0xf];
-    };
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          escaped(c);
-        } else if (c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x85) {
-          escaped(0x85);
-          ++i;
-        } else if (c == 0xe2 && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0x80 &&
-                   (static_cast<unsigned char>(text[i + 2]) == 0xa8 ||
-                    static_cast<unsigned char>(text[i + 2]) == 0xa9)) {
-          escaped(static_cast<unsigned char>(text[i + 2]) == 0xa8 ? 0x2028 : 0x2029);
-          i += 2;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  out += '"';
-}
-
 void putNumber(std::string& out, const std::optional<double>& x) {
   if (!x || !std::isfinite(*x)) {
     out += "null";
@@ -103,7 +61,7 @@ struct ObjectWriter {
   std::string& key(std::string_view name) {
     out += first ? "" : ", ";
     first = false;
-    putString(out, name);
+    appendJsonString(out, name);
     out += ": ";
     return out;
   }
@@ -138,12 +96,12 @@ std::string_view kindName(RecordRow::Kind kind) {
 std::string recordJson(const CalculationRecord& record) {
   std::string out = "{";
   ObjectWriter top{out};
-  putString(top.key("form"), record.name);
-  putString(top.key("title"), record.form);
-  putString(top.key("time"), record.time);
-  putString(top.key("program"), record.program);
-  putString(top.key("version"), record.version);
-  putString(top.key("language"), record.language);
+  appendJsonString(top.key("form"), record.name);
+  appendJsonString(top.key("title"), record.form);
+  appendJsonString(top.key("time"), record.time);
+  appendJsonString(top.key("program"), record.program);
+  appendJsonString(top.key("version"), record.version);
+  appendJsonString(top.key("language"), record.language);
   top.key("stopped") += record.stopped ? "true" : "false";
   std::vector<RecordRow> rows;
   std::vector<RecordRow> options;
@@ -151,16 +109,16 @@ std::string recordJson(const CalculationRecord& record) {
   putArray(top.key("rows"), rows, [&out](const RecordRow& row) {
     out += '{';
     ObjectWriter w{out};
-    putString(w.key("kind"), kindName(row.kind));
-    putString(w.key("frame"), row.frameCaption);
-    putString(w.key("caption"), row.shown.caption);
-    putString(w.key("unit"), row.shown.unit);
+    appendJsonString(w.key("kind"), kindName(row.kind));
+    appendJsonString(w.key("frame"), row.frameCaption);
+    appendJsonString(w.key("caption"), row.shown.caption);
+    appendJsonString(w.key("unit"), row.shown.unit);
     std::vector<std::size_t> indices(row.shown.values.size());
     for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = i;
     putArray(w.key("values"), indices, [&out, &row](std::size_t i) {
       out += '{';
       ObjectWriter v{out};
-      putString(v.key("text"), row.shown.values[i]);
+      appendJsonString(v.key("text"), row.shown.values[i]);
       if (row.kind != RecordRow::Kind::Note)
         putNumber(v.key(row.kind == RecordRow::Kind::Input ? "read" : "value"),
                   i < row.numbers.size() ? row.numbers[i] : std::nullopt);
@@ -171,17 +129,17 @@ std::string recordJson(const CalculationRecord& record) {
   putArray(top.key("options"), options, [&out](const RecordRow& row) {
     out += '{';
     ObjectWriter w{out};
-    putString(w.key("frame"), row.frameCaption);
-    putString(w.key("caption"), row.shown.caption);
-    putString(w.key("choice"), row.shown.values.empty() ? std::string() : row.shown.values.front());
+    appendJsonString(w.key("frame"), row.frameCaption);
+    appendJsonString(w.key("caption"), row.shown.caption);
+    appendJsonString(w.key("choice"), row.shown.values.empty() ? std::string() : row.shown.values.front());
     out += '}';
   });
-  putArray(top.key("messages"), record.messages, [&out](const std::string& m) { putString(out, m); });
+  putArray(top.key("messages"), record.messages, [&out](const std::string& m) { appendJsonString(out, m); });
   putArray(top.key("tables"), record.tables, [&out](const TableUse& t) {
     out += '{';
     ObjectWriter w{out};
-    putString(w.key("row"), t.row);
-    putString(w.key("source"), t.source);
+    appendJsonString(w.key("row"), t.row);
+    appendJsonString(w.key("source"), t.source);
     out += '}';
   });
   out += '}';

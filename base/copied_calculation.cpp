@@ -80,14 +80,14 @@ std::string htmlCell(std::string_view tag, std::string_view text, std::string_vi
   return s + ">" + std::string(html) + "</" + std::string(tag) + ">";
 }
 
-std::string cell(std::string_view text) {
+}  // namespace
+
+std::string cellText(std::string_view text) {
   std::string s(text);
   std::replace_if(
       s.begin(), s.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
   return s;
 }
-
-}  // namespace
 
 std::string captionText(std::string_view label) {
   std::string s = trimmed(label);
@@ -172,15 +172,15 @@ std::optional<ShownNumber> shownNumber(std::string_view text) {
 }
 
 std::string copiedText(std::string_view title, const std::vector<CopiedRow>& rows) {
-  std::string s = cell(title) + "\n";
+  std::string s = cellText(title) + "\n";
   for (const CopiedRow& row : rows) {
-    s += cell(row.caption);
+    s += cellText(row.caption);
     if (row.kind != CopiedRow::Kind::Quantity) {
       s += "\n";
       continue;
     }
-    for (const std::string& v : row.values) s += "\t" + cell(v);
-    s += "\t" + cell(row.unit) + "\n";
+    for (const std::string& v : row.values) s += "\t" + cellText(v);
+    s += "\t" + cellText(row.unit) + "\n";
   }
   return s;
 }
@@ -195,19 +195,19 @@ std::string copiedHtml(std::string_view title, const std::vector<CopiedRow>& row
       "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">\n"
       "<head><meta charset=\"utf-8\"></head>\n<body>\n"
       "<!--StartFragment--><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
-  const std::string heading = cell(title);
+  const std::string heading = cellText(title);
   s += "<tr>" + htmlCell("th", heading, escaped(heading), " colspan=\"" + std::to_string(columns) + "\"") + "</tr>\n";
   for (const CopiedRow& row : rows) {
     if (row.kind != CopiedRow::Kind::Quantity) {
       const char* tag = row.kind == CopiedRow::Kind::Heading ? "th" : "td";
       s += "<tr>" +
-           htmlCell(tag, cell(row.caption), escaped(row.caption), " colspan=\"" + std::to_string(columns) + "\"") +
+           htmlCell(tag, cellText(row.caption), escaped(row.caption), " colspan=\"" + std::to_string(columns) + "\"") +
            "</tr>\n";
       continue;
     }
-    s += "<tr>" + htmlCell("td", cell(row.caption), escaped(row.caption));
-    for (const std::string& v : row.values) s += htmlCell("td", cell(v), escaped(v));
-    s += htmlCell("td", cell(row.unit), row.unitHtml) + "</tr>\n";
+    s += "<tr>" + htmlCell("td", cellText(row.caption), escaped(row.caption));
+    for (const std::string& v : row.values) s += htmlCell("td", cellText(v), escaped(v));
+    s += htmlCell("td", cellText(row.unit), row.unitHtml) + "</tr>\n";
   }
   return s + "</table><!--EndFragment-->\n</body>\n</html>\n";
 }

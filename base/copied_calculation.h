@@ -51,6 +51,9 @@ std::string captionText(std::string_view label);
 // characters stays as it is in the text and becomes <sup> in the HTML.
 CopiedRow copiedRow(std::string_view caption, std::vector<std::string> values, const ShownUnit& unit);
 
+// A text as one cell of a table: tabs and line breaks become blanks.
+std::string cellText(std::string_view text);
+
 // The title line, then one line per row: caption, values and unit between
 // tabs (an empty unit still has its column), a heading or a note alone;
 // tabs and line breaks inside a cell become blanks. Every line ends in a

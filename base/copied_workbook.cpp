@@ -298,9 +298,7 @@ std::string copiedWorkbook(std::string_view title, const std::vector<CopiedRow>&
   // As copiedText lays them out; a cell beyond Excel 97's 256 columns is left out.
   std::vector<Cell> cells;
   const auto put = [&cells](std::uint32_t row, std::uint32_t column, std::string_view text) {
-    std::string s(text);
-    std::replace_if(
-        s.begin(), s.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    std::string s = cellText(text);
     if (s.empty() || column > 255) return;
     cells.push_back({row, column, s, shownNumber(s)});
   };
